@@ -1,0 +1,52 @@
+# One list of headers is precompiled, once for each set of flags in use.
+set(precompiled_headers <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem>
+    <functional> <map> <memory> <mutex> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <thread>
+    <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h>)
+
+function(add_precompiled name)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${precompiled_headers} ${ARGN})
+endfunction()
+
+add_precompiled(pch <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+add_precompiled(pch_hot <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+add_precompiled(pch_tests <glm/glm.hpp> <glm/gtc/quaternion.hpp> <gmock/gmock.h> <gtest/gtest.h>)
+target_compile_options(pch_hot PRIVATE ${TARVELUND_HOT_FLAGS})
+
+# Every .cpp file in the given folders (relative to the calling list file) and below them.
+function(find_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_layer(<name> [HOT] [PREFIX <dir>] FOLDERS <folder>... [USES <layer>...] [LIBRARIES <library>...])
+#
+# A layer sees the headers of its own folders and of the layers it uses, and no others: its include path holds
+# links to just those folders. Linking to <name> brings in all of its objects, so types that register themselves
+# are never dropped.
+function(add_layer name)
+    cmake_parse_arguments(layer "HOT" "PREFIX" "FOLDERS;USES;LIBRARIES" ${ARGN})
+    set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
+    foreach(folder ${layer_FOLDERS})
+        cmake_path(APPEND include_dir ${layer_PREFIX} ${folder} OUTPUT_VARIABLE link)
+        cmake_path(GET link PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
+    endforeach()
+
+    find_sources(sources ${layer_FOLDERS})
+    add_library(${name}_objects OBJECT ${sources} ${PROJECT_BINARY_DIR}/pch.cpp)
+    target_include_directories(${name}_objects PUBLIC ${include_dir})
+    target_link_libraries(${name}_objects PUBLIC ${layer_USES} PRIVATE ${layer_LIBRARIES})
+    if(layer_HOT)
+        target_compile_options(${name}_objects PRIVATE ${TARVELUND_HOT_FLAGS})
+        target_precompile_headers(${name}_objects REUSE_FROM pch_hot)
+    else()
+        target_precompile_headers(${name}_objects REUSE_FROM pch)
+    endif()
+
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)
+endfunction()
