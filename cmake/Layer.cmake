@@ -1,18 +1,4 @@
-# One list of headers is precompiled, once for each set of flags in use.
-set(precompiled_headers <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem>
-    <functional> <map> <memory> <mutex> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <thread>
-    <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h>)
-
-function(add_precompiled name)
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
-    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
-    target_precompile_headers(${name} PRIVATE ${precompiled_headers} ${ARGN})
-endfunction()
-
-add_precompiled(pch <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-add_precompiled(pch_hot <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-add_precompiled(pch_tests <glm/glm.hpp> <glm/gtc/quaternion.hpp> <gmock/gmock.h> <gtest/gtest.h>)
-target_compile_options(pch_hot PRIVATE ${TARVELUND_HOT_FLAGS})
+include(${CMAKE_CURRENT_LIST_DIR}/Precompiled.cmake)
 
 # Every .cpp file in the given folders (relative to the calling list file) and below them.
 function(find_sources result)
@@ -20,6 +6,8 @@ function(find_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 
 # add_layer(<name> [HOT] [PREFIX <dir>] FOLDERS <folder>... [USES <layer>...] [LIBRARIES <library>...])
 #
@@ -37,14 +25,14 @@ function(add_layer name)
     endforeach()
 
     find_sources(sources ${layer_FOLDERS})
-    add_library(${name}_objects OBJECT ${sources} ${PROJECT_BINARY_DIR}/pch.cpp)
+    add_library(${name}_objects OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_include_directories(${name}_objects PUBLIC ${include_dir})
     target_link_libraries(${name}_objects PUBLIC ${layer_USES} PRIVATE ${layer_LIBRARIES})
     if(layer_HOT)
         target_compile_options(${name}_objects PRIVATE ${TARVELUND_HOT_FLAGS})
-        target_precompile_headers(${name}_objects REUSE_FROM pch_hot)
+        use_precompiled(${name}_objects hot)
     else()
-        target_precompile_headers(${name}_objects REUSE_FROM pch)
+        use_precompiled(${name}_objects plain)
     endif()
 
     add_library(${name} INTERFACE)

@@ -7,7 +7,8 @@ set(TARVELUND_HOT_FLAGS "" CACHE STRING "Extra compiler flags for the layers tha
 option(TARVELUND_FUZZERS "Build the libFuzzer programs" OFF)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
-add_compile_options(-pthread -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
+set(language_flags -pthread -ffp-contract=off)
+add_compile_options(${language_flags})
 add_link_options(-fuse-ld=mold)
 
 # These settings let ccache serve precompiled headers, and serve one checkout from another's results.
