@@ -2,10 +2,11 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name fmt icu-i18n libcrypto fribidi freetype2 sdl2 SDL2_mixer glesv2 stb imgui pugixml yaml-cpp sqlite3
+foreach(name fmt icu-i18n libcrypto fribidi freetype2 sdl2 glesv2 stb imgui pugixml yaml-cpp sqlite3
         libcurl cpp-httplib gtest gmock)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
 endforeach()
 
 find_library(BZIP2 bz2 REQUIRED)
 find_library(SQUISH squish REQUIRED)
+find_library(SDL_MIXER SDL2_mixer REQUIRED)  # Its pkg-config file defines feature macros that are not ours to change.
