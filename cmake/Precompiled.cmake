@@ -13,7 +13,8 @@ function(add_precompiled name)
     set(file ${PROJECT_BINARY_DIR}/${name}.pch)
     add_custom_command(OUTPUT ${file} DEPFILE ${file}.d WORKING_DIRECTORY / VERBATIM
         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${language_flags} ${extra_FLAGS} ${includes}
-                -fpch-instantiate-templates -Xclang -fno-pch-timestamp -MD -MF ${file}.d -x c++-header /dev/null -o ${file})
+                -fpch-instantiate-templates -Xclang -fno-pch-timestamp -MD -MF ${file}.d
+                -x c++-header /usr/include/stdc-predef.h -o ${file})
     add_custom_target(precompiled_${name} DEPENDS ${file})
 endfunction()
 
