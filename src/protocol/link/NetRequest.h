@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/payloads/ParseResult.h"
+
+namespace Lumo::Tarvelund::GameClient {
+
+struct NetRequest;
+
+// Gives true when it took the reply, normally by `return request.Return(...)`.
+using NetRequestCallback = std::function<bool(NetRequest& request, const ParseResult& reply)>;
+
+// A request that waits for its reply. Nothing but the reply's code links the two.
+struct NetRequest {
+    enum class Result {
+        Handled,
+        NotHandled,  // The dispatcher goes on to treat the reply as if nobody had asked for it.
+    };
+
+    static constexpr std::uint64_t NoCaller = 0;
+
+    // Whether this request was made by somebody else, or under another tag. No tag and an empty tag differ.
+    bool IsInvalid(std::uint64_t callerObject, std::optional<std::string_view> userDesc) const;
+
+    // Takes the reply. The dispatcher reacts to the error that is passed here; pass none to keep it quiet.
+    bool Return(std::optional<Error> replyError, Result outcome);
+
+    ProcessCode code = ProcessCode::InvalidProcessCode;
+    NetRequestCallback callback;
+    std::uint64_t caller = NoCaller;  // An identity that is never reused.
+    std::optional<std::string> userdesc;
+    Error error = Error::NoError;
+    Result result = Result::Handled;
+};
+
+// The requests that are waiting. They are never cancelled and never time out. Main thread only.
+namespace NetRequestManager {
+
+// Registers nothing, and gives null, without a callback.
+std::shared_ptr<NetRequest> AddRequest(ProcessCode code, NetRequestCallback callback, std::uint64_t caller,
+                                       std::optional<std::string> userdesc);
+
+// Offers a reply to the requests for its code, newest first. The one that takes it is removed and returned.
+std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data);
+
+}  // namespace NetRequestManager
+}  // namespace Lumo::Tarvelund::GameClient
