@@ -1,0 +1,46 @@
+#include "engine/platform/KeyStore.h"
+
+#include "engine/platform/Folder.h"
+#include "support/Crypto.h"
+#include "support/Log.h"
+
+namespace engine::KeyStore {
+namespace {
+
+constexpr std::string_view prefix = "keystore1:";
+constexpr size_t keySize = 32;
+
+support::Bytes LoadOrCreateKey() {
+    const Folder& folder = DataFolder();
+    if (const auto stored = folder.Read(PlatformFiles::Key)) {
+        if (stored->size() == keySize) return *stored;
+        support::Log::Error("The key file is damaged and was set aside as " + folder.SetAside(PlatformFiles::Key));
+    }
+    const support::Bytes key = support::SecureRandomBytes(keySize);
+    folder.Write(PlatformFiles::Key, key);
+    return key;
+}
+
+const support::Bytes& Key() {
+    static const support::Bytes key = LoadOrCreateKey();
+    return key;
+}
+
+}  // namespace
+
+std::string Protect(std::string_view secret) {
+    return std::string(prefix) + support::ToBase64(support::Seal(Key(), support::AsBytes(secret)));
+}
+
+bool IsProtected(std::string_view text) {
+    return text.starts_with(prefix);
+}
+
+std::optional<std::string> Unprotect(std::string_view text) {
+    const auto sealed = IsProtected(text) ? support::FromBase64(text.substr(prefix.size())) : std::nullopt;
+    const auto secret = sealed ? support::Unseal(Key(), *sealed) : std::nullopt;
+    if (!secret) return std::nullopt;
+    return std::string(support::AsText(*secret));
+}
+
+}  // namespace engine::KeyStore

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Protects secrets that are stored, under a key that never leaves this device's data folder.
+namespace engine::KeyStore {
+
+// Printable text, different each time. Throws when the key cannot be read or made.
+std::string Protect(std::string_view secret);
+
+// Whether the text has the form that Protect gives, as opposed to a value that was stored in the clear.
+bool IsProtected(std::string_view text);
+
+// Nothing when the text is not protected, was changed, or was protected under another key.
+std::optional<std::string> Unprotect(std::string_view text);
+
+}  // namespace engine::KeyStore

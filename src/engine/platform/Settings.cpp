@@ -1,0 +1,160 @@
+#include "engine/platform/Settings.h"
+
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "engine/platform/Folder.h"
+#include "engine/platform/SettingsFile.h"
+#include "support/Log.h"
+
+namespace engine::Settings {
+namespace {
+
+using Value = SettingsFile::Value;
+
+struct Store {
+    std::optional<SettingsFile> file;
+    SettingsFile::Values values;
+    SettingsFile::Changes changes;
+    bool deleteAll = false;
+    bool changedThisFrame = false;
+    std::vector<std::string> errors;
+
+    void Open() {
+        try {
+            OpenOrReplace();
+        } catch (const std::exception& failure) {
+            file.reset();
+            errors.push_back(fmt::format("The settings cannot be read: {}", failure.what()));
+        }
+    }
+
+    void OpenOrReplace() {
+        const auto path = DataFolder().Resolve(PlatformFiles::Settings);
+        try {
+            values = file.emplace(path).Load();
+        } catch (const SettingsFile::Damaged& damage) {
+            file.reset();
+            errors.push_back(fmt::format("The settings file is damaged ({}) and was set aside as {}", damage.what(),
+                                         DataFolder().SetAside(PlatformFiles::Settings)));
+            file.emplace(path);
+        }
+    }
+
+    bool Commit() {
+        changedThisFrame = false;
+        if (!deleteAll && changes.empty()) return true;
+        try {
+            if (!file) file.emplace(DataFolder().Resolve(PlatformFiles::Settings));
+            file->Commit(deleteAll, changes);
+        } catch (const std::exception& failure) {
+            errors.push_back(fmt::format("The settings cannot be saved: {}", failure.what()));
+            return false;
+        }
+        deleteAll = false;
+        changes.clear();
+        return true;
+    }
+
+    void Note(std::string_view key, std::optional<Value> value) {
+        changes.insert_or_assign(std::string(key), std::move(value));
+        changedThisFrame = true;
+    }
+};
+
+std::mutex mutex;
+std::optional<Store>& TheStore() {
+    static std::optional<Store> store;
+    return store;
+}
+
+// Holds the lock on the opened store. Errors are logged once it is released, for a log listener may read settings.
+class Access {
+public:
+    Access() {
+        if (!TheStore()) TheStore().emplace().Open();
+    }
+
+    ~Access() {
+        const std::vector<std::string> errors = std::exchange(TheStore()->errors, {});
+        lock_.unlock();
+        for (const std::string& error : errors) support::Log::Error(error);
+    }
+
+    Store* operator->() const { return &*TheStore(); }
+
+private:
+    std::unique_lock<std::mutex> lock_{mutex};
+};
+
+template <class T, class Fallback>
+T Get(std::string_view key, Fallback fallback) {
+    const Access store;
+    const auto found = store->values.find(key);
+    const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : T(fallback);
+}
+
+void Set(std::string_view key, const Value& value) {
+    const Access store;
+    const auto [entry, added] = store->values.try_emplace(std::string(key), value);
+    if (!added && entry->second == value) return;
+    entry->second = value;
+    store->Note(key, value);
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return Get<int>(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get<float>(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get<std::string>(key, fallback);
+}
+
+bool HasKey(std::string_view key) {
+    return Access()->values.contains(key);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void DeleteKey(std::string_view key) {
+    const Access store;
+    if (store->values.erase(std::string(key)) > 0) store->Note(key, std::nullopt);
+}
+
+void DeleteAll() {
+    const Access store;
+    store->values.clear();
+    store->changes.clear();
+    store->deleteAll = true;
+    store->changedThisFrame = true;
+}
+
+bool Save() {
+    return Access()->Commit();
+}
+
+void Close() {
+    Save();
+    const std::lock_guard lock(mutex);
+    TheStore().reset();
+}
+
+}  // namespace engine::Settings

@@ -1,0 +1,120 @@
+#include "engine/platform/SettingsFile.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+void Check(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    // Our statements are fixed, so a plain error means that the table is not what it should be.
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    if (damaged) throw SettingsFile::Damaged(sqlite3_errmsg(database));
+    throw std::runtime_error(sqlite3_errmsg(database));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+// A prepared statement. Texts that are bound to it must outlive its run.
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        Check(database, sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool NextRow() {
+        const int result = sqlite3_step(statement_);
+        Check(database_, result);
+        return result == SQLITE_ROW;
+    }
+
+    template <class... Arguments>
+    void Run(const Arguments&... arguments) {
+        int index = 0;
+        (Check(database_, Bind(++index, arguments)), ...);
+        NextRow();
+        sqlite3_reset(statement_);
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    std::optional<SettingsFile::Value> Value(int column) {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            case SQLITE_TEXT: return Text(column);
+            default: return std::nullopt;
+        }
+    }
+
+private:
+    int Bind(int index, int value) { return sqlite3_bind_int(statement_, index, value); }
+    int Bind(int index, float value) { return sqlite3_bind_double(statement_, index, value); }
+    int Bind(int index, const std::string& text) {
+        return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+void Apply(sqlite3* database, const SettingsFile::Changes& changes) {
+    Statement store(database, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
+    Statement remove(database, "DELETE FROM settings WHERE key = ?");
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            std::visit([&](const auto& held) { store.Run(key, held); }, *value);
+        } else {
+            remove.Run(key);
+        }
+    }
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
+    constexpr int patienceMilliseconds = 1000;
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(file.c_str(), &database);
+    database_.reset(database);
+    Check(database, result);
+    sqlite3_busy_timeout(database, patienceMilliseconds);
+    // With a write-ahead log a durable commit costs one flush instead of three.
+    Execute(database,
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON;"
+            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)");
+}
+
+SettingsFile::Values SettingsFile::Load() const {
+    Statement verdict(database_.get(), "PRAGMA quick_check(1)");
+    if (!verdict.NextRow() || verdict.Text(0) != "ok") throw Damaged("the integrity check failed");
+
+    Values values;
+    for (Statement rows(database_.get(), "SELECT key, value FROM settings"); rows.NextRow();) {
+        if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+    }
+    return values;
+}
+
+void SettingsFile::Commit(bool deleteAllFirst, const Changes& changes) const {
+    sqlite3* database = database_.get();
+    Execute(database, "BEGIN IMMEDIATE");
+    try {
+        if (deleteAllFirst) Execute(database, "DELETE FROM settings");
+        Apply(database, changes);
+        Execute(database, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace engine
