@@ -12,7 +12,8 @@
 // The bridge to Android objects. All of it may be used from any thread.
 //
 //     const Android::Object intent = Android::Create("android.content.Intent");
-//     intent.Call<Android::Object>("setAction", Android::Class("android.content.Intent").Get<std::string>("ACTION_SEND"));
+//     intent.Call<Android::Object>("setAction",
+//     Android::Class("android.content.Intent").Get<std::string>("ACTION_SEND"));
 namespace engine::Android {
 
 // What a call throws: a missing runtime, class or member, a null object, or a failure on the other side.

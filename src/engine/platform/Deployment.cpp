@@ -101,9 +101,8 @@ Rule<bool> Flag() {
 }
 
 Rule<support::Bytes> HexBytes(size_t count) {
-    return {fmt::format("{} hexadecimal digits", count * 2), [=](const std::string& text) {
-                return text.size() == count * 2 ? support::FromHex(text) : std::nullopt;
-            }};
+    return {fmt::format("{} hexadecimal digits", count * 2),
+            [=](const std::string& text) { return text.size() == count * 2 ? support::FromHex(text) : std::nullopt; }};
 }
 
 Declaration::Declaration(std::string name) : name_(std::move(name)) {

@@ -125,7 +125,8 @@ private:
         headers_ = ListHeaders(request.headers);
         curl_easy_setopt(handle_, CURLOPT_URL, support::Replace(request.url, " ", "%20").c_str());
         curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
-        curl_easy_setopt(handle_, CURLOPT_USERAGENT, fmt::format("{}/{}", AppInfo::ProductName, AppInfo::Version).c_str());
+        curl_easy_setopt(handle_, CURLOPT_USERAGENT,
+                         fmt::format("{}/{}", AppInfo::ProductName, AppInfo::Version).c_str());
         curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
         curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);

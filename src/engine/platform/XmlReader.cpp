@@ -31,7 +31,8 @@ public:
 private:
     void Enter(pugi::xml_node node) {
         if (node.type() != pugi::node_element) {
-            nodes_.push_back({.kind = node.type() == pugi::node_cdata ? NodeKind::CData : NodeKind::Text, .value = node.value()});
+            nodes_.push_back(
+                {.kind = node.type() == pugi::node_cdata ? NodeKind::CData : NodeKind::Text, .value = node.value()});
             return;
         }
         Node element{.kind = NodeKind::Element, .name = node.name(), .isEmpty = ClosesItself(node)};
@@ -42,7 +43,8 @@ private:
     }
 
     void Leave(pugi::xml_node node) {
-        if (node.type() == pugi::node_element && !ClosesItself(node)) nodes_.push_back({NodeKind::EndElement, node.name()});
+        if (node.type() == pugi::node_element && !ClosesItself(node))
+            nodes_.push_back({NodeKind::EndElement, node.name()});
     }
 
     // The tree does not tell <a/> from <a></a>, so this looks at the tag as it was written.

@@ -102,9 +102,8 @@ bool IsLeftToRight(const Letter& letter) {
 void UsePersianDigits(std::span<Letter> line) {
     constexpr char32_t persianZero = 0x06F0;
     for (auto word = line.begin(); word != line.end();) {
-        const auto end = std::find_if(word + 1, line.end(), [](const Letter& letter) {
-            return letter.code == U' ' || IsRightToLeft(letter);
-        });
+        const auto end = std::find_if(
+            word + 1, line.end(), [](const Letter& letter) { return letter.code == U' ' || IsRightToLeft(letter); });
         if (std::none_of(word, end, IsLeftToRight)) {
             for (Letter& letter : std::span(word, end)) {
                 if (const auto value = support::DigitValue(letter.code)) letter.code = persianZero + *value;
@@ -149,7 +148,8 @@ std::vector<Letter> ToDisplayOrder(std::span<const Letter> line) {
     std::vector<FriBidiArabicProp> joining(size);
     fribidi_get_joining_types(codes.data(), size, joining.data());
     fribidi_join_arabic(types.data(), size, levels.data(), joining.data());
-    fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAGS_ARABIC, levels.data(), size, joining.data(), codes.data());
+    fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAGS_ARABIC, levels.data(), size, joining.data(),
+                  codes.data());
 
     // Vowel marks end up to the left of their letter, where a right-to-left font expects to draw them.
     std::vector<FriBidiStrIndex> order(size);
