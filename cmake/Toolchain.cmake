@@ -7,7 +7,8 @@ set(TARVELUND_HOT_FLAGS "" CACHE STRING "Extra compiler flags for the layers tha
 option(TARVELUND_FUZZERS "Build the libFuzzer programs" OFF)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
-set(language_flags -pthread -ffp-contract=off)
+add_compile_options(-Wno-deprecated-declarations)  # The standard library's own stable_sort trips it.
+set(language_flags -pthread -ffp-contract=off -DGLM_FORCE_CTOR_INIT)
 add_compile_options(${language_flags})
 add_link_options(-fuse-ld=mold)
 
