@@ -12,4 +12,8 @@ std::string DumpRecord(const std::vector<std::string>& fields) {
     return Length(text) > longestInline ? '\n' + text : text;
 }
 
+std::string DumpTextField(std::string_view name, const std::optional<std::string>& text) {
+    return text && IsSecretName(name) ? Dump(Mask(*text)) : Dump(text);
+}
+
 }  // namespace support::detail

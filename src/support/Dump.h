@@ -11,6 +11,7 @@ namespace support {
 namespace detail {
 std::string DumpList(const std::vector<std::string>& items);
 std::string DumpRecord(const std::vector<std::string>& fields);
+std::string DumpTextField(std::string_view name, const std::optional<std::string>& text);
 }  // namespace detail
 
 // Any tree of values, for the log: {Code[7] Name[abc] Cards{[1] [2]} Hero[null]}. A long record starts on a new line.
@@ -28,11 +29,11 @@ std::string Dump(const T& value) {
     } else if constexpr (DescribedRecord<T>) {
         std::vector<std::string> fields;
         ForEachField(value, [&]<class Field>(std::string_view name, const Field& field) {
-            std::string text = Dump(field);
             if constexpr (std::convertible_to<Field, std::optional<std::string>>) {
-                if (text != Dump(nullptr) && IsSecretName(name)) text = Dump(Mask(ToText(field)));
+                fields.push_back(std::string(name) + detail::DumpTextField(name, field));
+            } else {
+                fields.push_back(std::string(name) + Dump(field));
             }
-            fields.push_back(std::string(name) + text);
         });
         return detail::DumpRecord(fields);
     } else if constexpr (MapLike<T>) {
