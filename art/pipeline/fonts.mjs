@@ -15,11 +15,9 @@ export const fontFiles = {
     'Lalezar-Regular': inPackage('@expo-google-fonts/lalezar/Lalezar_400Regular.ttf'),
 };
 
-const emojiDir = '/usr/share/fonts/truetype/noto';
-
 /** A Fontconfig file that offers our own fonts, so that lettering comes out the same on every machine. */
 export function fontConfiguration() {
-    const folders = new Set([...Object.values(fontFiles).map((file) => path.dirname(file)), emojiDir]);
+    const folders = new Set(Object.values(fontFiles).map((file) => path.dirname(file)));
     const text = `<fontconfig>${[...folders].map((folder) => `<dir>${folder}</dir>`).join('')}` +
         `<cachedir>${cacheDir}/fontconfig</cachedir></fontconfig>`;
     return cached(`${digest(text)}.conf`, () => text);
