@@ -1,0 +1,94 @@
+#include "engine/platform/Display.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Loop.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Graphics.h"
+#include "support/Log.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+Gpu* shown = nullptr;
+
+void FollowSize(const Window& window) {
+    const glm::ivec2 size = window.PixelSize();
+    Screen::SetSize(size.x, size.y);
+}
+
+const FrameService draw(Phase::Draw, [] {
+    if (!shown) return;
+    const glm::ivec2 size(Screen::Size());
+    shown->device.Begin(0, size.x, size.y);
+    Graphics::DrawScene(*shown);
+});
+
+const FrameService present(Phase::Present, [] {
+    if (shown) shown->window.Present();
+});
+
+// Spaces frames evenly at the target rate, without hurrying to make up for a slow one.
+class Pacer {
+public:
+    void Wait(int framesPerSecond) {
+        const auto period = framesPerSecond > 0 ? 1'000'000'000ns / framesPerSecond : 0ns;
+        due_ = std::max(due_ + period, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(due_);
+    }
+
+private:
+    std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+Display::Display(const WindowOptions& options) : gpu_(Gpu::Open(options)) {
+    if (const auto icon = options.icon.empty() ? nullptr : Texture::Load(options.icon)) {
+        gpu_->window.SetIcon(icon->GetPixels());
+    }
+    FollowSize(gpu_->window);
+    shown = gpu_.get();
+}
+
+Display::~Display() {
+    shown = nullptr;
+}
+
+void Display::Frame() {
+    Window& window = gpu_->window;
+    window.TakeEvents(window.IsMinimised() ? 250ms : 0ms);
+    Loop::SetPaused(window.IsMinimised());
+    if (window.IsMinimised()) return;
+    FollowSize(window);
+    Loop::Step(true);
+}
+
+bool Display::WasClosed() const {
+    return gpu_->window.WasClosed();
+}
+
+int RunWindowed(const WindowOptions& options, std::string_view firstScene) {
+    std::optional<Display> display;
+    try {
+        display.emplace(options);
+    } catch (const std::exception& exception) {
+        support::Log::Error(options.title + " cannot start. " + exception.what());
+        return EXIT_FAILURE;
+    }
+
+    Loop::Start(firstScene);
+    for (Pacer pacer; !Loop::QuitRequested() && !display->WasClosed(); pacer.Wait(Loop::TargetFrameRate())) {
+        display->Frame();
+    }
+    Loop::Stop();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace engine

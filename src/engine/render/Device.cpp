@@ -1,0 +1,233 @@
+#include "engine/render/Device.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+// The extensions need the core header first.
+#include <GLES2/gl2ext.h>
+
+namespace engine {
+namespace {
+
+// Full precision throughout: software renderers are slower with less.
+constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec4 clipIn;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 colorIn;
+layout(location = 3) in vec3 extraIn;
+out vec2 uv;
+out vec4 color;
+out vec3 extra;
+void main() {
+    gl_Position = clipIn;
+    uv = uvIn;
+    color = colorIn;
+    extra = extraIn;
+})";
+
+constexpr std::string_view FragmentHead = R"(
+uniform sampler2D image, mask;
+in vec2 uv;
+in vec4 color;
+in vec3 extra;
+out vec4 result;
+vec4 Greyed(vec4 c) { return vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), extra.z), c.a); }
+vec4 Pair(float steps) { return texture(image, uv - extra.xy * steps) + texture(image, uv + extra.xy * steps); }
+)";
+
+std::string_view FragmentColor(Program program) {
+    switch (program) {
+        case Program::Plain: return "texture(image, uv) * color";
+        case Program::Grey: return "Greyed(texture(image, uv) * color)";
+        case Program::Masked: return "Greyed(texture(image, uv) * color) * texture(mask, extra.xy).a";
+        case Program::Blur:
+            return "(texture(image, uv) * 0.22 + Pair(1.0) * 0.19 + Pair(2.0) * 0.13 + Pair(3.0) * 0.07) * color";
+    }
+    return {};
+}
+
+void Attach(GLuint program, GLenum stage, std::string_view body) {
+    const std::string source = std::string(Preamble).append(body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint Build(Program kind) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, VertexShader);
+    Attach(program, GL_FRAGMENT_SHADER,
+           std::string(FragmentHead).append("void main() { result = ").append(FragmentColor(kind)).append("; }"));
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[512] = "";
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        throw std::runtime_error(std::string("A shader was refused: ") + reason);
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "mask"), 1);
+    return program;
+}
+
+GLuint CreateSampler(GLint wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    return sampler;
+}
+
+GLuint NewBoundImage() {
+    GLuint image = 0;
+    glGenTextures(1, &image);
+    glBindTexture(GL_TEXTURE_2D, image);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return image;
+}
+
+void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+}
+
+bool Mentions(GLenum name, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+}  // namespace
+
+Device::Device() {
+    const bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
+    keepsDxt1_ = !software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_compression_dxt1");
+    // Mesa's software renderer has a quick way with upright rectangles, but only for images in this byte order.
+    format_ = software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DeclareAttribute(0, 4, GL_FLOAT, offsetof(GpuVertex, clip));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+    DeclareAttribute(3, 3, GL_FLOAT, offsetof(GpuVertex, extra));
+
+    glGenFramebuffers(1, &framebuffer_);
+    clamping_ = CreateSampler(GL_CLAMP_TO_EDGE);
+    repeating_ = CreateSampler(GL_REPEAT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+unsigned Device::CreateImage(int width, int height) {
+    return Allocate(width, height, nullptr);
+}
+
+unsigned Device::CreateImage(Pixels pixels) {
+    ToImageOrder(pixels);
+    return Allocate(pixels.Width(), pixels.Height(), pixels.All().data());
+}
+
+unsigned Device::CreateDxt1Image(int width, int height, std::span<const std::uint8_t> blocks) {
+    const GLuint image = NewBoundImage();
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, width, height, 0,
+                           static_cast<GLsizei>(blocks.size()), blocks.data());
+    return image;
+}
+
+void Device::Write(unsigned image, int x, int y, Pixels pixels) {
+    ToImageOrder(pixels);
+    glBindTexture(GL_TEXTURE_2D, image);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.Width(), pixels.Height(), format_, GL_UNSIGNED_BYTE,
+                    pixels.All().data());
+}
+
+void Device::DeleteImage(unsigned image) {
+    glDeleteTextures(1, &image);
+}
+
+void Device::Begin(unsigned target, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target == 0 ? 0 : framebuffer_);
+    if (target != 0) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    glViewport(0, 0, width, height);
+    width_ = width;
+    height_ = height;
+}
+
+void Device::Clear(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(const Batcher& batcher) {
+    triangles_.clear();
+    for (const auto& batch : batcher.Batches()) {
+        triangles_.insert(triangles_.end(), batch.triangles.begin(), batch.triangles.end());
+    }
+    if (triangles_.empty()) return;
+    glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles_).size_bytes(), triangles_.data(), GL_STREAM_DRAW);
+
+    std::size_t offset = 0;
+    for (const auto& batch : batcher.Batches()) {
+        Use(batch.state);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.triangles.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(offset));
+        offset += std::span(batch.triangles).size_bytes();
+    }
+}
+
+Pixels Device::Read() {
+    Pixels pixels(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.All().data());
+    return pixels;
+}
+
+void Device::Finish() {
+    glFinish();
+}
+
+unsigned Device::Allocate(int width, int height, const Rgba* pixels) {
+    const GLuint image = NewBoundImage();
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_), width, height, 0, format_, GL_UNSIGNED_BYTE, pixels);
+    return image;
+}
+
+void Device::ToImageOrder(Pixels& pixels) const {
+    if (format_ == GL_RGBA) return;
+    for (Rgba& pixel : pixels.All()) std::swap(pixel.r, pixel.b);
+}
+
+void Device::Use(const DrawState& state) {
+    unsigned& program = programs_.at(static_cast<std::size_t>(state.program));
+    if (program == 0) program = Build(state.program);
+    glUseProgram(program);
+
+    auto bind = [&](GLuint unit, GLuint image, bool repeats) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, image);
+        glBindSampler(unit, repeats ? repeating_ : clamping_);
+    };
+    if (state.mask != 0) bind(1, state.mask, state.maskRepeats);
+    bind(0, state.image, state.imageRepeats);
+
+    const glm::ivec2 corner(state.clip.min);
+    const glm::ivec2 size = glm::ivec2(state.clip.max) - corner;
+    glScissor(corner.x, corner.y, size.x, size.y);
+    (size == glm::ivec2(width_, height_) ? glDisable : glEnable)(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Pixels.h"
+
+namespace engine {
+
+// All use of OpenGL ES 3. It needs a current context for as long as it lives, and what it makes goes with that
+// context. Images are named by number; 0 as a target is the window.
+class Device {
+public:
+    Device();
+
+    // Whether DXT1 data is best handed over as it is. A software renderer would decode it anew for every pixel.
+    bool KeepsDxt1() const { return keepsDxt1_; }
+
+    unsigned CreateImage(int width, int height);
+    unsigned CreateImage(Pixels pixels);
+    unsigned CreateDxt1Image(int width, int height, std::span<const std::uint8_t> blocks);
+    void Write(unsigned image, int x, int y, Pixels pixels);
+    void DeleteImage(unsigned image);
+
+    // Makes `target` the image that the calls below work on.
+    void Begin(unsigned target, int width, int height);
+    void Clear(Color color);
+    void Draw(const Batcher& batcher);
+    Pixels Read();
+    // Waits until everything has been drawn.
+    void Finish();
+
+private:
+    unsigned Allocate(int width, int height, const Rgba* pixels);
+    void ToImageOrder(Pixels& pixels) const;
+    void Use(const DrawState& state);
+
+    bool keepsDxt1_ = false;
+    unsigned format_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned clamping_ = 0;
+    unsigned repeating_ = 0;
+    std::array<unsigned, 4> programs_{};  // By Program; each is compiled when it is first needed.
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> triangles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Contain.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine::Graphics {
+namespace {
+
+struct LooseMesh {
+    std::shared_ptr<const Mesh> mesh;
+    Mat4 toWorld;
+    std::shared_ptr<const Material> material;
+    int layer;
+};
+
+std::vector<LooseMesh> looseMeshes;
+Stats stats;
+
+void Collect(Gpu& gpu, const View& view) {
+    DrawList list(gpu.textures, gpu.batcher, view);
+    for (Drawable* drawable : Drawable::SortedFor(view)) {
+        Contain(drawable->TypeName(), [&] { drawable->Draw(list); });
+        list.ResetClip();
+    }
+    for (const LooseMesh& loose : looseMeshes) {
+        if (!view.camera || !view.camera->SeesLayer(loose.layer)) continue;
+        Contain("DrawMesh", [&] { list.Add(*loose.mesh, loose.toWorld, {.material = loose.material.get()}); });
+    }
+}
+
+void RaisePreRender() {
+    std::vector<Ref<Drawable>> watched;
+    for (Drawable* drawable : Drawable::All()) {
+        if (!drawable->willRender.IsEmpty()) watched.push_back(drawable);
+    }
+    for (const Ref<Camera> camera : Camera::All()) {
+        if (camera) camera->preRender.Invoke();
+        if (!camera || watched.empty()) continue;
+        const View view = camera->GetView();
+        for (const Ref<Drawable> drawable : watched) {
+            const bool shown = drawable && drawable->IsActiveAndEnabled() && drawable->SeenBy(view);
+            if (shown && drawable->InView(view)) drawable->willRender.Invoke();
+        }
+    }
+}
+
+void RaisePostRender() {
+    looseMeshes.clear();
+    for (const Ref<Camera> camera : Camera::All()) {
+        if (camera) camera->postRender.Invoke();
+    }
+}
+
+const FrameService beforeDrawing(Phase::Layout, RaisePreRender, 1000);
+const FrameService afterDrawing(Phase::End, RaisePostRender, -1000);
+
+}  // namespace
+
+Pixels CaptureScreen() {
+    const glm::ivec2 size(Screen::Size());
+    RenderTarget target(size.x, size.y);
+    target.DrawScene();
+    return target.Read();
+}
+
+void DrawMesh(std::shared_ptr<const Mesh> mesh, const Mat4& toWorld, std::shared_ptr<const Material> material,
+              int layer) {
+    if (mesh) looseMeshes.push_back({std::move(mesh), toWorld, std::move(material), layer});
+}
+
+void BatchScene(Gpu& gpu) {
+    gpu.textures.BeginPicture();
+    gpu.batcher.Clear();
+    for (const Ref<Camera> camera : Camera::All()) Collect(gpu, camera->GetView());
+    Collect(gpu, View::Overlay(Screen::Size()));
+}
+
+void DrawScene(Gpu& gpu) {
+    BatchScene(gpu);
+    const auto cameras = Camera::All();
+    gpu.device.Clear(cameras.empty() ? Colors::Black : cameras.front()->background.WithAlpha(1));
+    gpu.device.Draw(gpu.batcher);
+    stats = {static_cast<int>(gpu.batcher.Batches().size()), static_cast<int>(gpu.batcher.Vertices().size())};
+}
+
+const Stats& LastStats() {
+    return stats;
+}
+
+}  // namespace engine::Graphics

@@ -1,0 +1,146 @@
+#include "engine/render/TextureStore.h"
+
+#include <algorithm>
+
+#include "engine/render/Device.h"
+#include "support/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int SheetSize = 2048;
+constexpr int LongestShared = 1022;
+constexpr int LargestSharedArea = 512 * 512;
+constexpr std::size_t IdleBytesKept = 16 << 20;
+
+Vec2 SizeAt(const Texture& texture, int level) {
+    return Vec2(texture.Width(), texture.Height()) / static_cast<float>(1 << level);
+}
+
+// A picture that cannot be read is reported once, and shows as nothing.
+Pixels PixelsAt(const Texture& texture, int level) {
+    try {
+        Pixels pixels = texture.GetPixels();
+        for (; level > 0; --level) pixels = pixels.Halved();
+        if (!pixels.All().empty()) return pixels;
+    } catch (const std::exception& exception) {
+        support::Log::Exception(exception, "reading a texture");
+    }
+    return Pixels(1, 1);
+}
+
+// Repeats the outermost pixels once, so that filtering never reaches a neighbour on the sheet.
+Pixels WithRim(const Pixels& pixels) {
+    Pixels rimmed(pixels.Width() + 2, pixels.Height() + 2);
+    for (int y = 0; y < rimmed.Height(); ++y) {
+        const auto from = pixels.Row(std::clamp(y - 1, 0, pixels.Height() - 1));
+        const auto to = rimmed.Row(y);
+        std::ranges::copy(from, to.begin() + 1);
+        to.front() = from.front();
+        to.back() = from.back();
+    }
+    return rimmed;
+}
+
+}  // namespace
+
+int TextureStore::LevelFor(float texelsPerPixel) {
+    // Linear filtering stays smooth to a little over two texels a pixel, and is sharpest just below that.
+    int level = 0;
+    for (; level + 1 < Levels && texelsPerPixel > 2.3f; ++level) texelsPerPixel /= 2;
+    return level;
+}
+
+void TextureStore::BeginPicture() {
+    RecycleSheets();
+    DropIdleSingles();
+    ++picture_;
+}
+
+Placement TextureStore::Place(const Texture& texture, int level) {
+    auto& shared = shared_.at(level);
+    if (const auto found = shared.find(texture.ContentId()); found != shared.end()) return found->second;
+
+    const Vec2 size = SizeAt(texture, level);
+    const bool large = std::max(size.x, size.y) > LongestShared || size.x * size.y > LargestSharedArea;
+    const bool compressed = level == 0 && !texture.Dxt1Blocks().empty() && device_.KeepsDxt1();
+    if (large || compressed) return PlaceAlone(texture, level);
+    return shared[texture.ContentId()] = PutOnSheet(texture, level);
+}
+
+Placement TextureStore::PlaceAlone(const Texture& texture, int level) {
+    Single& single = singles_.at(level)[texture.ContentId()];
+    single.lastPicture = picture_;
+    if (single.image != 0) return {single.image};
+
+    if (const auto blocks = texture.Dxt1Blocks(); level == 0 && !blocks.empty() && device_.KeepsDxt1()) {
+        single.bytes = blocks.size();
+        single.image = device_.CreateDxt1Image(texture.Width(), texture.Height(), blocks);
+    } else {
+        Pixels pixels = PixelsAt(texture, level);
+        single.bytes = pixels.All().size_bytes();
+        single.image = device_.CreateImage(std::move(pixels));
+    }
+    return {single.image};
+}
+
+Placement TextureStore::PutOnSheet(const Texture& texture, int level) {
+    Pixels pixels = WithRim(PixelsAt(texture, level));
+    const glm::ivec2 size(pixels.Width(), pixels.Height());
+    for (std::size_t index = 0;; ++index) {
+        if (index == sheets_.size()) sheets_.push_back({device_.CreateImage(SheetSize, SheetSize)});
+        Sheet& sheet = sheets_[index];
+        const auto corner = sheet.Take(size);
+        if (!corner) continue;
+        device_.Write(sheet.image, corner->x, corner->y, std::move(pixels));
+        const Vec2 inner = glm::min(SizeAt(texture, level), Vec2(size - 2));
+        return {sheet.image, Vec2(*corner + 1) / float{SheetSize}, inner / float{SheetSize}};
+    }
+}
+
+std::optional<glm::ivec2> TextureStore::Sheet::Take(glm::ivec2 size) {
+    const int height = (size.y + 7) / 8 * 8;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.height <= height * 3 / 2 && candidate.used + size.x <= SheetSize;
+    });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+        if (top + height > SheetSize) return std::nullopt;
+        shelf = shelves.insert(shelves.end(), {top, height});
+    }
+    return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
+}
+
+// Sheets that overflowed are emptied, and fill again with just what is still shown.
+void TextureStore::RecycleSheets() {
+    // When a single picture fills the allowance, it is too small.
+    if (std::exchange(justRecycled_, false)) sheetLimit_ = std::max(sheetLimit_, sheets_.size() + 1);
+    if (sheets_.size() <= sheetLimit_) return;
+
+    for (; sheets_.size() > sheetLimit_; sheets_.pop_back()) device_.DeleteImage(sheets_.back().image);
+    for (Sheet& sheet : sheets_) sheet.shelves.clear();
+    for (auto& shared : shared_) shared.clear();
+    justRecycled_ = true;
+}
+
+// Images that the last picture did not show are kept up to a budget, the most recently shown first.
+void TextureStore::DropIdleSingles() {
+    std::vector<Single> idle;
+    for (const auto& singles : singles_) {
+        for (const auto& [id, single] : singles) {
+            if (single.lastPicture != picture_) idle.push_back(single);
+        }
+    }
+    std::ranges::sort(idle, std::greater(), &Single::lastPicture);
+    std::size_t bytes = 0;
+    for (const Single& single : idle) {
+        bytes += single.bytes;
+        if (bytes <= IdleBytesKept) continue;
+        device_.DeleteImage(single.image);
+        for (auto& singles : singles_) {
+            std::erase_if(singles, [&](const auto& entry) { return entry.second.image == single.image; });
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A typeface of one weight. Measuring needs no GL. Fonts are the assets "fonts/<Family>-<Weight>", and stay loaded.
+class Font {
+public:
+    // One character's drawing, in the font that has it.
+    struct Glyph {
+        const Font* font = nullptr;  // None for a character that takes no room.
+        unsigned index = 0;          // 0 is the box that stands for a missing character.
+        float advance = 0;           // In font sizes.
+    };
+
+    // How a glyph is to be turned into pixels.
+    struct Raster {
+        int size = 0;     // Pixels per font size.
+        int outline = 0;  // How far the shape grows on every side, in quarters of a pixel.
+        bool italic = false;
+    };
+
+    // White with the glyph's shape in its alpha. A blank has no texture.
+    struct Picture {
+        std::unique_ptr<Texture> texture;
+        Vec2 corner{0};  // The bottom left, in pixels from the pen.
+    };
+
+    // For example "Vazirmatn-Bold". None when there is no such font.
+    static std::shared_ptr<Font> Named(std::string_view name);
+    // The same; the folder may be left out.
+    static std::shared_ptr<Font> Load(std::string_view path);
+    // The font of a text that names none. Throws when it is not installed.
+    static const Font& Default();
+
+    ~Font();
+
+    const std::string& Name() const { return name_; }
+    // The next heavier weight of the family, or this font if it is the heaviest.
+    const Font& Bolder() const;
+    // What this font lacks is taken from the default family in the same weight.
+    Glyph Find(char32_t character) const;
+    const Picture& PictureOf(unsigned index, Raster raster) const;
+
+private:
+    struct Face;
+    Font(std::string name, std::unique_ptr<Face> face);
+    Glyph Search(char32_t character) const;
+
+    std::string name_;
+    std::unique_ptr<Face> face_;
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/text/Font.h"
+#include "engine/text/Markup.h"
+#include "support/Describe.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+              LowerCenter, LowerRight);
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+DESCRIBE_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
+
+// Everything that decides where the letters of a text go. Sizes are in the units of whoever draws it.
+struct TextSettings {
+    // A line is this many font sizes high in every font, so that a change of language moves nothing.
+    static constexpr float LineHeight = 1.3f;
+
+    std::shared_ptr<Font> font;  // None for the default.
+    float fontSize = 14;
+    FontStyle style = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;
+    Vec2 extent{0};  // The box, from (0, 0) at its bottom left. A side of 0 sets no limit.
+    bool richText = true;
+    bool wrap = false;
+    bool truncate = false;  // Leaves out the lines after the first that the box has no room for.
+    bool bestFit = false;   // Takes the largest size from `minSize` to `maxSize` that fits, in place of `fontSize`.
+    float minSize = 10;
+    float maxSize = 40;
+
+    bool operator==(const TextSettings&) const = default;
+};
+
+// How the letters are coloured. Outline and shadow fade with the alpha of `color`.
+struct TextLook {
+    Color color{1, 1, 1, 1};
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 1};
+    Vec2 shadowOffset{0};
+    Color shadowColor{0, 0, 0, 0.5f};
+
+    bool operator==(const TextLook&) const = default;
+};
+
+// A text set in lines. Characters always run from left to right, so Persian must have been shaped for display; a
+// paragraph of it that is too long is broken from its right end, where the reading starts.
+// Indices count the code points of the text without its tags.
+class TextLayout {
+public:
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;  // Before the line feed, or the blanks at which it was broken.
+        float left = 0;
+        float bottom = 0;
+        float width = 0;  // Without trailing blanks.
+    };
+
+    TextLayout() = default;
+    TextLayout(std::string_view text, const TextSettings& settings) { Set(text, settings); }
+
+    // The width that the text takes at `fontSize` when it is not wrapped, blanks included.
+    static float PreferredWidth(std::string_view text, const TextSettings& settings);
+    // The height that it takes at `fontSize` in the width of the box.
+    static float PreferredHeight(std::string_view text, const TextSettings& settings);
+
+    // Does nothing, and returns false, when neither has changed.
+    bool Set(std::string_view text, const TextSettings& settings);
+
+    const std::vector<Line>& Lines() const { return lines_; }
+    float FontSize() const { return size_; }
+    float LineHeight() const { return size_ * TextSettings::LineHeight; }
+    // Around all the lines.
+    Rect Bounds() const { return bounds_; }
+    // Whether the text reaches out of its box, or was cut short by it.
+    bool Overflows() const;
+    // The characters that no font could supply.
+    std::u32string MissingGlyphs() const;
+
+    // The bottom of a caret that stands before the character `index`; an index past the end is after the last one.
+    Vec2 CaretPosition(std::size_t index) const;
+    std::size_t CaretIndexAt(Vec2 point) const;
+
+    // `toWorld` places the box. The letters are made for the size they have on the screen. Fade a text with the
+    // paint's tint: a new look costs more.
+    void Draw(DrawList& list, const Mat4& toWorld, const TextLook& look, const Paint& paint = {});
+
+private:
+    struct Letter : Markup::Character {
+        Font::Glyph glyph;
+    };
+
+    void ReadLetters();
+    float BestSize();
+    void BreakLines();
+    void BreakParagraph(std::size_t begin, std::size_t end);
+    bool ReadsFromTheRight(std::size_t begin, std::size_t end) const;
+    void AddLine(std::size_t begin, std::size_t end);
+    void Align();
+    float Width(std::size_t begin, std::size_t end) const;
+    float Height(std::size_t lineCount) const;
+    void MakeStamps();
+    void AddStamps(float outline, Vec2 offset, Color color, bool ownColors);
+
+    std::string text_;
+    TextSettings settings_;
+    std::vector<Letter> letters_;
+    std::vector<Line> lines_;
+    float size_ = 0;
+    Rect bounds_{};
+    bool brokeWord_ = false;
+    bool truncated_ = false;
+
+    TextLook look_;
+    int rasterSize_ = 0;  // 0 while the stamps are out of date.
+    std::vector<Stamp> stamps_;
+};
+
+}  // namespace engine
