@@ -72,8 +72,6 @@ struct BoardState {
     std::string Round;
     Status MyStatus;
     Status OpponentStatus;
-
-    static std::optional<BoardState> ParseBoardState(std::string_view text);
 };
 DESCRIBE_RECORD(BoardState, MyTurn, OpponentNickName, RemainingTime, Round, MyStatus, OpponentStatus);
 

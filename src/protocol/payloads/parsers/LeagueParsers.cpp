@@ -1,0 +1,138 @@
+#include "protocol/payloads/parsers/Fields.h"
+#include "protocol/payloads/parsers/Parsers.h"
+
+namespace Lumo::Tarvelund::GameClient::StringUtilities {
+namespace {
+
+LeagueInfo ReadLeagueInfo(std::string_view block) {
+    Fields parts(block, "~");
+    LeagueInfo league{.Description = parts.Next<int>()};
+    league.PlayersInfo = ReadEach(parts.Next(), "$", [](std::string_view text) {
+        PeriodicLeaguePlayerInfo player;
+        Fields(text, "#").Read(player.NickName, player.Rank, player.PeriodicScore, player.State);
+        return player;
+    });
+    return league;
+}
+
+TopPeriodicLeaguePlayer ReadTopPlayer(std::string_view text) {
+    TopPeriodicLeaguePlayer player;
+    Fields(text, "#").Read(player.Nickname, player.Score);
+    return player;
+}
+
+// The leagues are not named: their numbers follow from their order.
+Periodic ReadPeriod(std::string_view text, int subLeagues) {
+    TextCursor cursor(text);
+    Periodic period{.PeriodicNumber = cursor.Text(1)};
+    int index = 0;
+    period.PeriodicLeagues = ReadEach(cursor.Rest(), "~", [&](std::string_view players) {
+        PeridicLeague league{.LeagueNumber = std::to_string(subLeagues ? index / subLeagues + 1 : 1),
+                             .LeagueSubNumber = std::to_string((subLeagues ? index % subLeagues : index) + 1)};
+        if (!players.empty()) league.Players = ReadEach(players, "$", ReadTopPlayer);
+        ++index;
+        return league;
+    });
+    return period;
+}
+
+LeaderBoard ReadScoreRow(std::string_view text) {
+    LeaderBoard r;
+    Fields(text, "#", DropEmpty)
+        .Read(r.Rank, r.NickName, r.Score, r.Xp, r.Level, r.Win, r.Lose, r.HunterPlayed, r.PriestPlayed, r.MagePlayed,
+              r.WarriorPlayed, r.WarlockPlayed, r.PaladinPlayed, r.RoguePlayed, r.ShamanPlayed, r.TotalAchievement,
+              r.WinnerTournamentCount);
+    return r;
+}
+
+std::vector<LeaderBoard> GetLeagueBoard(std::string_view text) {
+    return ReadEach(text, "$", ReadScoreRow, DropEmpty);
+}
+
+TournamentReward ReadTournamentReward(std::string_view text) {
+    TournamentReward reward;
+    Fields(text, "^").Read(reward.RewardType, reward.Value);
+    return reward;
+}
+
+}  // namespace
+
+PeriodicLeagueLeaderBoard GetPeriodicLeagueLeaderBoard(std::string_view desc) {
+    Fields head(desc, "|");
+    PeriodicLeagueLeaderBoard board;
+    head.Read(board.TotalRemainedSeconds, board.PeriodicLeagueNumber, board.PeriodicSubleagueNumber);
+    Fields rest(head.Next(), "^");
+    rest.Read(board.Rank);
+    Fields blocks(rest.Next(), "*");
+    if (const std::string top = blocks.Next(); support::Contains(top, "~")) board.TopLeagueInfo = ReadLeagueInfo(top);
+    board.MyLeagueInfo = ReadLeagueInfo(blocks.Next());
+    return board;
+}
+
+ArchieveOfLeaderBoard GetArchieveOfLeaderBoard(std::string_view desc) {
+    TextCursor cursor(desc);
+    cursor.Text(2);  // Not used.
+    const int subLeagues = cursor.Number(2);
+    if (cursor.Remaining() == 0) return {};
+    return {ReadEach(cursor.Rest(), "*", [&](std::string_view text) { return ReadPeriod(text, subLeagues); })};
+}
+
+LeagueReward GetPreviousLeagueStandingResponse(std::string_view desc) {
+    LeagueReward r;
+    Fields(desc, "#").Read(r.LeagueID, r.SubLeagueID, r.Rank, r.AssetType, r.AssetCount, r.FinishDate);
+    return r;
+}
+
+ScoreBoard GetLeaderBoard(std::string_view desc) {
+    Fields pieces(desc, "^");
+    ScoreBoard board;
+    TextCursor place(pieces.Next());
+    board.MyLeague = place.Text(2);
+    board.MySubLeague = place.Text(2);
+    board.MyRank = place.Rest();
+    Fields boards(pieces.Next(), "*");
+    board.TopLeagueLeaderBoard = GetLeagueBoard(boards.Next());
+    board.MyLeagueLeaderBoard = GetLeagueBoard(boards.Next());
+    return board;
+}
+
+std::vector<Tournament> GetTournamentTypes(std::string_view desc) {
+    return ReadEach(desc, "$", [](std::string_view text) {
+        Fields fields(text, "#");
+        Tournament t;
+        fields.Read(t.Id, t.Title, t.EntryFeeDescription, t.PrizeDescription, t.OnlinePlayers, t.Comment, t.Picture,
+                    t.Active);
+        fields.ReadOptional(t.DefaultPlayerCount);
+        return t;
+    });
+}
+
+std::vector<TournamentPlayer> GetTournamentPlayers(std::string_view desc) {
+    return ReadEach(desc, "$", [](std::string_view text) {
+        TournamentPlayer p;
+        Fields(text, "#").Read(p.Id, p.NickName, p.HeroType, p.LeagueNumber, p.LeagueSubNumber, p.HeroPicture,
+                               p.CardBack);
+        return p;
+    });
+}
+
+std::vector<TournamentGame> GetTournamentGames(std::string_view desc) {
+    return ReadEach(Fields(desc, "@").Next(), "$", [](std::string_view text) {
+        TournamentGame g;
+        Fields(text, "#").Read(g.Id, g.FirstPlayerId, g.SecondPlayerId, g.MatchState, g.WinnerId, g.FirstPlayerHealth,
+                               g.SecondPlayerHealth);
+        return g;
+    });
+}
+
+StateInTournamentData GetStateInTouranment(std::string_view desc) {
+    Fields fields(desc, "#");
+    StateInTournamentData data;
+    fields.Read(data.State);
+    if (const auto rewards = fields.NextUnlessEmpty())
+        data.TournamentReward = ReadEach(*rewards, "$", ReadTournamentReward);
+    if (!fields.AtEnd()) data.DefaultPlayerCount = fields.NextUnlessEmpty<int>().value_or(data.DefaultPlayerCount);
+    return data;
+}
+
+}  // namespace Lumo::Tarvelund::GameClient::StringUtilities
