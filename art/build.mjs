@@ -14,7 +14,8 @@ const output = new Output(folder, digest(...allSources().flatMap((file) => [file
 
 if (!output.isCurrent()) {
     for (const [name, file] of Object.entries(fontFiles)) output.copy(`fonts/${name}.ttf`, file);
-    await Promise.all([buildAtlas(await loadSprites(), output), buildPictures(output), buildSounds(output)]);
+    const sprites = await loadSprites();
+    await Promise.all([buildAtlas(sprites, output), buildPictures(sprites, output), buildSounds(output)]);
     output.finish();
     pruneCache();
 }

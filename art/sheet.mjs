@@ -1,13 +1,11 @@
 // Draws a contact sheet and prints where it is:
 //   node art/sheet.mjs Kit                the sprites of art/sprites/Kit.mjs
 //   node art/sheet.mjs 'Back_|Hero/Logo'  the sprites whose names match
-//   node art/sheet.mjs --pictures '^G1'   card pictures, by card code
 //   node art/sheet.mjs --emblems 'sword'  the emblems there are to choose from
 import fs from 'node:fs';
 import path from 'node:path';
 import { emblem, emblemNames } from './draw/emblems.mjs';
 import { element, sprite } from './draw/svg.mjs';
-import { loadPictures } from './pipeline/pictures.mjs';
 import { pngOf, svgToPng } from './pipeline/raster.mjs';
 import { loadSprites, projectDir } from './pipeline/sources.mjs';
 
@@ -15,7 +13,6 @@ const sheetWidth = 1800;
 const [zoom, largest, gap, captionHeight] = [1.25, 580, 10, 16];
 
 async function choose([first = '', second = '']) {
-    if (first === '--pictures') return (await loadPictures()).filter(({ name }) => name.match(second));
     if (first === '--emblems') {
         return emblemNames().filter((name) => name.match(second)).map((name) => sprite(name, [84, 84], emblem(name, 76)));
     }

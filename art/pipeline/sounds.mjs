@@ -24,7 +24,7 @@ export function encodeWav(samples) {
 export async function buildSounds(output) {
     const synthDigest = digestOfFiles(new URL(import.meta.url), ...filesIn(path.join(artDir, 'synth')));
     for (const sound of await loadGenerators('sounds')) {
-        const key = digest(synthDigest, digestOfFiles(sound.file), sound.name);
+        const key = digest(synthDigest, digestOfFiles(sound.file), sound.recipe);
         output.copy(`${sound.name}.wav`, await cached(`${key}.wav`, () => encodeWav(sound.render())));
     }
 }

@@ -12,7 +12,6 @@ const contentFiles = ['cards.yaml'];
 
 /** Every file below a folder, in a fixed order. */
 export function filesIn(folder) {
-    if (!fs.existsSync(folder)) return [];
     return fs.readdirSync(folder, { withFileTypes: true })
         .filter((entry) => entry.name !== 'node_modules')
         .flatMap((entry) => {
@@ -23,17 +22,15 @@ export function filesIn(folder) {
 }
 
 export function allSources() {
-    const content = contentFiles.map((name) => path.join(contentDir, name)).filter((file) => fs.existsSync(file));
+    const content = contentFiles.map((name) => path.join(contentDir, name));
     return [...filesIn(artDir), ...content, path.join(projectDir, 'tools/packages.txt')];
 }
 
-/** The top-level list of a content file; empty while there is no such file. */
+/** The top-level list of a content file. */
 export async function readContent(name) {
     if (!contentFiles.includes(name)) throw new Error(`add ${name} to contentFiles before reading it`);
-    const file = path.join(contentDir, name);
-    if (!fs.existsSync(file)) return [];
     const { parse } = await import('yaml');
-    return parse(fs.readFileSync(file, 'utf8'), { merge: true });
+    return parse(fs.readFileSync(path.join(contentDir, name), 'utf8'), { merge: true });
 }
 
 /** What the modules of art/<folder> export by default, each entry with its module's `group` and `file`. */

@@ -1,13 +1,11 @@
-// The duel: turns, cards, blows, spells, and the voices that cards share by kind.
-import { bell, burst, clang, drum, growl, horn, knock, pitch, pluck, run, scatter, tone, whoosh } from '../synth/instruments.mjs';
+// The duel: turns, cards, blows and spells.
+import { bell, burst, chime, chord, clang, drum, horn, knock, pitch, pluck, run, scatter, tone, whoosh } from '../synth/instruments.mjs';
 import { decay, glide, inHall, looped, mix, shaped, sound, swell } from '../synth/signal.mjs';
 
-const chime = (notes, step = 0.06) => inHall(run(notes, step, (hertz) => bell(hertz, 0.7)), 0.35, 0.8);
 const glass = (count, seconds) => scatter(count, seconds, (chance) => clang(2200 + chance * 2800, 0.16));
 const rubble = (seconds) => scatter(22, seconds, (chance, i) => burst(0.07, 300 + chance * 1200, 250, i + 1));
 const crackle = (seconds) => scatter(30, seconds, (chance, i) => burst(0.012, 1800 + chance * 3000, 2000, i + 1));
 const blow = (hertz, seconds) => mix(drum(hertz, seconds), [0, burst(seconds / 2, 2200, 400), 0.9]);
-const chord = (notes, seconds) => run(notes, 0, (hertz) => horn(hertz, seconds));
 const heartbeat = () => mix(drum(58, 0.3), [0.24, drum(50, 0.35), 0.7]);
 
 const duel = [
@@ -53,13 +51,4 @@ const spells = [
     sound('EffectsSounds/Wind', 0.4, () => mix(whoosh(0.9, 350, 1300), [0.3, whoosh(0.8, 1500, 500), 0.7])),
 ];
 
-const voices = [
-    sound('Cards/Soldier', 0.45, () => inHall(mix(whoosh(0.2, 2500, 6000), [0.15, clang(1500, 0.5), 0.7], [0.15, drum(110, 0.25)]), 0.2, 0.5)),
-    sound('Cards/Beast', 0.5, () => growl(0.7, 130, 80)),
-    sound('Cards/Monster', 0.65, () => inHall(mix(growl(1.1, 75, 45), [0, drum(50, 0.7), 0.7]))),
-    sound('Cards/Spirit', 0.35, () => inHall(mix(whoosh(0.8, 900, 2600), [0, shaped(tone(0.8, (p) => 620 + 160 * p + 14 * Math.sin(34 * p)), swell), 0.4]), 0.5)),
-    sound('Cards/Epic', 0.65, () => inHall(mix(drum(58, 0.8), [0, chord('D3 A3', 0.3), 0.5], [0.3, chord('D3 A3 D4', 0.9), 0.45], [0.3, clang(294, 1.2), 0.4]))),
-    sound('Cards/Magic', 0.4, () => chime('D5 Eb5 F#5 A5 D6', 0.05)),
-];
-
-export default [duel, moves, spells, voices];
+export default [duel, moves, spells];

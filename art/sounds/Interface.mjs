@@ -1,9 +1,8 @@
 // Buttons, the curtain, counters and prizes.
-import { bell, burst, clang, drum, horn, knock, pitch, pluck, run, scatter, whoosh } from '../synth/instruments.mjs';
+import { bell, burst, chime, clang, drum, horn, knock, pitch, pluck, run, scatter, whoosh } from '../synth/instruments.mjs';
 import { inHall, looped, mix, sound } from '../synth/signal.mjs';
 
 const coins = (count, seconds) => scatter(count, seconds, (chance) => bell(2100 + chance * 1500, 0.18));
-const chime = (notes, step) => inHall(run(notes, step, (hertz) => bell(hertz, 0.8)), 0.25, 0.7);
 const beats = (count, step, make) => mix(...Array.from({ length: count }, (_, i) => [i * step, make(i)]));
 
 export default [

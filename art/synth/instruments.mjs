@@ -1,5 +1,5 @@
 // The band. Every instrument gives a signal with a peak of about 1.
-import { bandPass, decay, glide, mix, noiseSource, rate, shaped, signal, swell, withPeak } from './signal.mjs';
+import { bandPass, decay, glide, inHall, mix, noiseSource, rate, shaped, signal, swell, withPeak } from './signal.mjs';
 
 const semitones = { C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 };
 const accidentals = { '': 0, '#': 1, b: -1, p: -0.5 };
@@ -72,6 +72,9 @@ export function growl(seconds, from, to) {
 
 /** Notes such as "D4 F4 A4", one every `step` seconds, on `play(hertz)`. */
 export const run = (notes, step, play) => mix(...notes.split(' ').map((note, i) => [i * step, play(pitch(note))]));
+
+export const chime = (notes, step = 0.06) => inHall(run(notes, step, (hertz) => bell(hertz, 0.7)), 0.3, 0.8);
+export const chord = (notes, seconds) => run(notes, 0, (hertz) => horn(hertz, seconds));
 
 /** `count` little sounds from `make(chance, i)` strewn over a time, fading as they go. `chance` is from 0 to 1. */
 export function scatter(count, seconds, make) {

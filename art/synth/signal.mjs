@@ -88,8 +88,8 @@ export function looped(samples, seconds) {
     return loop;
 }
 
-/** A sound asset. It is scaled to the given peak, below 1, so nothing clips. */
+/** A sound asset. It is scaled to the given peak, below 1, so nothing clips. Copies under other names share its `recipe`. */
 export function sound(name, peak, make) {
     if (!(peak > 0 && peak < 1)) throw new Error(`the peak of ${name} must lie between 0 and 1`);
-    return { name, render: () => withPeak(make(), peak) };
+    return { name, recipe: name, render: () => withPeak(make(), peak) };
 }
