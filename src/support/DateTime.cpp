@@ -71,9 +71,12 @@ DateTime DateTime::Now() {
 DateTime DateTime::UtcNow() {
     WallClock& clock = TheWallClock();
     if (const std::lock_guard lock(clock.mutex); clock.utcNow) return clock.utcNow();
+    return FromSystemTime(std::chrono::system_clock::now());
+}
+
+DateTime DateTime::FromSystemTime(std::chrono::system_clock::time_point time) {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
-    return DateTime(unixEpochTicks +
-                    std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count());
+    return DateTime(unixEpochTicks + std::chrono::floor<Ticks>(time.time_since_epoch()).count());
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {

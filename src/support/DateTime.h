@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -73,7 +74,8 @@ public:
 
     static DateTime Now();
     static DateTime UtcNow();
-    // Both in UTC.
+    // These three in UTC.
+    static DateTime FromSystemTime(std::chrono::system_clock::time_point time);
     static DateTime FromUnixSeconds(std::int64_t seconds);
     std::int64_t ToUnixSeconds() const;
     DateTime ToLocalTime() const;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Contain.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Deployment.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -51,6 +52,7 @@ StartupHook::StartupHook(Startup when, void (*run)(), int order) {
 }
 
 void Loop::Start(std::string_view firstScene) {
+    Deployment::Validate();
     quitRequested = false;
     Run(Startup::CodeLoaded);
     Run(Startup::BeforeFirstScene);

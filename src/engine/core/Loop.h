@@ -36,6 +36,7 @@ struct StartupHook {
 namespace Loop {
 
 // Runs the start-up hooks around the loading of the first scene; with an empty name no scene is loaded.
+// Throws Deployment::Error, before anything has run, when a deployment setting is bad.
 void Start(std::string_view firstScene);
 void Step(bool draw);
 // Tells the components that the application went to the background or came back.

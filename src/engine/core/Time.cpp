@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "support/DateTime.h"
+
 namespace engine::Time {
 namespace {
 
@@ -74,6 +76,7 @@ void Sleep(double seconds) {
 }
 
 void SetClock(std::shared_ptr<Clock> clock) {
+    support::SetWallClock([clock] { return support::DateTime::FromSystemTime(clock->Wall()); });
     TheState() = State{std::move(clock)};
 }
 

@@ -12,6 +12,7 @@ public:
     virtual ~Clock() = default;
     // Never goes back.
     virtual double Seconds() const = 0;
+    // Also what support::DateTime::Now reads, on any thread.
     virtual std::chrono::system_clock::time_point Wall() const = 0;
     virtual void Sleep(double seconds) = 0;
 };

@@ -4,22 +4,19 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Loop.h"
+#include "engine/scene/Scene.h"
+#include "support/Log.h"
+
 namespace engine::Android {
 namespace {
-
-struct Message {
-    std::string itemName;
-    std::string method;
-    std::string argument;
-};
 
 struct Bridge {
     std::mutex mutex;
     std::shared_ptr<Runtime> runtime;
-    std::vector<Message> messages;
 };
 
-// Never destroyed, for the other side's threads may still post while the program ends.
+// Never destroyed, for the other side's threads may still call while the program ends.
 Bridge& TheBridge() {
     static auto& bridge = *new Bridge;
     return bridge;
@@ -43,7 +40,7 @@ Peer& Object::RequirePeer(std::string_view member) const {
 }
 
 void SetRuntime(std::shared_ptr<Runtime> runtime) {
-    // The old one goes outside the lock: it may wait for a thread that is posting.
+    // The old one goes outside the lock: it may wait for a thread that is calling.
     const std::lock_guard lock(TheBridge().mutex);
     TheBridge().runtime.swap(runtime);
 }
@@ -57,8 +54,11 @@ Object CurrentActivity() {
 }
 
 void PostMessage(std::string itemName, std::string method, std::string argument) {
-    const std::lock_guard lock(TheBridge().mutex);
-    TheBridge().messages.push_back({std::move(itemName), std::move(method), std::move(argument)});
+    Loop::Post([itemName = std::move(itemName), method = std::move(method), argument = std::move(argument)] {
+        const Ref<SceneItem> item = Scene::Find(itemName);
+        if (item && item->SendMessage(method, argument)) return;
+        support::Log::Warning(fmt::format("The Android message {}.{} has no receiver", itemName, method));
+    });
 }
 
 Object detail::Create(std::string_view className, const Arguments& arguments) {

@@ -7,6 +7,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "engine/platform/Folder.h"
+#include "engine/templates/Assets.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Regex.h"
@@ -53,8 +54,7 @@ Values ReadFile(const std::filesystem::path& file) {
 }
 
 Values ReadFiles() {
-    const auto share = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
-    Values values = ReadFile(share / "assets" / PlatformFiles::Deployment);
+    Values values = ReadFile(Assets::ShareFolder() / "assets" / PlatformFiles::Deployment);
     const auto local = DataFolder().Path() / PlatformFiles::Deployment;
     if (!std::filesystem::exists(local)) return values;
     for (const auto& [key, value] : ReadFile(local)) {

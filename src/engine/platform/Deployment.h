@@ -74,7 +74,7 @@ private:
     Rule<T> rule_;
 };
 
-// Reads both files afresh and checks every declared key. Throws Error; start-up must stop then.
+// Reads both files afresh and checks every declared key. Throws Error. Loop::Start begins with it.
 void Validate();
 
 // Wins over both files for the rest of the run. For whoever hosts the client, such as a test with its own server.

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/core/Loop.h"
 #include "engine/platform/AppInfo.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -179,6 +180,10 @@ bool HttpTransfer::IsDone() const {
     return !state_->running;
 }
 
+Wait HttpTransfer::Finished() const {
+    return Until([state = state_.get()] { return !state->running; });
+}
+
 float HttpTransfer::Progress() const {
     return state_->Progress();
 }
@@ -187,15 +192,20 @@ const HttpResponse& HttpTransfer::Response() const {
     return state_->response;
 }
 
-void HttpTransfer::Pump() {
+namespace {
+
+void MoveTransfersAlong() {
     if (runningTransfers == 0) return;
     int remaining = 0;
     curl_multi_perform(Multi(), &remaining);
     while (const CURLMsg* message = curl_multi_info_read(Multi(), &remaining)) {
-        State* state = nullptr;
+        HttpTransfer::State* state = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
         if (message->msg == CURLMSG_DONE) state->Finish(message->data.result);
     }
 }
 
+const FrameService eachFrame(Phase::Input, MoveTransfersAlong);
+
+}  // namespace
 }  // namespace engine

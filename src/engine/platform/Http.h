@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Routine.h"
+
 namespace engine {
 
 // Names are compared without regard to case.
@@ -35,6 +37,9 @@ struct HttpResponse {
 // A request that is under way from its construction, moved along once a frame on the main thread, and abandoned when
 // this object goes. Only http and https are spoken, certificates are checked, and redirects are followed unless they
 // lead from https to http. Whatever goes wrong ends in the response's `error`.
+//
+//     const HttpTransfer transfer({.url = link});
+//     co_await transfer.Finished();
 class HttpTransfer {
 public:
     explicit HttpTransfer(const HttpRequest& request);
@@ -43,16 +48,16 @@ public:
     HttpTransfer& operator=(HttpTransfer&&) noexcept;
 
     bool IsDone() const;
+    // For a routine to wait on. The transfer must outlive the wait.
+    Wait Finished() const;
     // From 0 to 1. It stays 0 until the end when the server does not announce a length.
     float Progress() const;
     // What has come so far.
     const HttpResponse& Response() const;
 
-    // Moves every transfer along without waiting. The loop calls it.
-    static void Pump();
+    class State;
 
 private:
-    class State;
     std::unique_ptr<State> state_;
 };
 

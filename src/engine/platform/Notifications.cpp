@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Loop.h"
 #include "support/Log.h"
 
 namespace engine::Notifications {
@@ -19,6 +20,8 @@ std::multimap<support::DateTime, Pending> scheduled;
 std::vector<Notification> shown;
 std::optional<Notification> openedBy;
 int lastNumber = 0;
+
+const FrameService eachFrame(Phase::Input, ShowDue);
 
 }  // namespace
 

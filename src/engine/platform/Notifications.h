@@ -41,7 +41,8 @@ std::vector<Notification> Scheduled();
 const std::vector<Notification>& Shown();
 void SetOpenedBy(std::optional<Notification> notification);
 
-// Shows and logs what is due by the wall clock. The loop calls it, also while the application is paused.
+// Shows and logs what is due by the wall clock. It runs in every frame; a driver that steps no frames while the
+// application is paused calls it meanwhile.
 void ShowDue();
 
 }  // namespace engine::Notifications

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
 #include "engine/platform/SettingsFile.h"
 #include "support/Log.h"
@@ -104,6 +105,15 @@ void Set(std::string_view key, const Value& value) {
     store->Note(key, value);
 }
 
+// A commit that failed is not tried again until something else changes, so a full disk does not flood the log.
+void CommitFrame() {
+    if (const std::lock_guard lock(mutex); !TheStore() || !TheStore()->changedThisFrame) return;
+    Save();
+}
+
+const FrameService commitEachFrame(Phase::End, CommitFrame);
+const FrameService closeAtStop(Phase::Stop, Close);
+
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
@@ -152,6 +162,7 @@ bool Save() {
 }
 
 void Close() {
+    if (const std::lock_guard lock(mutex); !TheStore()) return;
     Save();
     const std::lock_guard lock(mutex);
     TheStore().reset();

@@ -21,7 +21,7 @@ struct Tag {
 
 // The tag that the text begins with.
 std::optional<Tag> ReadTag(std::u32string_view text) {
-    static constexpr std::array<std::u32string_view, 4> names{U"b", U"i", U"color", U"size"};
+    static constexpr std::array<std::u32string_view, 3> names{U"b", U"i", U"color"};
     if (!text.starts_with(U'<')) return std::nullopt;
     const size_t end = text.find_first_of(U"<>\n", 1);
     if (end == std::u32string_view::npos || text[end] != U'>') return std::nullopt;

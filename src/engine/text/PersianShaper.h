@@ -12,7 +12,7 @@ namespace engine::PersianShaper {
 //
 // With `persianDigits`, digits become Persian unless they belong to a word with Latin letters.
 //
-// The markup tags <b>, <i>, <color> and <size> stay on the characters they enclosed. They are closed and opened again
+// The markup tags <b>, <i> and <color> stay on the characters they enclosed. They are closed and opened again
 // around every blank, so the result stays well-formed wherever it is wrapped and in whichever order its lines are put.
 std::string Shape(std::string_view text, bool persianDigits = true);
 

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/PersianShaper.h"
+#include "support/Format.h"
+
+namespace {
+
+using engine::PersianShaper::Shape;
+
+// Two words as they are drawn, from left to right.
+const std::string salam = "\uFEE1\uFEFC\uFEB3";
+const std::string gol = "\uFEDE\uFB94";
+
+// In what is expected, {0} and {1} stand for those words.
+void ExpectShapes(std::initializer_list<std::pair<std::string_view, std::string_view>> cases) {
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Shape(text), support::Format(expected, salam, gol)) << text;
+}
+
+TEST(PersianShaper, JoinsLettersAndOrdersEachLine) {
+    ExpectShapes({
+        {"", ""},
+        {"سلام گل!", "!{1} {0}"},
+        {"سلام\r\n\nگل\n", "{0}\n\n{1}\n"},
+        {"پچژکی", "\uFBFD\uFB90\uFB8B\uFB7D\uFB58"},
+        {"گل\u200Cگل", "{1}\u200C{1}"},
+        {"سلام (گل)", "({1}) {0}"},
+        {"سلام Big Ben گل", "{1} Big Ben {0}"},
+        {"Hello, 2 you!\nگل", "Hello, 2 you!\n{1}"},
+        {"\u200Fسلام\u200E", "{0}"},
+    });
+}
+
+TEST(PersianShaper, NumbersTurnPersianAndKeepTheirOrder) {
+    ExpectShapes({
+        {"گل 1,250", "۱,۲۵۰ {1}"},
+        {"گل 01:02:03", "۰۱:۰۲:۰۳ {1}"},
+        {"1405/10/5 9:30", "۹:۳۰ ۱۴۰۵/۱۰/۵"},
+        {"3 / 10", "۱۰ / ۳"},
+        {"-15", "-۱۵"},
+        {"گل +2", "+۲ {1}"},
+        {"گل Player12 ٤", "Player12 ۴ {1}"},
+    });
+    EXPECT_EQ(Shape("گل 12", false), "12 " + gol);
+}
+
+TEST(PersianShaper, TagsStayOnTheirWordsAndWellFormed) {
+    ExpectShapes({
+        {"<b>سلام</b> گل", "{1} <b>{0}</b>"},
+        {"<color=#060f8a>سلام <b>گل</b>\n12</color>",
+         "<color=#060f8a><b>{1}</b></color> <color=#060f8a>{0}</color>\n<color=#060f8a>۱۲</color>"},
+        {"<b>گ</b>ل", "\uFEDE<b>\uFB94</b>"},
+        {"گل <b>سلام", "<b>{0}</b> {1}"},
+        {"گل <سلام>", "<{0}> {1}"},
+    });
+}
+
+}  // namespace
