@@ -40,6 +40,7 @@ protected:
 
     // Returns the server's address.
     std::string Serve(std::string_view scheme = "http") {
+        server_->set_keep_alive_max_count(1);  // An idle connection would hold up the server's stop.
         const int port = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         StepUntil([this] { return server_->is_running(); });
@@ -108,7 +109,11 @@ TEST_F(Http, EveryFailureEndsInAnError) {
     AddStall("/stall");
     const std::string base = Serve();
 
-    const HttpRequest requests[]{{file}, {base + "/file"}, {base + "/loop"}, {"http://127.0.0.1:1/"}, {""},
+    const HttpRequest requests[]{{file},
+                                 {base + "/file"},
+                                 {base + "/loop"},
+                                 {"http://127.0.0.1:1/"},
+                                 {""},
                                  {.url = base + "/fine", .headers = {{"A", "b\r\nC: d"}}},
                                  {.url = base + "/stall", .timeout = 0.05f}};
     for (const HttpRequest& request : requests) {
@@ -133,8 +138,10 @@ TEST_F(Http, ReportsProgressAndCanBeAbandoned) {
 
 TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
     const std::string pem = CacheFolder().Resolve("server.pem");
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
-                                "-subj /CN=127.0.0.1 -keyout '" + pem + ".key' -out '" + pem + "' 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+        "-subj /CN=127.0.0.1 -keyout '" +
+        pem + ".key' -out '" + pem + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     server_ = std::make_unique<httplib::SSLServer>(pem.c_str(), (pem + ".key").c_str());
     EXPECT_THAT(Fetch({Serve("https")}).error, HasSubstr("certificate"));

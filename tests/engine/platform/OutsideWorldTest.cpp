@@ -55,7 +55,8 @@ TEST_F(OutsideWorld, AndroidCallsKeepTheirTypes) {
 
     const Android::Object echo = Android::Create("Echo");
     echo.Call("take", "text", true, 1, std::int64_t{2}, 3.0f, 4.0, std::optional<std::string>());
-    EXPECT_TRUE(runtime->peer->heard == (Android::Arguments{std::string("text"), true, 1, std::int64_t{2}, 3.0f, 4.0, {}}));
+    EXPECT_TRUE(runtime->peer->heard ==
+                (Android::Arguments{std::string("text"), true, 1, std::int64_t{2}, 3.0f, 4.0, {}}));
     EXPECT_TRUE(echo.Call<Android::Object>("same", echo) == echo);
     EXPECT_EQ(Android::Class("Echo").Get<std::string>("FIELD"), "FIELD");
     EXPECT_EQ(echo.Call<std::optional<std::string>>("null"), std::nullopt);

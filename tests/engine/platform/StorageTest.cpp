@@ -121,8 +121,9 @@ TEST_F(Storage, NoPathLeavesTheFolder) {
     outside.WriteText("file", "theirs");
     fs::create_directory_symlink(outside.Path(), DataFolder().Path() / "link");
 
-    const std::string paths[]{"../tarvelund-neighbour/file", outside.Resolve("file"), "link/file", "link/new",
-                              "missing/../link/file", "", std::string("a\0b", 3)};
+    const std::string paths[]{
+        "../tarvelund-neighbour/file", outside.Resolve("file"), "link/file", "link/new", "missing/../link/file", "",
+        std::string("a\0b", 3)};
     for (const std::string& path : paths) {
         EXPECT_THROW(DataFolder().Read(path), std::invalid_argument) << path;
         EXPECT_THROW(DataFolder().WriteText(path, "ours"), std::invalid_argument) << path;
@@ -190,8 +191,8 @@ TEST_F(Storage, ABadDeploymentSettingStopsStartUpWithoutBeingQuoted) {
     };
     for (const auto& [file, message] : cases) {
         DataFolder().WriteText(PlatformFiles::Deployment, file);
-        EXPECT_THAT([] { Loop::Start(""); }, testing::ThrowsMessage<Deployment::Error>(
-                                                 AllOf(HasSubstr(message), Not(HasSubstr("hunter2")))));
+        EXPECT_THAT([] { Loop::Start(""); },
+                    testing::ThrowsMessage<Deployment::Error>(AllOf(HasSubstr(message), Not(HasSubstr("hunter2")))));
     }
 }
 
