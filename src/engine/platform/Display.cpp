@@ -7,6 +7,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/SoundDevice.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Graphics.h"
 #include "support/Log.h"
@@ -83,6 +84,7 @@ int RunWindowed(const WindowOptions& options, std::string_view firstScene) {
         return EXIT_FAILURE;
     }
 
+    Audio::SetOutput(MakeSoundDevice());
     Loop::Start(firstScene);
     for (Pacer pacer; !Loop::QuitRequested() && !display->WasClosed(); pacer.Wait(Loop::TargetFrameRate())) {
         display->Frame();
