@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Loop.h"
+
 namespace engine::Input {
 namespace {
 
@@ -52,6 +54,8 @@ struct State {
 };
 
 State state;
+
+const FrameService takeInput(Phase::Input, BeginFrame, -100);
 
 bool IsButton(int button) {
     return button >= 0 && button < ButtonCount;
