@@ -11,7 +11,8 @@ float listenerVolume = 1;
 bool isPaused = false;
 
 const FrameService followPause(Phase::End, [] {
-    if (currentOutput && std::exchange(isPaused, Loop::IsPaused()) != Loop::IsPaused()) currentOutput->SetPaused(isPaused);
+    if (currentOutput && std::exchange(isPaused, Loop::IsPaused()) != Loop::IsPaused())
+        currentOutput->SetPaused(isPaused);
 });
 
 const FrameService closeOutput(Phase::Stop, [] { currentOutput.reset(); }, -50);

@@ -44,7 +44,8 @@ public:
     }
 
     void SetVolume(Voice voice, float volume) override {
-        if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+        if (const auto channel = ChannelOf(voice))
+            Mix_Volume(*channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     }
 
     void Stop(Voice voice) override {
@@ -66,7 +67,8 @@ private:
 
     bool Open() {
         if (open_) return *open_;
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
+        open_ =
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
         if (*open_) {
             Mix_AllocateChannels(ChannelCount);
         } else {

@@ -21,8 +21,10 @@ namespace Frames = tests::Frames;
 class Sound : public tests::EngineTest {
 protected:
     // Half a second at 8000 bytes a second, with a chunk of odd length before the samples.
-    const std::string wav = "RIFF\xd0\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
-                            "note\3\0\0\0abc\0data\xa0\x0f\0\0"s + std::string(4000, '\x80');
+    const std::string wav =
+        "RIFF\xd0\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
+        "note\3\0\0\0abc\0data\xa0\x0f\0\0"s +
+        std::string(4000, '\x80');
 
     Sound() {
         Assets::AddRoot(tests::ScratchFolder());

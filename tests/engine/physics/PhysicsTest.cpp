@@ -1,5 +1,4 @@
 #include "engine/physics/Physics.h"
-
 #include "tests/harness/EngineTest.h"
 
 namespace engine {
