@@ -41,6 +41,7 @@ float Slope(const EasedKey& from, const EasedKey& to) {
 // The harmonic mean of the slopes on both sides never overshoots a key.
 float SmoothTangent(std::span<const EasedKey> keys, std::size_t index) {
     if (index == 0 || index + 1 == keys.size()) return 0;
+    if (keys[index].arrival == Easing::Step || keys[index + 1].arrival == Easing::Step) return 0;
     const float before = Slope(keys[index - 1], keys[index]);
     const float after = Slope(keys[index], keys[index + 1]);
     return before * after > 0 ? 2 * before * after / (before + after) : 0;

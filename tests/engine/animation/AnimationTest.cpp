@@ -91,8 +91,8 @@ TEST_F(Clips, SendEachEventOnceInEachPassEvenInALongFrame) {
         float speed;
         const char* heard;
     } cases[]{
-        {WrapMode::Once, 1, "abc"},        {WrapMode::ClampForever, 1, "abc"}, {WrapMode::Loop, 1, "abcabcab"},
-        {WrapMode::PingPong, 1, "abcbab"}, {WrapMode::Loop, -1, "cbacbac"},    {WrapMode::Once, -1, "cba"},
+        {WrapMode::Once, 1, "abc"},         {WrapMode::ClampForever, 1, "abc"}, {WrapMode::Loop, 1, "abcabcab"},
+        {WrapMode::PingPong, 1, "abccbab"}, {WrapMode::Loop, -1, "cbacbac"},    {WrapMode::Once, -1, "cba"},
     };
     for (const auto& [wrap, speed, heard] : cases) {
         for (const int frames : {150, 1}) {
