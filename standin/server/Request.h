@@ -37,6 +37,8 @@ struct Credentials {
     std::string password;
     std::string externalId;
     std::string device;
+
+    bool operator==(const Credentials&) const = default;
 };
 
 // One request from a client. It gets exactly one answer; if its handler gives none, an empty one without error.

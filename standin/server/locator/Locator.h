@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "standin/server/Options.h"
-
 namespace standin {
+
+class World;
 
 // What config.xml says besides addresses, links and content versions.
 struct Notices {
@@ -26,7 +26,8 @@ struct Notices {
 // A catalogue's version is a digest of its text. All of it may be used from any thread.
 class Locator {
 public:
-    Locator(const Options& options, int gamePort);
+    // The world is read here and never again.
+    Locator(World& world, int gamePort);
     ~Locator();
 
     // "http://127.0.0.1:<port>"

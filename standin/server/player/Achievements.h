@@ -9,8 +9,9 @@
 
 namespace standin {
 
-// A goal from achievements.yaml. Its place in the list of all goals is its number.
+// A goal from achievements.yaml.
 struct Achievement {
+    int number = 0;  // Its place in the list of all goals.
     int group = 0;
     std::string measure;
     int target = 0;
@@ -31,6 +32,7 @@ public:
     void Count(Account& account, std::string_view measure, int amount = 1);
     // The three-digit numbers, in a row, of the goals reached since the last call: what a reply tells the client.
     std::string Announce(Account& account);
+    int Reached(const Account& account) const;
     // The state of every goal, as the profile lists it.
     std::string Listing(const Account& account) const;
 

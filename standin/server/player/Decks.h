@@ -17,6 +17,18 @@ struct Deck {
 };
 DESCRIBE_RECORD(Deck, hero, number, cards);
 
+// A new account has the starter deck of every hero, as deck 1.
+struct DeckBox {
+    static constexpr std::string_view key = "decks";
+
+    std::vector<Deck> decks;
+    HeroType hero = HeroType::Hunter;  // The choice for the next duel.
+    int number = 1;                    // A number that no deck has means the hero's starter deck.
+    Asset heroPicture = Asset::Null;
+    Asset cardBack = Asset::Null;
+};
+DESCRIBE_RECORD(DeckBox, decks, hero, number, heroPicture, cardBack);
+
 // What a player takes into a duel.
 struct Loadout {
     HeroType hero = HeroType::Hunter;
@@ -32,15 +44,15 @@ public:
 
     // Always a full deck: the Hunter's until the player chooses.
     Loadout Chosen(const Account& account) const;
-    // The deck that every account starts with for this hero.
-    std::vector<std::string> Starter(HeroType hero) const;
+    // Puts basic cards in the place of those that the player no longer owns.
+    void Mend(Account& account) const;
     // The account's decks as the profile lists them.
     std::string Listing(const Account& account) const;
 
     void OnAccountCreated(Account& account) override;
 
 private:
-    void Save(Request& request);
+    void Save(Request& request, int number, std::size_t cardsFrom);
     void Choose(Request& request);
     void Check(const Deck& deck, const Account& account) const;
 };

@@ -21,8 +21,9 @@ struct Identity {
     std::string status;
     std::string country = "IR";
     Language language = Language::Persian;
+    bool advisorSettled = false;  // The player has named whoever invited them, or declined to.
 };
-DESCRIBE_RECORD(Identity, nickname, status, country, language);
+DESCRIBE_RECORD(Identity, nickname, status, country, language, advisorSettled);
 
 // How far the player has come. The features that move these figures edit them here.
 struct Career {
@@ -40,12 +41,13 @@ struct Career {
     int score = 0;   // In the running league period.
     int league = 6;  // From 1, the highest, to 6.
     int subLeague = 3;
+    std::vector<int> leaguePlaces = std::vector<int>(3);  // How often first, second and third.
 
     int Level() const;
     void CountDuel(HeroType hero, bool won);
 };
 DESCRIBE_RECORD(Career, xp, wins, losses, lastResults, heroPlays, heroWins, heroes, tournamentsWon, trainingLevel,
-                score, league, subLeague);
+                score, league, subLeague, leaguePlaces);
 
 // What the client is told a score shield costs, in stones.
 inline constexpr int scoreShieldPrice = 10;
