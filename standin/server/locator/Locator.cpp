@@ -31,7 +31,7 @@ Documents VersionsOf(Documents documents) {
 Documents ReadPictures(const std::filesystem::path& folder) {
     Documents pictures;
     if (folder.empty()) return pictures;
-    for (const std::filesystem::path file : std::filesystem::directory_iterator(folder)) {
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
         if (file.extension() != ".dxt") continue;
         pictures[file.stem()] = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
     }
