@@ -85,7 +85,8 @@ void TestClient::Disconnect() {
 
 void TestClient::Reconnect() {
     Disconnect();
-    socket_ = wire::Socket::Connect(*wire::IpAddress::Parse("127.0.0.1"), server_.GamePort(), 60s, 100ms, [] { return true; });
+    socket_ = wire::Socket::Connect(*wire::IpAddress::Parse("127.0.0.1"), server_.GamePort(), 60s, 100ms,
+                                    [] { return true; });
     if (!socket_) throw std::runtime_error("The server refused the connection");
 }
 

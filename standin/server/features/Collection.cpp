@@ -65,7 +65,8 @@ private:
         const auto hero = static_cast<HeroType>(ReadNumber(request.payload));
         std::vector<std::string> entries;
         for (const duel::CardSpec& card : cards_.Cards()) {
-            const bool asked = hero == HeroType::UnknownType || card.Hero() == HeroType::UnknownType || card.Hero() == hero;
+            const bool asked =
+                hero == HeroType::UnknownType || card.Hero() == HeroType::UnknownType || card.Hero() == hero;
             if (!asked || !card.IsCollectible()) continue;
             entries.push_back(Fields("#", request.Sender().Read<Inventory>().Copies(card.code), PriceOf(card).buy,
                                      PriceOf(card).sell, wire::CardCodeNumber(card.code).value()));
@@ -89,7 +90,8 @@ private:
         Inventory& inventory = request.Sender().Edit<Inventory>();
         inventory.Take(Asset::Elixir_1, trade.count * trade.price.buy, Error::NotEnoughCoin);
         inventory.cards[trade.card] += trade.count;
-        request.Answer(Fields("$", inventory.Count(Asset::Elixir_1), world.Get<Achievements>().Announce(request.Sender())));
+        request.Answer(
+            Fields("$", inventory.Count(Asset::Elixir_1), world.Get<Achievements>().Announce(request.Sender())));
     }
 
     // Answers with the amount gained.

@@ -48,7 +48,8 @@ void DailyRewards::Claim(Request& request) {
         account.Edit<Inventory>().Give(reward.asset, reward.count);
         world.Get<Achievements>().Count(account, "days");
     }
-    request.Answer(Fields("#", Calendar(streak.length), WholeSeconds(midnight + std::chrono::days(1) - now), streak.length));
+    request.Answer(
+        Fields("#", Calendar(streak.length), WholeSeconds(midnight + std::chrono::days(1) - now), streak.length));
 }
 
 }  // namespace standin

@@ -151,7 +151,8 @@ const Package& Shop::FindBuyable(const std::string& id, const Account& account) 
 Availability Shop::AvailabilityOf(const Package& package, const Account& account) const {
     const std::int64_t now = world.clock.Seconds();
     const Purchase own = account.Read<Purchases>().Of(package.id);
-    Availability availability{.purchasesLeft = package.perPlayer ? std::max(*package.perPlayer - own.times, 0) : unlimited};
+    Availability availability{.purchasesLeft =
+                                  package.perPlayer ? std::max(*package.perPlayer - own.times, 0) : unlimited};
     if (package.cycle > 0) availability.secondsLeft = package.cycle - static_cast<int>(now % package.cycle);
     if (own.last + package.pause > now) availability.secondsLocked = static_cast<int>(own.last + package.pause - now);
     if (package.stock) {
@@ -159,7 +160,8 @@ Availability Shop::AvailabilityOf(const Package& package, const Account& account
         for (const Account& buyer : world.accounts.All()) sold += buyer.Read<Purchases>().Of(package.id).times;
         availability.stockLeft = std::max(*package.stock - sold, 0);
     }
-    availability.onSale = account.Read<Career>().Level() >= package.level && (!package.stock || availability.stockLeft > 0);
+    availability.onSale =
+        account.Read<Career>().Level() >= package.level && (!package.stock || availability.stockLeft > 0);
     return availability;
 }
 

@@ -10,8 +10,9 @@ public:
     explicit TicketLeague(World& owner) : Feature(owner) {
         Handle(ProcessCode::GetCurrentTicketLeagueLeaderboardMeta, [](Request& request) {
             const int cacheSeconds = 600;
-            const std::string league = Fields("$$", "-", "NotActive", 0, 0, 0, 0, 0, 0, 0, 0, "NULL", "NULL", 0,
-                                              /*rows*/ "-#1#0#0#0", /*rewards*/ "1#1#0#NULL#NULL", /*coefficients*/ "1#1#1");
+            const std::string league =
+                Fields("$$", "-", "NotActive", 0, 0, 0, 0, 0, 0, 0, 0, "NULL", "NULL", 0,
+                       /*rows*/ "-#1#0#0#0", /*rewards*/ "1#1#0#NULL#NULL", /*coefficients*/ "1#1#1");
             request.Answer(Fields("@@", 0, cacheSeconds, Fields("$$$", league, "NULL#NULL")));
         });
     }

@@ -51,7 +51,9 @@ public:
         web_.new_task_queue = [] { return new httplib::ThreadPool(webThreads); };
         web_.set_keep_alive_max_count(1);  // An idle connection would hold one of the few threads.
         web_.set_tcp_nodelay(true);
-        web_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request.path, response); });
+        web_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Serve(request.path, response);
+        });
         address = "http://127.0.0.1:" + FieldText(Bind(world.options.locatorPort));
         thread_ = std::thread([this] { web_.listen_after_bind(); });
         while (!web_.is_running()) std::this_thread::yield();  // Until then, stop() would be lost.
@@ -77,7 +79,9 @@ private:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             listener = socket;
         });
-        const int bound = port == 0 ? web_.bind_to_any_port("127.0.0.1") : web_.bind_to_port("127.0.0.1", port) ? port : -1;
+        const int bound = port == 0                              ? web_.bind_to_any_port("127.0.0.1")
+                          : web_.bind_to_port("127.0.0.1", port) ? port
+                                                                 : -1;
         web_.set_socket_options(nullptr);
         if (bound < 0) throw std::runtime_error("The locator cannot listen on port " + FieldText(port));
         listen(listener, SOMAXCONN);  // The library queues five connections; a client asks for every picture at once.
@@ -96,7 +100,8 @@ private:
             // A client stores any "text" or "application" type as text.
             response.set_content(pictures_.at(file.stem()), "image/x-dxt1");
             response.status = 200;
-        } else if (const Documents all = DocumentsFor(steps[0]); file.extension() == ".xml" && all.contains(file.stem())) {
+        } else if (const Documents all = DocumentsFor(steps[0]);
+                   file.extension() == ".xml" && all.contains(file.stem())) {
             response.set_content(all.at(file.stem()), "text/xml; charset=utf-8");
             response.status = 200;
         }

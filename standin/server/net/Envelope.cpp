@@ -76,7 +76,8 @@ std::string Envelope::Seal(const Reply& reply, Time now, const std::string& numb
 }
 
 std::string Envelope::Rejection(std::string_view frame, Time now) const {
-    const wire::MessageRecord claimed = wire::StringUtilities::ExtractMessageData(frame).value_or(wire::MessageRecord());
+    const wire::MessageRecord claimed =
+        wire::StringUtilities::ExtractMessageData(frame).value_or(wire::MessageRecord());
     const auto code = static_cast<ProcessCode>(support::ToInt(claimed.Text(Field::Code), -1));
     const Error error = wire::FrameIsAuthentic(frame, key_) ? Error::FormatError : Error::SecurityError;
     return Seal({.code = AnswerCode(code), .error = error}, now, claimed.Text(Field::Numb));

@@ -82,7 +82,9 @@ std::string Achievements::Announce(Account& account) {
 }
 
 int Achievements::Reached(const Account& account) const {
-    const auto reached = [&](const Achievement& goal) { return StateOf(account, goal) != wire::AchievementState::Locked; };
+    const auto reached = [&](const Achievement& goal) {
+        return StateOf(account, goal) != wire::AchievementState::Locked;
+    };
     return static_cast<int>(std::ranges::count_if(all_, reached));
 }
 

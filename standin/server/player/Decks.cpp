@@ -39,7 +39,8 @@ STANDIN_FEATURE(Decks);
 Decks::Decks(World& owner) : Feature(owner) {
     Handle(ProcessCode::GetPreset, [this](Request& request) { request.Answer(Listing(request.Sender())); });
     Handle(ProcessCode::InsertPreset, [this](Request& request) { Save(request, 1, 2); });
-    Handle(ProcessCode::UpdatePreset, [this](Request& request) { Save(request, ReadNumber(request.payload, 2, 1), 3); });
+    Handle(ProcessCode::UpdatePreset,
+           [this](Request& request) { Save(request, ReadNumber(request.payload, 2, 1), 3); });
     Handle(ProcessCode::SelectPresetForPlaying, &Decks::Choose);
 }
 
@@ -69,8 +70,9 @@ void Decks::Mend(Account& account) const {
 }
 
 std::string Decks::Listing(const Account& account) const {
-    return List("$", account.Read<DeckBox>().decks,
-                [](const Deck& deck) { return Fields("", Digits(deck.hero, 2), deck.number, List("", deck.cards, HexCode)); });
+    return List("$", account.Read<DeckBox>().decks, [](const Deck& deck) {
+        return Fields("", Digits(deck.hero, 2), deck.number, List("", deck.cards, HexCode));
+    });
 }
 
 void Decks::Save(Request& request, int number, std::size_t cardsFrom) {

@@ -19,7 +19,7 @@ constexpr int longestNickname = 20;
 constexpr int longestStatus = 100;
 
 constexpr Goods startingGoods[] = {
-    {Asset::Stone_0, 300},          {Asset::Elixir_1, 200}, {Asset::NormalCardPack_2, 2}, {Asset::SpecialCardPack_29, 1},
+    {Asset::Stone_0, 300}, {Asset::Elixir_1, 200},      {Asset::NormalCardPack_2, 2}, {Asset::SpecialCardPack_29, 1},
     {Asset::Booster_7, 3}, {Asset::FriendlyChip_30, 5}, {Asset::Ticket_35, 3},
 };
 
@@ -94,8 +94,9 @@ private:
         const Career& career = account->Read<Career>();
 
         const int rankInLeague = 1 + CountCareers([&](const Career& other) {
-            return other.league == career.league && other.subLeague == career.subLeague && other.score > career.score;
-        });
+                                     return other.league == career.league && other.subLeague == career.subLeague &&
+                                            other.score > career.score;
+                                 });
         const int globalRank = 1 + CountCareers([&](const Career& other) { return other.xp > career.xp; });
         int armyPower = 0;
         for (const auto& [card, copies] : account->Read<Inventory>().cards) armyPower += copies;
