@@ -7,6 +7,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/SoundDevice.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Graphics.h"
@@ -66,7 +67,7 @@ void Display::Frame() {
     Window& window = gpu_->window;
     window.TakeEvents(window.IsMinimised() ? 250ms : 0ms);
     Loop::SetPaused(window.IsMinimised());
-    if (window.IsMinimised()) return;
+    if (window.IsMinimised()) return Notifications::ShowDue();
     FollowSize(window);
     Loop::Step(true);
 }
@@ -79,13 +80,13 @@ int RunWindowed(const WindowOptions& options, std::string_view firstScene) {
     std::optional<Display> display;
     try {
         display.emplace(options);
+        Loop::Start(firstScene);
     } catch (const std::exception& exception) {
         support::Log::Error(options.title + " cannot start. " + exception.what());
         return EXIT_FAILURE;
     }
 
     Audio::SetOutput(MakeSoundDevice());
-    Loop::Start(firstScene);
     for (Pacer pacer; !Loop::QuitRequested() && !display->WasClosed(); pacer.Wait(Loop::TargetFrameRate())) {
         display->Frame();
     }
