@@ -80,13 +80,13 @@ int RunWindowed(const WindowOptions& options, std::string_view firstScene) {
     std::optional<Display> display;
     try {
         display.emplace(options);
+        Audio::SetOutput(MakeSoundDevice());
         Loop::Start(firstScene);
     } catch (const std::exception& exception) {
         support::Log::Error(options.title + " cannot start. " + exception.what());
         return EXIT_FAILURE;
     }
 
-    Audio::SetOutput(MakeSoundDevice());
     for (Pacer pacer; !Loop::QuitRequested() && !display->WasClosed(); pacer.Wait(Loop::TargetFrameRate())) {
         display->Frame();
     }
