@@ -5,7 +5,7 @@
 #include "ClientBoard.h"
 #include "protocol/payloads/parsers/Parsers.h"
 #include "standin/server/duel/rules/Bot.h"
-#include "tests/standin/Content.h"
+#include "../TestClient.h"
 
 namespace standin::duel {
 namespace {
@@ -20,7 +20,7 @@ constexpr int ownHero = 1;
 constexpr int enemyHero = 2;
 
 const CardSet& Set() {
-    static const CardSet set(tests::ContentFolder());
+    static const CardSet set(TestOptions().content);
     return set;
 }
 
