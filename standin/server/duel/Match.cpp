@@ -25,7 +25,7 @@ constexpr Duration openingTime = 45s;
 constexpr Duration playbackTime = 40s;
 constexpr int missedTurnsToLose = 3;
 
-duel::Setup Rules(const MatchSetup& setup) {
+duel::DuelSetup Rules(const MatchSetup& setup) {
     return {{setup.contestants[0].side, setup.contestants[1].side}, setup.first, setup.shuffle, setup.heroAbilities};
 }
 

@@ -124,12 +124,19 @@ void ClientBoard::Apply(const wire::GameAction& event) {
 }
 
 bool ClientBoard::ApplyValue(wire::Action action, const std::string& body) {
-    static const std::map<wire::Action, std::string> ofCards{
-        {DecreaseCardDamage, "damage"},       {IncreaseCardDamage, "damage"},       {SetDamage, "damage"},
-        {DecreaseCardHelath, "health"},       {IncreaseCardHealth, "health"},       {SetHealth, "health"},
-        {DecreaseCardMaxHealth, "maxHealth"}, {IncreaseCardMaxHealth, "maxHealth"}, {SetMaxHealth, "maxHealth"},
-        {DecreaseCardEnergy, "energy"},       {IncreaseCardEnegry, "energy"},       {AddArmor, "armor"},
-        {DecreaseArmor, "armor"}};
+    static const std::map<wire::Action, std::string> ofCards{{DecreaseCardDamage, "damage"},
+                                                             {IncreaseCardDamage, "damage"},
+                                                             {SetDamage, "damage"},
+                                                             {DecreaseCardHelath, "health"},
+                                                             {IncreaseCardHealth, "health"},
+                                                             {SetHealth, "health"},
+                                                             {DecreaseCardMaxHealth, "maxHealth"},
+                                                             {IncreaseCardMaxHealth, "maxHealth"},
+                                                             {SetMaxHealth, "maxHealth"},
+                                                             {DecreaseCardEnergy, "energy"},
+                                                             {IncreaseCardEnegry, "energy"},
+                                                             {AddArmor, "armor"},
+                                                             {DecreaseArmor, "armor"}};
     static const std::map<wire::Action, std::pair<int, std::string>> ofSides{
         {DecreaseCommanderEnergy, {own, "energy"}}, {OpponentDecreaseEnergy, {opponent, "energy"}},
         {IncreaseCommanderEnergy, {own, "energy"}}, {OpponentIncreaseEnegry, {opponent, "energy"}},
@@ -149,14 +156,20 @@ bool ClientBoard::ApplyValue(wire::Action action, const std::string& body) {
 }
 
 bool ClientBoard::ApplyMark(wire::Action action, const std::string& body) {
-    static const std::map<wire::Action, std::pair<std::string, bool>> switches{
-        {Disable, {"disabled", true}},         {GiveEnable, {"disabled", false}},
-        {Freeze, {"frozen", true}},            {Freezed, {"frozen", true}},
-        {UnFreezed, {"frozen", false}},        {GiveCharge, {"ready", true}},
-        {GiveDefender, {"defender", true}},    {LossDefender, {"defender", false}},
-        {GiveHidden, {"hidden", true}},        {LossHidden, {"hidden", false}},
-        {GiveCounterStrike, {"shield", true}}, {LossCounterStrike, {"shield", false}},
-        {GiveWindFury, {"dual", true}},        {GivePoison, {"poison", true}}};
+    static const std::map<wire::Action, std::pair<std::string, bool>> switches{{Disable, {"disabled", true}},
+                                                                               {GiveEnable, {"disabled", false}},
+                                                                               {Freeze, {"frozen", true}},
+                                                                               {Freezed, {"frozen", true}},
+                                                                               {UnFreezed, {"frozen", false}},
+                                                                               {GiveCharge, {"ready", true}},
+                                                                               {GiveDefender, {"defender", true}},
+                                                                               {LossDefender, {"defender", false}},
+                                                                               {GiveHidden, {"hidden", true}},
+                                                                               {LossHidden, {"hidden", false}},
+                                                                               {GiveCounterStrike, {"shield", true}},
+                                                                               {LossCounterStrike, {"shield", false}},
+                                                                               {GiveWindFury, {"dual", true}},
+                                                                               {GivePoison, {"poison", true}}};
 
     const auto found = switches.find(action);
     if (found != switches.end()) Switch(cards_.at(Pair(body)).marks, found->second.first, found->second.second);

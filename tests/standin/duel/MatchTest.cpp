@@ -204,7 +204,8 @@ TEST(SeededDuels, RunToTheirEndBetweenTwoConnections) {
         for (Duelist* player : {&one, &other}) player->Ask(ProcessCode::ReadyToPlay, "0#0");
         one.Listen();
         for (Duelist* player : {&one, &other}) {
-            player->Ask(ProcessCode::UnWantedCard, player->setups.at(0).State->MyStatus.OnTheHandCardStatus->at(1).Number);
+            player->Ask(ProcessCode::UnWantedCard,
+                        player->setups.at(0).State->MyStatus.OnTheHandCardStatus->at(1).Number);
         }
         PlayOut({&one, &other});
         EXPECT_THAT((std::vector{one.Last(Action::GameFinished), other.Last(Action::GameFinished)}),

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "../TestClient.h"
 #include "ClientBoard.h"
 #include "protocol/payloads/parsers/Parsers.h"
 #include "standin/server/duel/rules/Bot.h"
-#include "../TestClient.h"
 
 namespace standin::duel {
 namespace {
@@ -25,11 +25,11 @@ const CardSet& Set() {
 }
 
 // A duel in seat 0's first turn, with ten energy a side and no draws. Cards are numbered from 3 as they are listed.
-Duel Arranged(Codes hand, Codes desk, Codes enemyDesk, const std::function<void(Setup&)>& adjust = nullptr) {
-    Setup setup{.sides = {{{.hand = hand, .desk = desk, .energy = 10, .draws = false},
-                           {.hand = Codes{}, .desk = enemyDesk, .energy = 10, .draws = false}}},
-                .first = 0,
-                .shuffle = false};
+Duel Arranged(Codes hand, Codes desk, Codes enemyDesk, const std::function<void(DuelSetup&)>& adjust = nullptr) {
+    DuelSetup setup{.sides = {{{.hand = hand, .desk = desk, .energy = 10, .draws = false},
+                               {.hand = Codes{}, .desk = enemyDesk, .energy = 10, .draws = false}}},
+                    .first = 0,
+                    .shuffle = false};
     if (adjust) adjust(setup);
     Duel duel(Set(), setup, 1);
     duel.Begin();
@@ -53,7 +53,8 @@ TEST(CardSet, StarterDecksAreLegalAndTextsFitTheWire) {
         }
     }
     for (const CardSpec& card : Set().Cards()) {
-        const bool plain = card.abilities.empty() && card.keywords.FlagWord() == 0 && !card.keywords.Has(Keyword::Frost);
+        const bool plain =
+            card.abilities.empty() && card.keywords.FlagWord() == 0 && !card.keywords.Has(Keyword::Frost);
         EXPECT_EQ(card.text.en.empty(), plain) << card.code;
         EXPECT_EQ(card.text.fa.empty(), plain) << card.code;
         EXPECT_LE(card.text.en.size(), 60U) << card.code;
@@ -112,7 +113,13 @@ TEST(Rules, KeywordsAndAbilitiesLeaveTheseDesks) {
         {"shield stops poison", {}, {"G101"}, {"G010"}, {{Attack, 3, 4}}, {}, {"G010 3/3"}},
         {"irritate", {}, {"G103"}, {"G001"}, {{Attack, 3, 4}}, {"G103 4/3"}, {}},
         {"death", {}, {"G302"}, {"G013"}, {{Attack, 3, 4}}, {"E002 3/3"}, {"G013 6/3"}},
-        {"silenced death", {"G201"}, {"G013"}, {"G302"}, {{Place, 3, 5, 1}, {Attack, 4, 5}}, {"G013 6/3", "G201 2/2"}, {}},
+        {"silenced death",
+         {"G201"},
+         {"G013"},
+         {"G302"},
+         {{Place, 3, 5, 1}, {Attack, 4, 5}},
+         {"G013 6/3", "G201 2/2"},
+         {}},
         {"no combo", {"R001"}, {}, {"G013"}, {{Cast, 3, 4}}, {}, {"G013 6/5"}},
         {"combo", {"G001", "R001"}, {}, {"G013"}, {{Place, 3}, {Cast, 4, 5}}, {"G001 2/1"}, {"G013 6/3"}},
         {"nothing to choose", {"G104"}, {}, {}, {{Place, 3}}, {"G104 2/3"}, {}},
@@ -144,7 +151,7 @@ TEST(Rules, AFrozenCreatureSitsOutOneTurn) {
 }
 
 TEST(Rules, EnergyGrowsAndOverloadLocksItForOneTurn) {
-    Duel duel = Arranged({"N001"}, {}, {}, [](Setup& setup) { setup.sides[0].energy = 8; });
+    Duel duel = Arranged({"N001"}, {}, {}, [](DuelSetup& setup) { setup.sides[0].energy = 8; });
     duel.Play({Cast, 3, enemyHero});
     std::vector<int> available{duel.State().sides[0].Available()};
     for (int turn = 0; turn < 3; ++turn) {
@@ -156,7 +163,7 @@ TEST(Rules, EnergyGrowsAndOverloadLocksItForOneTurn) {
 }
 
 TEST(Rules, AnEmptyDeckHurtsMoreEachTurnAndArmorGoesFirst) {
-    Duel duel = Arranged({}, {}, {}, [](Setup& setup) {
+    Duel duel = Arranged({}, {}, {}, [](DuelSetup& setup) {
         setup.sides[0] = {.deck = {"G001"}, .hand = Codes{}, .health = 4, .armor = 2};
     });
     std::vector<int> health;
@@ -169,7 +176,7 @@ TEST(Rules, AnEmptyDeckHurtsMoreEachTurnAndArmorGoesFirst) {
 }
 
 TEST(Rules, SwappedCardsAreReplacedByOthers) {
-    Setup setup{.first = 0, .shuffle = false};
+    DuelSetup setup{.first = 0, .shuffle = false};
     setup.sides[0].deck = {"G001", "G002", "G003", "G004", "G005"};
     Duel duel(Set(), setup, 1);
     duel.Swap(0, {3, 5, 5, 6 /* the opponent's */});
@@ -180,10 +187,10 @@ TEST(Rules, SwappedCardsAreReplacedByOthers) {
 
 TEST(Bot, FinishesWhenItCanAndOtherwiseTradesWell) {
     support::Random random(1);
-    Duel duel = Arranged({}, {"G011", "G011"}, {"G004"}, [](Setup& setup) { setup.heroAbilities = false; });
+    Duel duel = Arranged({}, {"G011", "G011"}, {"G004"}, [](DuelSetup& setup) { setup.heroAbilities = false; });
     EXPECT_EQ(BotMove(duel, random), (Move{Attack, 3, 5}));
 
-    duel = Arranged({"H001"}, {"G011", "G011"}, {"G004"}, [](Setup& setup) { setup.sides[1].health = 10; });
+    duel = Arranged({"H001"}, {"G011", "G011"}, {"G004"}, [](DuelSetup& setup) { setup.sides[1].health = 10; });
     while (duel.State().IsTurnOf(0)) duel.Play(BotMove(duel, random));
     EXPECT_EQ(duel.State().winner, 0);
 }
@@ -203,12 +210,12 @@ TEST(Bot, BeatsAPlayerWhoMovesAtRandom) {
 }
 
 tests::ClientBoard Snapshot(const Duel& duel, Seat seat) {
-    return tests::ClientBoard(wire::BoardState::ParseBoardState(SnapshotText(duel.State(), seat, {}, 1)).value());
+    return tests::ClientBoard(wire::StringUtilities::ParseBoardState(SnapshotText(duel.State(), seat, {}, 1)));
 }
 
 // Any card in any deck, and any legal move, reach combinations that no sensible player would.
-Setup WildSetup(support::Random& random) {
-    Setup setup;
+DuelSetup WildSetup(support::Random& random) {
+    DuelSetup setup;
     for (SideSetup& side : setup.sides) {
         side.hero = random.Pick(Set().Heroes()).Hero();
         side.energy = random.Next(1, energyLimit + 1);

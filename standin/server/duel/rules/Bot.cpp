@@ -8,7 +8,6 @@ namespace {
 
 // Worth is counted in tenths of a creature's point of health.
 constexpr int victory = 100'000;
-constexpr int victoryInReach = 10'000;
 constexpr int dangerousHealth = 12;
 constexpr int dearestOpeningCard = 4;
 
@@ -25,27 +24,40 @@ int CreatureWorth(const Card& card) {
     return worth;
 }
 
+int Life(const Side& side) {
+    return side.hero.health + side.hero.armor;
+}
+
 int SideWorth(const Side& side) {
-    const int life = side.hero.health + side.hero.armor;
+    const int life = Life(side);
     int worth = 6 * life - 8 * std::max(dangerousHealth - life, 0) + 20 * side.capacity - 4 * side.overload;
     for (const Card& card : side.hand) worth += 12 + 2 * card.spec->energy - (card.energy - card.spec->energy);
     for (const Card& card : side.desk) worth += CreatureWorth(card);
     return worth + (side.form ? 30 : 0);
 }
 
-bool CanFinish(const Side& own, const Side& enemy) {
-    int damage = 0;
-    for (const Card& card : own.desk) {
-        if (card.Has(Keyword::Ready)) damage += card.damage * ((card.Has(Keyword::Dual) ? 2 : 1) - card.attacks);
-    }
-    return !HasVisibleVanguard(enemy) && damage >= enemy.hero.health + enemy.hero.armor;
-}
-
 int Worth(const Board& board, Seat seat) {
     if (board.phase == Phase::Over) return board.winner == seat ? victory : -victory;
-    const Side& own = board.sides[seat];
-    const Side& enemy = board.sides[Other(seat)];
-    return SideWorth(own) - SideWorth(enemy) + (CanFinish(own, enemy) ? victoryInReach : 0);
+    return SideWorth(board.sides[seat]) - SideWorth(board.sides[Other(seat)]);
+}
+
+Duel Tried(Duel duel, const Move& move, support::Random& random) {
+    duel.Reseed(random.NextBits());
+    duel.Play(move);
+    return duel;
+}
+
+// The first of a run of blows at the enemy hero that wins in this turn, if there is such a run.
+std::optional<Move> FinishingBlow(const Duel& duel, support::Random& random) {
+    const Seat seat = duel.State().turn;
+    const Side& enemy = duel.State().sides[Other(seat)];
+    for (const Move& move : LegalMoves(duel.State())) {
+        if (move.target != enemy.hero.number) continue;
+        const Duel next = Tried(duel, move, random);
+        if (Life(next.State().sides[Other(seat)]) >= Life(enemy)) continue;
+        return next.State().winner == seat || FinishingBlow(next, random) ? std::optional(move) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -59,17 +71,14 @@ Move BotMove(const Duel& duel, support::Random& random, int skill) {
     std::vector<Move> harmless{best};
     for (const Move& move : LegalMoves(duel.State())) {
         if (move.kind == Move::Kind::EndTurn) continue;
-        Duel trial = duel;
-        trial.Reseed(random.NextBits());
-        trial.Play(move);
-        const int worth = Worth(trial.State(), seat);
+        const int worth = Worth(Tried(duel, move, random).State(), seat);
         if (worth > present) harmless.push_back(move);
         if (worth > bestWorth) {
             best = move;
             bestWorth = worth;
         }
     }
-    return random.Next(fullSkill) < skill ? best : random.Pick(harmless);
+    return random.Next(fullSkill) < skill ? FinishingBlow(duel, random).value_or(best) : random.Pick(harmless);
 }
 
 std::vector<int> BotSwap(const Side& side) {

@@ -19,7 +19,7 @@ std::vector<int> Numbers(const std::vector<Card>& row) {
     return numbers;
 }
 
-Duel::Duel(const CardSet& cards, const Setup& setup, std::uint64_t seed) : cards_(&cards), random_(seed) {
+Duel::Duel(const CardSet& cards, const DuelSetup& setup, std::uint64_t seed) : cards_(&cards), random_(seed) {
     table_.board.turn = setup.first.value_or(random_.Next(2));
     table_.board.heroAbilities = setup.heroAbilities;
     for (const Seat seat : {0, 1}) SideOf(seat).hero = table_.NewCard(cards.Hero(setup.sides[seat].hero));

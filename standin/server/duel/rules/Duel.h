@@ -25,7 +25,7 @@ struct SideSetup {
 };
 
 // The heroes get the numbers 1 and 2. Then come seat 0's hand and desk, in the order given, and then seat 1's.
-struct Setup {
+struct DuelSetup {
     std::array<SideSetup, 2> sides;
     std::optional<Seat> first;  // Absent: by lot.
     bool shuffle = true;
@@ -36,7 +36,7 @@ struct Setup {
 class Duel {
 public:
     // Throws if the setup names an unknown card or overfills a row.
-    Duel(const CardSet& cards, const Setup& setup, std::uint64_t seed);
+    Duel(const CardSet& cards, const DuelSetup& setup, std::uint64_t seed);
 
     const Board& State() const { return table_.board; }
     // What that side has not been told yet. The opening makes no events: it is shown by snapshots.

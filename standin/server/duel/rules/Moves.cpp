@@ -10,6 +10,11 @@ bool Does(const CardSpec& card, std::initializer_list<Verb> verbs) {
     return !card.abilities.empty() && std::ranges::count(verbs, card.abilities.front().verb) > 0;
 }
 
+bool HasVisibleVanguard(const Side& side) {
+    return std::ranges::any_of(
+        side.desk, [](const Card& card) { return card.Has(Keyword::Vanguard) && !card.Has(Keyword::Ambush); });
+}
+
 Error CheckChoice(const Board& board, const Move& move) {
     const bool allowed = move.target == 0 || std::ranges::count(TargetsOf(board, move.card), move.target) > 0;
     return allowed ? Error::NoError : Error::InvalidCardOrCardsNumber;
@@ -130,11 +135,6 @@ Error CheckAttacker(const Card& creature) {
     if (creature.justArrived && !creature.Has(Keyword::Rush)) return Error::CanAttackAfterRoundPlaced;
     if (creature.Has(Keyword::Dual)) return creature.attacks < 2 ? Error::NoError : Error::CanAttack2TimesInAround;
     return creature.attacks < 1 ? Error::NoError : Error::CanAttack1TimeInARound;
-}
-
-bool HasVisibleVanguard(const Side& side) {
-    return std::ranges::any_of(
-        side.desk, [](const Card& card) { return card.Has(Keyword::Vanguard) && !card.Has(Keyword::Ambush); });
 }
 
 }  // namespace standin::duel

@@ -40,6 +40,4 @@ std::vector<Move> LegalMoves(const Board& board);
 // Why the creature cannot attack in its owner's turn, whatever the target, or NoError.
 Error CheckAttacker(const Card& creature);
 
-bool HasVisibleVanguard(const Side& side);
-
 }  // namespace standin::duel
