@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <yaml-cpp/yaml.h>
-
 #include "protocol/wire/CardCode.h"
+#include "standin/server/Content.h"
 
 namespace standin::duel {
 
@@ -15,23 +14,6 @@ constexpr std::string_view heroLetters = "GHPMWDARN";  // By HeroType.
 constexpr int heroHealth = 30;
 constexpr int heroAbilityCost = 2;
 constexpr int legendaryRarity = 4;
-
-template <class E>
-E ReadEnum(const YAML::Node& node, E absent = {}) {
-    if (!node) return absent;
-    const auto value = support::ParseEnum<E>(node.as<std::string>());
-    if (!value || !support::IsEnumMember(*value)) throw std::runtime_error("unknown word " + node.as<std::string>());
-    return *value;
-}
-
-int ReadInt(const YAML::Node& node, int absent = 0) {
-    return node ? node.as<int>() : absent;
-}
-
-Bilingual ReadText(const YAML::Node& node) {
-    if (!node) return {};
-    return {.fa = node["fa"].as<std::string>(), .en = node["en"].as<std::string>()};
-}
 
 Visual UsualVisual(Verb verb) {
     switch (verb) {
@@ -112,13 +94,7 @@ HeroSpec ReadHero(const YAML::Node& node) {
 template <class Spec>
 std::vector<Spec> ReadList(const std::filesystem::path& file, Spec (*read)(const YAML::Node&)) {
     std::vector<Spec> specs;
-    for (const auto& node : YAML::LoadFile(file)) {
-        try {
-            specs.push_back(read(node));
-        } catch (const std::exception& fault) {
-            throw std::runtime_error(file.string() + ":" + std::to_string(node.Mark().line + 1) + ": " + fault.what());
-        }
-    }
+    ReadEntries(file, [&](const YAML::Node& node) { specs.push_back(read(node)); });
     return specs;
 }
 

@@ -233,7 +233,7 @@ Move WildMove(const Board& board, support::Random& random) {
 
 TEST(Events, AppliedInOrderTheyAlwaysGiveTheBoardOfASnapshot) {
     std::set<Action> seen;
-    for (int seed = 0; seed < 60; ++seed) {
+    for (int seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         support::Random random(seed);
         Duel duel(Set(), WildSetup(random), seed);

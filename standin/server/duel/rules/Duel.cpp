@@ -10,6 +10,7 @@ namespace {
 
 constexpr int firstPlayersHand = 3;
 constexpr int secondPlayersHand = 4;
+constexpr std::string_view secondPlayersGift = "E007";  // Makes up for moving later.
 
 }  // namespace
 
@@ -24,6 +25,7 @@ Duel::Duel(const CardSet& cards, const DuelSetup& setup, std::uint64_t seed) : c
     table_.board.heroAbilities = setup.heroAbilities;
     for (const Seat seat : {0, 1}) SideOf(seat).hero = table_.NewCard(cards.Hero(setup.sides[seat].hero));
     for (const Seat seat : {0, 1}) Deal(seat, setup.sides[seat], setup.shuffle);
+    giftIsDue_ = !setup.sides[Other(State().turn)].hand;
 }
 
 void Duel::Deal(Seat seat, const SideSetup& setup, bool shuffle) {
@@ -126,6 +128,7 @@ void Duel::BeginTurn(Seat seat) {
     table_.SetLocked(seat, std::min(side.overload, side.capacity));
     table_.SetOverload(seat, 0);
     table_.RefreshReadiness();
+    if (board.round == 2 && giftIsDue_ && !side.HandIsFull()) table_.AddToHand(seat, cards_->Card(secondPlayersGift));
     if (side.draws) Draw(seat);
 }
 

@@ -91,6 +91,7 @@ private:
     const CardSet* cards_;
     Table table_;
     support::Random random_;
+    bool giftIsDue_ = false;      // The second player's hand was dealt, not given.
     std::vector<int> irritated_;  // Creatures that were hurt and have not reacted yet.
 };
 
