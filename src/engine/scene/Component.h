@@ -69,7 +69,7 @@ public:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
 
-    // These three reach a component only while it is active and enabled.
+    // These four reach a component only while it is active and enabled.
 
     // A direct child came, went, moved among its siblings, or was switched on or off.
     virtual void OnChildrenChanged() {}
@@ -77,6 +77,8 @@ public:
     virtual void OnParentChanged() {}
     // The item's rectangle changed its size or pivot.
     virtual void OnResized() {}
+    // That of a direct child did.
+    virtual void OnChildResized() {}
 
 private:
     friend class Lifecycle;

@@ -143,6 +143,7 @@ void RectTransform::FollowParent() {
     const auto& children = sceneItem().children_;
     for (size_t i = 0; i < children.size(); ++i) children[i]->transform().FollowParent();
     Lifecycle::Notify(sceneItem(), &Component::OnResized);
+    if (const SceneItem* parent = sceneItem().parent_) Lifecycle::Notify(*parent, &Component::OnChildResized);
 }
 
 Rect RectTransform::ParentRect() const {

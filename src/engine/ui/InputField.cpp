@@ -1,0 +1,226 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Label.h"
+#include "support/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr char32_t PasswordDot = U'•';
+constexpr float CaretWidth = 1.6f;
+constexpr float BlinkSeconds = 1;
+
+// The scroll nearest to `scroll` that keeps `caret` in the box and no more of the box empty than need be.
+Vec2 ScrollFor(Vec2 scroll, Vec2 box, const Rect& text, const Rect& caret) {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (text.Size()[axis] <= box[axis] || caret.Size()[axis] > box[axis]) {
+            scroll[axis] = 0;
+            continue;
+        }
+        scroll[axis] = std::min(std::max(scroll[axis], box[axis] - text.Max()[axis]), -text.Min()[axis]);
+        scroll[axis] = std::min(std::max(scroll[axis], -caret.Min()[axis]), box[axis] - caret.Max()[axis]);
+    }
+    return scroll;
+}
+
+std::vector<Rect> Highlight(const TextLayout& layout, std::size_t from, std::size_t to) {
+    std::vector<Rect> boxes;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        const std::size_t begin = std::max(line.begin, std::min(from, to));
+        const std::size_t end = std::min(line.end, std::max(from, to));
+        if (begin >= end) continue;
+        const float left = layout.CaretPosition(begin).x;
+        const float right = end == line.end ? line.left + line.width : layout.CaretPosition(end).x;
+        boxes.push_back({left, line.bottom, std::max(right - left, 0.f), layout.LineHeight()});
+    }
+    return boxes;
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(InputField, Control) {
+    FIELDS(label, placeholder, onChange, onEndEdit);
+    type.Property<&InputField::Limit, &InputField::SetLimit>("limit");
+    type.Property<&InputField::Multiline, &InputField::SetMultiline>("multiline");
+    type.Property<&InputField::Password, &InputField::SetPassword>("password");
+    type.Property<&InputField::Text, &InputField::SetTextSilently>("text");
+    OPERATIONS(SetText, SetPassword, Focus);
+}
+
+void InputField::SetText(std::string text) {
+    const std::string before = text_;
+    SetTextSilently(std::move(text));
+    if (text_ != before) onChange.Invoke(text_);
+}
+
+void InputField::SetTextSilently(std::string text) {
+    if (text == text_) return;
+    edit_.SelectAll();
+    edit_.Insert(text);
+    Commit();
+}
+
+void InputField::SetLimit(int limit) {
+    edit_.limit = limit;
+    if (limit > 0) SetText(support::Truncate(text_, limit));
+}
+
+void InputField::SetMultiline(bool multiline) {
+    edit_.multiline = multiline;
+    Show();
+}
+
+void InputField::SetPassword(bool password) {
+    password_ = password;
+    Show();
+}
+
+void InputField::Focus() {
+    EventSystem::SetSelected(sceneItem());
+}
+
+void InputField::OnDisable() {
+    Control::OnDisable();
+    isFocused_ = false;
+    if (EventSystem::Selected() == Ref(sceneItem())) EventSystem::SetSelected(nullptr);
+}
+
+void InputField::OnSelect() {
+    isFocused_ = IsUsable();
+    Show();
+}
+
+void InputField::OnDeselect() {
+    if (!std::exchange(isFocused_, false)) return;
+    edit_.MoveCaret(edit_.Caret(), false);
+    Show();
+    onEndEdit.Invoke(text_);
+}
+
+void InputField::OnPointerDown(const PointerEvent& event) {
+    if (!isFocused_) OnSelect();
+    PointAt(event, false);
+}
+
+void InputField::OnFrame() {
+    if (isFocused_ && !IsUsable()) EventSystem::SetSelected(nullptr);
+    for (const Input::Keystroke& stroke : Input::Keystrokes()) {
+        if (!isFocused_) return;
+        Apply(stroke);
+        if (Commit()) onChange.Invoke(text_);
+    }
+    if (isFocused_) ShowCaret();
+}
+
+void InputField::Apply(const Input::Keystroke& stroke) {
+    using enum Input::Key;
+    switch (stroke.key) {
+        case Text: return edit_.Insert(stroke.text);
+        case Enter: return edit_.multiline ? edit_.Insert("\n") : EventSystem::SetSelected(nullptr);
+        case Backspace:
+        case Delete: return edit_.Erase(stroke.key == Backspace);
+        case Left:
+        case Right: return Step(stroke.key == Right, stroke.shift);
+        case Up:
+        case Down:
+            if (!label) return;
+            return edit_.MoveCaret(
+                IndexNear(CaretPosition() + Vec2(0, stroke.key == Up ? 1.5f : -0.5f) * caret_.height), stroke.shift);
+        case Home: return edit_.MoveCaret(0, stroke.shift);
+        case End: return edit_.MoveCaret(edit_.Characters().size(), stroke.shift);
+        case SelectAll: return edit_.SelectAll();
+        case Copy:
+        case Cut:
+            if (password_ || !edit_.HasSelection()) return;
+            Clipboard::SetText(edit_.Selection());
+            if (stroke.key == Cut) edit_.Insert("");
+            return;
+        case Paste: return edit_.Insert(Clipboard::Text());
+        case Back:
+        case Tab: return;
+    }
+}
+
+void InputField::Step(bool right, bool extend) {
+    const bool onwards = right != Displayed().RunsBackwardsAt(edit_.Caret());
+    if (edit_.HasSelection() && !extend) {
+        edit_.MoveCaret(onwards ? edit_.SelectionEnd() : edit_.SelectionBegin(), false);
+    } else if (onwards || edit_.Caret() > 0) {
+        edit_.MoveCaret(onwards ? edit_.Caret() + 1 : edit_.Caret() - 1, extend);
+    }
+}
+
+void InputField::PointAt(const PointerEvent& event, bool extend) {
+    if (!isFocused_ || !label || !label->editing) return;
+    const auto point = event.PositionIn(label->transform());
+    if (!point) return;
+    edit_.MoveCaret(IndexNear(*point - label->Area().Min() - label->editing->scroll), extend);
+    Show();
+}
+
+std::size_t InputField::IndexNear(Vec2 point) const {
+    const DisplayText displayed = Displayed();
+    const std::size_t wanted = label->CurrentLayout().CaretIndexAt(point);
+    const std::size_t count = edit_.Characters().size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (displayed.ShownIndex(index) == wanted) return index;
+    }
+    return count;
+}
+
+Vec2 InputField::CaretPosition() const {
+    return label->CurrentLayout().CaretPosition(Displayed().ShownIndex(edit_.Caret()));
+}
+
+DisplayText InputField::Displayed() const {
+    return DisplayText(password_ ? std::u32string(edit_.Characters().size(), PasswordDot) : edit_.Characters());
+}
+
+bool InputField::Commit() {
+    const std::string before = std::exchange(text_, support::ToUtf8(edit_.Characters()));
+    Show();
+    return text_ != before;
+}
+
+std::vector<Ref<Label>> InputField::Labels() const {
+    auto labels = label->sceneItem().Parent()->GetComponentsInChildren<Label>(true);
+    std::erase_if(labels, [&](Ref<Label> other) { return other->sceneItem().Name() != label->sceneItem().Name(); });
+    return labels;
+}
+
+void InputField::Show() {
+    if (!sceneItem().ActiveInHierarchy()) return;
+    if (placeholder) placeholder->SetActive(text_.empty());
+    if (!label) return;
+    const auto labels = Labels();
+    for (const auto each : labels) {
+        each->SetRichText(false);
+        each->SetShrinks(false);
+        each->SetWraps(edit_.multiline);
+    }
+    const DisplayText displayed = Displayed();
+    label->SetText(displayed.Text());
+
+    const TextLayout& layout = label->CurrentLayout();
+    const Vec2 foot = CaretPosition();
+    caret_ = {foot.x - CaretWidth / 2, foot.y, CaretWidth, layout.LineHeight()};
+    const Vec2 scroll =
+        ScrollFor(label->editing ? label->editing->scroll : Vec2(0), label->Area().Size(), layout.Bounds(), caret_);
+    for (const auto each : labels) each->editing = Label::Editing{.scroll = scroll};
+    label->editing->selection =
+        Highlight(layout, displayed.ShownIndex(edit_.SelectionBegin()), displayed.ShownIndex(edit_.SelectionEnd()));
+    blinkStart_ = Time::UnscaledNow();
+    ShowCaret();
+}
+
+void InputField::ShowCaret() {
+    if (!label || !label->editing) return;
+    const bool isLit = Repeat(Time::UnscaledNow() - blinkStart_, BlinkSeconds) < BlinkSeconds * 0.6f;
+    label->editing->caret = isFocused_ && isLit ? std::optional(caret_) : std::nullopt;
+}
+
+}  // namespace engine

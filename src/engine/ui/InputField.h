@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/TextEdit.h"
+
+namespace engine {
+
+class Label;
+namespace Input {
+struct Keystroke;
+}
+
+// A text that the player edits. It is kept as typed, and shown shaped where it is Persian. A clone of the label beside
+// it, which may show the text in the label's place, is wrapped and scrolled along with it.
+class InputField : public Control, public DragHandler {
+public:
+    InputField() { feedback = Feedback::Tint; }
+
+    Ref<Label> label;
+    Ref<SceneItem> placeholder;  // Shown while there is no text.
+    Event<std::string> onChange;
+    Event<std::string> onEndEdit;  // On Enter in a single line, and on a press elsewhere.
+
+    const std::string& Text() const { return text_; }
+    // Keeps to the limit and to a single line like typing. Nothing is raised when nothing changes.
+    void SetText(std::string text);
+    void SetTextSilently(std::string text);
+    // In UTF-16 units; 0 for none.
+    int Limit() const { return edit_.limit; }
+    void SetLimit(int limit);
+    bool Multiline() const { return edit_.multiline; }
+    void SetMultiline(bool multiline);
+    // One dot is shown for each character, and nothing can be copied.
+    bool Password() const { return password_; }
+    void SetPassword(bool password);
+
+    bool IsFocused() const { return isFocused_; }
+    void Focus();
+
+    void OnCreate() override { Show(); }
+    void OnEnable() override { Show(); }
+    void OnDisable() override;
+    void OnResized() override { Show(); }
+    void OnFrame() override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override { PointAt(event, true); }
+
+private:
+    void Apply(const Input::Keystroke& stroke);
+    void Step(bool right, bool extend);
+    void PointAt(const PointerEvent& event, bool extend);
+    // The typed index whose caret is nearest to a point of the label's layout.
+    std::size_t IndexNear(Vec2 point) const;
+    Vec2 CaretPosition() const;
+    DisplayText Displayed() const;
+    // Takes the edited text over, and tells whether it changed.
+    bool Commit();
+    void Show();
+    void ShowCaret();
+    std::vector<Ref<Label>> Labels() const;
+
+    TextEdit edit_;
+    std::string text_;
+    bool password_ = false;
+    bool isFocused_ = false;
+    Rect caret_;
+    float blinkStart_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/ui/Pointer.h"
+
+#include "engine/core/Contain.h"
+#include "engine/core/Loop.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+// In units of the reference canvas.
+constexpr float DragThreshold = 9;
+
+// The enabled components of an item that are a `Handler`.
+template <class Handler>
+std::vector<Ref<Handler>> HandlersOn(Ref<SceneItem> item) {
+    if (!item) return {};
+    auto handlers = item->GetComponents<Handler>();
+    std::erase_if(handlers, [](auto handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
+    return handlers;
+}
+
+template <class Handler, class... Parameter>
+void Tell(Ref<SceneItem> item, void (Handler::*hook)(const Parameter&...), const Parameter&... argument) {
+    for (const auto handler : HandlersOn<Handler>(item)) {
+        if (handler) Contain("a pointer handler", [&] { (handler.Get()->*hook)(argument...); });
+    }
+}
+
+// The item and those above it, the nearest first.
+std::vector<Ref<SceneItem>> Lineage(Ref<SceneItem> item) {
+    std::vector<Ref<SceneItem>> lineage;
+    for (; item; item = item->Parent()) lineage.push_back(item);
+    return lineage;
+}
+
+// The nearest item at or above `item` with a handler that accepts.
+template <class Handler>
+Ref<SceneItem> Nearest(Ref<SceneItem> item, FunctionRef<bool(Handler&)> accepts) {
+    for (const auto candidate : Lineage(item)) {
+        for (const auto handler : HandlersOn<Handler>(candidate)) {
+            if (handler && accepts(*handler)) return candidate;
+        }
+    }
+    return nullptr;
+}
+
+// Follows the one pointer from frame to frame.
+class Dispatcher {
+public:
+    void Step() {
+        const Vec2 position = Input::PointerPosition();
+        event_.delta = position - event_.position;
+        event_.position = position;
+        event_.wheel = Input::Wheel();
+        const bool isPresent = !Input::PointerIsTouch() || Input::ButtonHeld() || Input::ButtonUp();
+        if (!isPresent) return Hover({});
+        if (MayBeOverSomethingElse()) Hover(EventSystem::Raycast(position));
+
+        if (Input::ButtonDown()) {
+            Press();
+        } else if (isDown_) {
+            Move();
+            if (!Input::ButtonHeld()) Release();
+        }
+        if (event_.wheel == Vec2(0)) return;
+        Nearest<DragHandler>(event_.hit.item, [&](DragHandler& handler) { return handler.OnWheel(event_); });
+    }
+
+    void CancelDrag() {
+        dragged_ = nullptr;
+        mayDrag_ = false;
+    }
+
+private:
+    // A pointer at rest costs no ray cast.
+    bool MayBeOverSomethingElse() {
+        const bool treeChanged = std::exchange(seenStructure_, Scene::StructureVersion()) != Scene::StructureVersion();
+        const bool acted =
+            event_.delta != Vec2(0) || event_.wheel != Vec2(0) || Input::ButtonDown() || Input::ButtonUp();
+        return acted || (treeChanged && isDown_);
+    }
+
+    void Hover(UiHit hit) {
+        event_.hit = hit;
+        if (hit.item ? !hovered_.empty() && hovered_.front() == hit.item : hovered_.empty()) return;
+        const auto after = Lineage(hit.item);
+        const auto before = std::exchange(hovered_, after);
+        for (const auto item : before) {
+            if (std::ranges::count(after, item) == 0) Tell(item, &PointerHandler::OnPointerExit, event_);
+        }
+        for (const auto item : after) {
+            if (std::ranges::count(before, item) == 0) Tell(item, &PointerHandler::OnPointerEnter, event_);
+        }
+    }
+
+    void Press() {
+        isDown_ = mayDrag_ = true;
+        event_.delta = Vec2(0);
+        event_.pressPosition = event_.position;
+        event_.pressHit = event_.hit;
+        pressed_ = EventSystem::PressTarget(event_.hit.item);
+        mayClick_ = true;
+        EventSystem::SetSelected(pressed_);
+        for (const auto item : Lineage(event_.hit.item)) Tell(item, &DragHandler::OnGrab, event_);
+        Tell(pressed_, &PointerHandler::OnPointerDown, event_);
+    }
+
+    void Move() {
+        if (event_.delta == Vec2(0)) return;
+        const float moved = glm::distance(event_.position, event_.pressPosition);
+        if (mayDrag_ && !dragged_ && moved >= DragThreshold * Canvas::ScreenScale()) BeginDrag();
+        Tell(dragged_, &DragHandler::OnDrag, event_);
+    }
+
+    void BeginDrag() {
+        dragged_ =
+            Nearest<DragHandler>(event_.pressHit.item, [&](DragHandler& handler) { return handler.WantsDrag(event_); });
+        if (!dragged_) return;
+        mayDrag_ = mayClick_ = false;
+        if (pressed_ != dragged_) Tell(std::exchange(pressed_, nullptr), &PointerHandler::OnPointerUp, event_);
+        Tell(dragged_, &DragHandler::OnBeginDrag, event_);
+    }
+
+    void Release() {
+        isDown_ = false;
+        const auto pressed = std::exchange(pressed_, nullptr);
+        const bool clicked = mayClick_ && EventSystem::PressTarget(event_.hit.item) == pressed;
+        Tell(pressed, &PointerHandler::OnPointerUp, event_);
+        if (clicked) Tell(pressed, &PointerHandler::OnPointerClick, event_);
+        Tell(std::exchange(dragged_, nullptr), &DragHandler::OnEndDrag, event_);
+        if (Input::PointerIsTouch()) Hover({});
+    }
+
+    PointerEvent event_;
+    std::vector<Ref<SceneItem>> hovered_;
+    Ref<SceneItem> pressed_;
+    Ref<SceneItem> dragged_;
+    std::uint64_t seenStructure_ = 0;
+    bool isDown_ = false;
+    bool mayDrag_ = false;
+    bool mayClick_ = false;
+};
+
+Dispatcher dispatcher;
+Ref<SceneItem> selected;
+
+const FrameService deliverPointer(Phase::Events, [] { dispatcher.Step(); });
+
+}  // namespace
+
+std::optional<Vec2> PointerEvent::PositionIn(const Transform& transform) const {
+    return ScreenToLocal(transform, position, pressHit.camera);
+}
+
+std::vector<UiHit> EventSystem::RaycastAll(Vec2 position) {
+    std::vector<UiHit> hits;
+    for (const auto canvas : Canvas::FrontToBack()) canvas->Raycast(position, hits);
+    return hits;
+}
+
+UiHit EventSystem::Raycast(Vec2 position) {
+    const auto hits = RaycastAll(position);
+    return hits.empty() ? UiHit{} : hits.front();
+}
+
+Ref<SceneItem> EventSystem::PressTarget(Ref<SceneItem> item) {
+    return Nearest<PointerHandler>(item, [](PointerHandler&) { return true; });
+}
+
+Ref<SceneItem> EventSystem::Selected() {
+    return selected;
+}
+
+void EventSystem::SetSelected(Ref<SceneItem> item) {
+    if (item == selected) return;
+    Tell(std::exchange(selected, item), &PointerHandler::OnDeselect);
+    if (item == selected) Tell(item, &PointerHandler::OnSelect);
+}
+
+void EventSystem::CancelDrag() {
+    dispatcher.CancelDrag();
+}
+
+}  // namespace engine
