@@ -21,11 +21,17 @@ using Codes = std::vector<std::string>;
 
 constexpr Duration longerThanATurn = 2min;
 
+// Registers and logs in by the protocol alone. The answer is a user name and then a password of six characters.
+AccountId Register(Server& server, TestClient& client) {
+    const auto pair = client.Ask(ProcessCode::Register, "#0").As<std::string>();
+    EXPECT_EQ(client.LogIn(pair.substr(0, pair.size() - 6), pair.substr(pair.size() - 6)).error, Error::NoError);
+    return server.Requests(ProcessCode::Login).back().account;
+}
+
 // A player who follows a match by its frames alone, as the game does.
 class Duelist {
 public:
-    explicit Duelist(Server& server, const std::function<void(Account&)>& prepare = nullptr)
-        : client(server), id(client.SignUp(prepare)), server_(server) {}
+    explicit Duelist(Server& server) : client(server), id(Register(server, client)), server_(server) {}
 
     Message Ask(ProcessCode code, const std::string& payload = {}) {
         Listen();
