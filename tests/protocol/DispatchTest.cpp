@@ -1,0 +1,111 @@
+#include "Replies.h"
+#include "protocol/link/NetRequest.h"
+#include "protocol/payloads/ProfileRecords.h"
+#include "protocol/payloads/SocialRecords.h"
+
+namespace Lumo::Tarvelund::GameClient {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Dispatch, CodeAndErrorAreCheckedBeforeThePayload) {
+    const struct {
+        int code;
+        std::optional<std::string> erro;
+        std::optional<ProcessCode> resultCode;
+        Error error;
+    } cases[]{
+        {1013, std::nullopt, ProcessCode::InvalidProcessCode, Error::FormatError},
+        {1011, "115", ProcessCode::LastEvent, Error::InvalidError},
+        {1011, "16", ProcessCode::LastEvent, Error::WrongTurn},
+        {1011, "99", ProcessCode::LastEvent, Error::InFriendlyGame},
+        {1011, std::nullopt, std::nullopt, Error::ProcessError},
+        {1011, "x", std::nullopt, Error::ProcessError},
+    };
+    for (const auto& [code, erro, resultCode, error] : cases) {
+        const ParseResult reply = Receive(code, "2205", erro);
+        EXPECT_EQ(reply.ProcessCode, resultCode) << reply.Dump();
+        EXPECT_EQ(reply.ErrorType, error) << reply.Dump();
+        EXPECT_EQ(reply.ObjectValue, nullptr) << reply.Dump();
+    }
+}
+
+TEST(Dispatch, BeingInAFriendlyGameCarriesTheChallengeWhateverTheCode) {
+    const ParseResult reply = Receive(1019, "12#1#Fox", "99");
+    EXPECT_EQ(reply.ErrorType, Error::InFriendlyGame);
+    EXPECT_EQ(reply.Value<Profile>(), nullptr);
+    EXPECT_EQ(reply.Value<Challenge>()->EnemyNickName, "Fox");
+}
+
+TEST(Dispatch, PlainRepliesKeepOrDropTheirText) {
+    for (const int code : {21, 1001, 1028, 1039, 1075, 2116}) ExpectReads(code, "a#b", "ObjectValue[a#b]");
+    for (const int code : {1004, 1006, 1021, 1025, 1046, 1047, 1048, 1049, 1050, 1055, 1056, 1072, 1073, 1076, 1084})
+        ExpectRefused(code, {"a#b"}, Error::NoError);
+    for (const int code : {1003, 1005, 2124}) {
+        EXPECT_TRUE(Receive(code, std::nullopt).Succeeded()) << code;
+        EXPECT_EQ(Receive(code, std::nullopt).ObjectValue, nullptr) << code;
+    }
+    EXPECT_EQ(Receive(1075, std::nullopt).ErrorType, Error::FormatError);
+}
+
+TEST(Dispatch, CredentialsAreDecodedButNeverDumped) {
+    const ParseResult registered = Receive(1005, "001003x15yz3271002");
+    EXPECT_EQ(*registered.Value<std::string>(), "xyz");
+    EXPECT_THAT(registered.Dump(), Not(HasSubstr("xyz")));
+    ExpectRefused(1005, {"xyz"}, Error::ProcessError);
+
+    const ParseResult recovered = Receive(4001, "1#fox#hunter2");
+    EXPECT_THAT(*recovered.Value<AccountRecoveryModel>(), testing::FieldsAre(true, "fox", "hunter2"));
+    EXPECT_THAT(recovered.Dump(), AllOf(Not(HasSubstr("fox")), Not(HasSubstr("hunter2"))));
+    EXPECT_THAT(*Receive(4001, "2#a#b").Value<AccountRecoveryModel>(), testing::FieldsAre(false, "", ""));
+    ExpectRefused(4001, {"x", "1#fox"}, Error::ProcessError);
+}
+
+TEST(Routing, TheNewestRequestThatWantsAReplyTakesIt) {
+    using namespace NetRequestManager;
+    constexpr auto code = ProcessCode::LoginReponse;
+    std::vector<std::string> offers;
+    const auto takes = [&](std::string tag) {
+        return [&offers, tag](NetRequest& request, const ParseResult& reply) {
+            offers.push_back(*request.userdesc);
+            return !request.IsInvalid(7, tag) && request.Return(reply.ErrorType, NetRequest::Result::NotHandled);
+        };
+    };
+    const auto oldest = AddRequest(code, takes("a"), 7, "a");
+    const auto middle = AddRequest(code, takes("b"), 7, "b");
+    AddRequest(code, takes("c"), 8, "c");
+    EXPECT_EQ(AddRequest(code, nullptr, 7, "d"), nullptr);
+
+    EXPECT_EQ(HandleServerRespond(Receive(1003, "")), nullptr);
+    EXPECT_EQ(HandleServerRespond(ParseResult()), nullptr);
+    EXPECT_EQ(HandleServerRespond(Receive(1001, "", "5")), middle);
+    EXPECT_EQ(middle->error, Error::UserIsPlaying);
+    EXPECT_EQ(middle->result, NetRequest::Result::NotHandled);
+    EXPECT_EQ(HandleServerRespond(Receive(1001, "")), oldest);
+    EXPECT_EQ(HandleServerRespond(Receive(1001, "")), nullptr);
+    EXPECT_THAT(offers, ElementsAre("c", "b", "c", "a", "c"));
+}
+
+TEST(Routing, ARequestMadeInACallbackWaitsForTheNextReply) {
+    using namespace NetRequestManager;
+    constexpr auto code = ProcessCode::PairingResponse;
+    std::shared_ptr<NetRequest> inner;
+    const auto quietly = [](NetRequest& request, const ParseResult&) {
+        return request.Return(std::nullopt, NetRequest::Result::Handled);
+    };
+    const auto asksAgain = [&](NetRequest&, const ParseResult&) {
+        inner = AddRequest(code, quietly, NetRequest::NoCaller, std::nullopt);
+        return false;
+    };
+    AddRequest(code, asksAgain, 1, "");
+
+    EXPECT_EQ(HandleServerRespond(Receive(1003, "")), nullptr);
+    EXPECT_EQ(HandleServerRespond(Receive(1003, "", "4")), inner);
+    EXPECT_EQ(inner->error, Error::NoError);
+    EXPECT_FALSE(inner->IsInvalid(NetRequest::NoCaller, std::nullopt));
+    EXPECT_TRUE(inner->IsInvalid(NetRequest::NoCaller, ""));
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund::GameClient
