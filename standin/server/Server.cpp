@@ -43,12 +43,12 @@ void Server::Run(const std::function<void(World&)>& job) {
     });
 }
 
-Login Server::CreateAccount(const std::function<void(Account&)>& prepare) {
+AccountLogin Server::CreateAccount(const std::function<void(Account&)>& prepare) {
     return Do([&](World& world) {
         Account& account = world.CreateAccount();
         const Credentials issued = world.Get<Logins>().Issue(account);
         if (prepare) prepare(account);
-        return Login{account.Id(), issued.user, issued.password};
+        return AccountLogin{account.Id(), issued.user, issued.password};
     });
 }
 

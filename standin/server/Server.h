@@ -26,7 +26,7 @@ struct Received {
 };
 
 // An account and the way into it.
-struct Login {
+struct AccountLogin {
     AccountId id = 0;
     std::string user;
     std::string password;
@@ -57,7 +57,7 @@ public:
     }
 
     // An automatic account, as registration makes it, after `prepare` has had its way with it.
-    Login CreateAccount(const std::function<void(Account&)>& prepare = nullptr);
+    AccountLogin CreateAccount(const std::function<void(Account&)>& prepare = nullptr);
     void EditAccount(AccountId id, const std::function<void(Account&)>& edit);
     // A copy of one of the account's records.
     template <class Record>

@@ -180,12 +180,12 @@ TEST_F(LoginTest, NamesAndStatusesHoldNoSeparators) {
 TEST_F(LoginTest, TheAdvisorIsAskedForUntilNamed) {
     const auto [advisor, user, password] =
         server.CreateAccount([](Account& account) { account.Edit<Identity>().nickname = "Zal"; });
-    EXPECT_GE(client.Ask(ProcessCode::Login).payload.size(), 2u);
+    EXPECT_GE(client.Ask(Login).payload.size(), 2u);
     EXPECT_EQ(client.Ask(ReportAdvisorNickname, Nickname(client)).error, Error::InvitationRewardIsDenied);
     EXPECT_EQ(client.Ask(ReportAdvisorNickname, "Zal").payload, "350");
     EXPECT_EQ(server.Read<Inventory>(advisor).Count(Asset::Stone_0), 350);
     EXPECT_EQ(client.Ask(ReportAdvisorNickname, "Zal").error, Error::InvitationRewardIsUsed);
-    EXPECT_EQ(client.Ask(ProcessCode::Login).payload, "");
+    EXPECT_EQ(client.Ask(Login).payload, "");
 }
 
 TEST(AccountStore, AccountsAndResetsOutliveTheServerAndHoldNoPassword) {

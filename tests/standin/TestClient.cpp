@@ -32,7 +32,7 @@ TestClient::TestClient(Server& server, std::string device) : server_(server) {
 TestClient::~TestClient() = default;
 
 AccountId TestClient::SignUp(const std::function<void(Account&)>& prepare) {
-    const Login login = server_.CreateAccount(prepare);
+    const AccountLogin login = server_.CreateAccount(prepare);
     EXPECT_EQ(LogIn(login.user, login.password).error, Error::NoError);
     return login.id;
 }

@@ -90,7 +90,9 @@ private:
     void Bind(tcp::acceptor& socket) const {
         socket.open(tcp::v4());
         socket.set_option(tcp::acceptor::reuse_address(true));
-        socket.bind(address);
+        asio::error_code error;
+        socket.bind(address, error);
+        if (error) throw std::system_error(error, "The game server cannot use port " + std::to_string(address.port()));
     }
 
     Connection* Find(ConnectionId id) {
