@@ -30,6 +30,7 @@ struct Placement {
     Vec2 offset{0};
     Vec2 scale{1};
     bool repeats = false;
+    bool opaque = false;  // Known only of a texture that has its image to itself.
 
     Vec2 Map(Vec2 uv) const { return offset + uv * scale; }
 };
@@ -51,6 +52,7 @@ struct DrawState {
     unsigned mask = 0;
     bool imageRepeats = false;
     bool maskRepeats = false;
+    bool blends = true;
     PixelBox clip;
 
     bool operator==(const DrawState&) const = default;

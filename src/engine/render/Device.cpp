@@ -111,8 +111,6 @@ bool Mentions(GLenum name, std::string_view word) {
 Device::Device() {
     const bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
     keepsDxt1_ = !software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_compression_dxt1");
-    // Mesa's software renderer has a quick way with upright rectangles, but only for images in this byte order.
-    format_ = software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
 
     GLuint buffers[2] = {};
     glGenBuffers(2, buffers);
@@ -126,7 +124,6 @@ Device::Device() {
     glGenFramebuffers(1, &framebuffer_);
     clamping_ = CreateSampler(GL_CLAMP_TO_EDGE);
     repeating_ = CreateSampler(GL_REPEAT);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -135,8 +132,7 @@ unsigned Device::CreateImage(int width, int height) {
     return Allocate(width, height, nullptr);
 }
 
-unsigned Device::CreateImage(Pixels pixels) {
-    ToImageOrder(pixels);
+unsigned Device::CreateImage(const Pixels& pixels) {
     return Allocate(pixels.Width(), pixels.Height(), pixels.All().data());
 }
 
@@ -147,10 +143,9 @@ unsigned Device::CreateDxt1Image(int width, int height, std::span<const std::uin
     return image;
 }
 
-void Device::Write(unsigned image, int x, int y, Pixels pixels) {
-    ToImageOrder(pixels);
+void Device::Write(unsigned image, int x, int y, const Pixels& pixels) {
     glBindTexture(GL_TEXTURE_2D, image);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.Width(), pixels.Height(), format_, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.All().data());
 }
 
@@ -202,19 +197,15 @@ void Device::Finish() {
 
 unsigned Device::Allocate(int width, int height, const Rgba* pixels) {
     const GLuint image = NewBoundImage();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_), width, height, 0, format_, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return image;
-}
-
-void Device::ToImageOrder(Pixels& pixels) const {
-    if (format_ == GL_RGBA) return;
-    for (Rgba& pixel : pixels.All()) std::swap(pixel.r, pixel.b);
 }
 
 void Device::Use(const DrawState& state) {
     unsigned& program = programs_.at(static_cast<std::size_t>(state.program));
     if (program == 0) program = Build(state.program);
     glUseProgram(program);
+    (state.blends ? glEnable : glDisable)(GL_BLEND);
 
     auto bind = [&](GLuint unit, GLuint image, bool repeats) {
         glActiveTexture(GL_TEXTURE0 + unit);

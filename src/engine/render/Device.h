@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,9 +20,9 @@ public:
     bool KeepsDxt1() const { return keepsDxt1_; }
 
     unsigned CreateImage(int width, int height);
-    unsigned CreateImage(Pixels pixels);
+    unsigned CreateImage(const Pixels& pixels);
     unsigned CreateDxt1Image(int width, int height, std::span<const std::uint8_t> blocks);
-    void Write(unsigned image, int x, int y, Pixels pixels);
+    void Write(unsigned image, int x, int y, const Pixels& pixels);
     void DeleteImage(unsigned image);
 
     // Makes `target` the image that the calls below work on.
@@ -36,11 +35,9 @@ public:
 
 private:
     unsigned Allocate(int width, int height, const Rgba* pixels);
-    void ToImageOrder(Pixels& pixels) const;
     void Use(const DrawState& state);
 
     bool keepsDxt1_ = false;
-    unsigned format_ = 0;
     unsigned framebuffer_ = 0;
     unsigned clamping_ = 0;
     unsigned repeating_ = 0;

@@ -84,6 +84,8 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
         vertices_[index].color = shading.Of(vertex.color);
         vertices_[index].extra = Vec3(extra.Map(vertex.uv), shading.gray);
     }
+    auto solid = [](const GpuVertex& vertex) { return vertex.color.a == 255; };
+    state.blends = !image.opaque || state.mask != 0 || !std::ranges::all_of(vertices_, solid);
     Submit(state, triangles);
 }
 
@@ -239,7 +241,7 @@ Placement DrawList::Place(const Mesh& mesh, const Texture& texture, const Textur
     const Vec2 texels = Vec2(texture.Width(), texture.Height()) * use.scale;
     const int level = alone ? 0 : TextureStore::LevelFor(Shrinkage(mesh, texels));
     const Placement place = alone || repeats ? textures_.PlaceAlone(texture, level) : textures_.Place(texture, level);
-    return {place.image, place.Map(use.offset - tile), place.scale * use.scale, repeats};
+    return {place.image, place.Map(use.offset - tile), place.scale * use.scale, repeats, place.opaque};
 }
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr int SheetSize = 2048;
-constexpr int LongestShared = 1022;
+// Just under a power of two, at which all rows would compete for the same lines of a processor's cache.
+constexpr int SheetSize = 2032;
+constexpr int LongestShared = SheetSize / 2 - 2;
 constexpr int LargestSharedArea = 512 * 512;
 constexpr std::size_t IdleBytesKept = 16 << 20;
 
@@ -71,28 +72,29 @@ Placement TextureStore::Place(const Texture& texture, int level) {
 Placement TextureStore::PlaceAlone(const Texture& texture, int level) {
     Single& single = singles_.at(level)[texture.ContentId()];
     single.lastPicture = picture_;
-    if (single.image != 0) return {single.image};
+    if (single.image != 0) return {.image = single.image, .opaque = single.opaque};
 
     if (const auto blocks = texture.Dxt1Blocks(); level == 0 && !blocks.empty() && device_.KeepsDxt1()) {
         single.bytes = blocks.size();
         single.image = device_.CreateDxt1Image(texture.Width(), texture.Height(), blocks);
     } else {
-        Pixels pixels = PixelsAt(texture, level);
+        const Pixels pixels = PixelsAt(texture, level);
         single.bytes = pixels.All().size_bytes();
-        single.image = device_.CreateImage(std::move(pixels));
+        single.opaque = std::ranges::all_of(pixels.All(), [](Rgba pixel) { return pixel.a == 255; });
+        single.image = device_.CreateImage(pixels);
     }
-    return {single.image};
+    return {.image = single.image, .opaque = single.opaque};
 }
 
 Placement TextureStore::PutOnSheet(const Texture& texture, int level) {
-    Pixels pixels = WithRim(PixelsAt(texture, level));
+    const Pixels pixels = WithRim(PixelsAt(texture, level));
     const glm::ivec2 size(pixels.Width(), pixels.Height());
     for (std::size_t index = 0;; ++index) {
         if (index == sheets_.size()) sheets_.push_back({device_.CreateImage(SheetSize, SheetSize)});
         Sheet& sheet = sheets_[index];
         const auto corner = sheet.Take(size);
         if (!corner) continue;
-        device_.Write(sheet.image, corner->x, corner->y, std::move(pixels));
+        device_.Write(sheet.image, corner->x, corner->y, pixels);
         const Vec2 inner = glm::min(SizeAt(texture, level), Vec2(size - 2));
         return {sheet.image, Vec2(*corner + 1) / float{SheetSize}, inner / float{SheetSize}};
     }

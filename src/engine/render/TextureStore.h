@@ -42,6 +42,7 @@ private:
     };
     struct Single {
         unsigned image = 0;
+        bool opaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastPicture = 0;
     };

@@ -1,0 +1,65 @@
+#include "engine/platform/Display.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Loop.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Gpu.h"
+#include "tests/common/LogWatch.h"
+#include "tests/harness/EngineTest.h"
+#include "tests/harness/Picture.h"
+
+namespace engine {
+namespace {
+
+using Displays = tests::EngineTest;
+
+const WindowOptions Small{.title = "Test", .width = 640, .height = 360, .offscreen = true};
+
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+TEST_F(Displays, DrawsFeedsInputAndPausesWhileMinimised) {
+    Display display(Small);
+    EXPECT_EQ(Screen::Size(), Vec2(640, 360));
+    Make("Camera: {Camera: {background: [0, 1, 0]}}");
+
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 59}});
+    display.Frame();
+    EXPECT_TRUE(Input::ButtonDown());
+    EXPECT_LT(glm::distance(Input::PointerPosition(), Vec2(10.5f, 300.5f)), 0.01f);
+    EXPECT_TRUE(tests::Shows(Gpu::Current()->device.Read(), {600, 300}, {0, 1, 0}));
+
+    Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    display.Frame();
+    EXPECT_TRUE(Input::KeyDown(Input::Key::Back));
+
+    const auto frames = Time::FrameCount();
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    display.Frame();
+    EXPECT_TRUE(Loop::IsPaused());
+    EXPECT_EQ(Time::FrameCount(), frames);
+
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    display.Frame();
+    EXPECT_FALSE(Loop::IsPaused());
+    EXPECT_FALSE(Input::ButtonHeld());
+    Screen::SetSize(1280, 720);
+}
+
+TEST_F(Displays, RunsUntilTheWindowIsClosed) {
+    Loop::Post([] { Push({.type = SDL_QUIT}); });
+    EXPECT_EQ(RunWindowed(Small, ""), EXIT_SUCCESS);
+    Screen::SetSize(1280, 720);
+}
+
+TEST_F(Displays, WithoutGlSaysSoAndFails) {
+    tests::ExpectError("OpenGL ES 3 is needed");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    EXPECT_EQ(RunWindowed({.title = "Test"}, ""), EXIT_FAILURE);
+}
+
+}  // namespace
+}  // namespace engine
