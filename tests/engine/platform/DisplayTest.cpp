@@ -1,10 +1,9 @@
-#include "engine/platform/Display.h"
-
 #include <SDL2/SDL.h>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Gpu.h"
 #include "tests/common/LogWatch.h"
 #include "tests/harness/EngineTest.h"

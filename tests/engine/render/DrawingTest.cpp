@@ -32,7 +32,8 @@ std::shared_ptr<Texture> Quarters(int size = 32) {
     Pixels pixels(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            pixels.Row(y)[x] = Premultiplied(std::array{Red, Green, Blue, Colors::White}[2 * y / size * 2 + 2 * x / size]);
+            pixels.Row(y)[x] =
+                Premultiplied(std::array{Red, Green, Blue, Colors::White}[2 * y / size * 2 + 2 * x / size]);
         }
     }
     return std::make_shared<Texture>(std::move(pixels));
@@ -69,7 +70,8 @@ TEST_F(Drawing, ShadersMixAsTheyShould) {
     };
     Make("Ground: {at: [50, 50, 1], scale: 100, MeshRenderer: {materialColor: [0, 0, 1]}}");
     for (const auto& [material, expected] : cases) {
-        const auto item = Make(fmt::format("Top: {{at: [50, 50], scale: 50, MeshRenderer: {{material: {}}}}}", material));
+        const auto item =
+            Make(fmt::format("Top: {{at: [50, 50], scale: 50, MeshRenderer: {{material: {}}}}}", material));
         EXPECT_TRUE(Shows(TakePicture(), {50, 50}, expected)) << material;
         DestroyNow(item);
     }
@@ -106,7 +108,8 @@ TEST_F(Drawing, AtlasPicturesAndDxt1StandUpright) {
     ASSERT_TRUE(sprite);
     const Pixels button = sprite->texture->GetPixels();
     const int middle = button.Width() / 2;
-    EXPECT_GT(button.At(middle, button.Height() * 3 / 4).g, button.At(middle, button.Height() / 3).g) << "lit from above";
+    EXPECT_GT(button.At(middle, button.Height() * 3 / 4).g, button.At(middle, button.Height() / 3).g)
+        << "lit from above";
     EXPECT_FALSE(Assets::Load<Sprite>("Kit/Nothing"));
 
     const std::vector<std::uint8_t> redThenBlue{0, 0xF8, 0, 0, 0, 0, 0, 0, 0x1F, 0, 0, 0, 0, 0, 0, 0};

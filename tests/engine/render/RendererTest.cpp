@@ -1,7 +1,6 @@
-#include "engine/render/Renderer.h"
-
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/templates/Assets.h"
 #include "tests/common/LogWatch.h"
 #include "tests/harness/EngineTest.h"

@@ -1,8 +1,7 @@
-#include "engine/text/TextLayout.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/text/PersianShaper.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextMesh.h"
 #include "support/Text.h"
 #include "tests/harness/EngineTest.h"
@@ -24,7 +23,8 @@ std::vector<std::string> LinesOf(std::string_view text, const TextSettings& sett
     const std::u32string codes = support::ToUtf32(Markup::Strip(text));
     const TextLayout layout(text, settings);
     std::vector<std::string> lines;
-    for (const auto& line : layout.Lines()) lines.push_back(support::ToUtf8(codes.substr(line.begin, line.end - line.begin)));
+    for (const auto& line : layout.Lines())
+        lines.push_back(support::ToUtf8(codes.substr(line.begin, line.end - line.begin)));
     return lines;
 }
 
@@ -92,7 +92,9 @@ TEST(TextLayout, FallsBackAndReportsMissingGlyphs) {
     const TextSettings settings{.font = Font::Named("Cinzel-Bold")};
     ASSERT_TRUE(settings.font);
     EXPECT_EQ(settings.font->Find(U'ﺏ').font->Name(), "Vazirmatn-Bold");
-    EXPECT_TRUE(TextLayout(PersianShaper::Shape("می‌روم\nA ") + Markup::Escape("<漢>漢"), settings).MissingGlyphs() == U"漢");
+    EXPECT_TRUE(
+        TextLayout(PersianShaper::Shape("می‌روم\nA ") + Markup::Escape("<漢>漢"), settings).MissingGlyphs() ==
+        U"漢");
     EXPECT_GT(TextLayout::PreferredWidth("<b>Charge</b>", {}), TextLayout::PreferredWidth("Charge", {}));
     EXPECT_FALSE(Font::Named("Nothing"));
 }
