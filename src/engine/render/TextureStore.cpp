@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-// Just under a power of two, at which all rows would compete for the same lines of a processor's cache.
-constexpr int SheetSize = 2032;
-constexpr int LongestShared = SheetSize / 2 - 2;
 constexpr int LargestSharedArea = 512 * 512;
 constexpr std::size_t IdleBytesKept = 16 << 20;
 
@@ -63,7 +60,7 @@ Placement TextureStore::Place(const Texture& texture, int level) {
     if (const auto found = shared.find(texture.ContentId()); found != shared.end()) return found->second;
 
     const Vec2 size = SizeAt(texture, level);
-    const bool large = std::max(size.x, size.y) > LongestShared || size.x * size.y > LargestSharedArea;
+    const bool large = std::max(size.x, size.y) > SmallSheet - 2 || size.x * size.y > LargestSharedArea;
     const bool compressed = level == 0 && !texture.Dxt1Blocks().empty() && device_.KeepsDxt1();
     if (large || compressed) return PlaceAlone(texture, level);
     return shared[texture.ContentId()] = PutOnSheet(texture, level);
@@ -90,24 +87,24 @@ Placement TextureStore::PutOnSheet(const Texture& texture, int level) {
     const Pixels pixels = WithRim(PixelsAt(texture, level));
     const glm::ivec2 size(pixels.Width(), pixels.Height());
     for (std::size_t index = 0;; ++index) {
-        if (index == sheets_.size()) sheets_.push_back({device_.CreateImage(SheetSize, SheetSize)});
+        if (index == sheets_.size()) sheets_.push_back({device_.CreateImage(sheetSize_, sheetSize_)});
         Sheet& sheet = sheets_[index];
-        const auto corner = sheet.Take(size);
+        const auto corner = sheet.Take(size, sheetSize_);
         if (!corner) continue;
         device_.Write(sheet.image, corner->x, corner->y, pixels);
         const Vec2 inner = glm::min(SizeAt(texture, level), Vec2(size - 2));
-        return {sheet.image, Vec2(*corner + 1) / float{SheetSize}, inner / float{SheetSize}};
+        return {sheet.image, Vec2(*corner + 1) / Vec2(sheetSize_), inner / Vec2(sheetSize_)};
     }
 }
 
-std::optional<glm::ivec2> TextureStore::Sheet::Take(glm::ivec2 size) {
+std::optional<glm::ivec2> TextureStore::Sheet::Take(glm::ivec2 size, int side) {
     const int height = (size.y + 7) / 8 * 8;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        return candidate.height >= height && candidate.height <= height * 3 / 2 && candidate.used + size.x <= SheetSize;
+        return candidate.height >= height && candidate.height <= height * 3 / 2 && candidate.used + size.x <= side;
     });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-        if (top + height > SheetSize) return std::nullopt;
+        if (top + height > side) return std::nullopt;
         shelf = shelves.insert(shelves.end(), {top, height});
     }
     return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
@@ -117,9 +114,11 @@ std::optional<glm::ivec2> TextureStore::Sheet::Take(glm::ivec2 size) {
 void TextureStore::RecycleSheets() {
     // When a single picture fills the allowance, it is too small.
     if (std::exchange(justRecycled_, false)) sheetLimit_ = std::max(sheetLimit_, sheets_.size() + 1);
-    if (sheets_.size() <= sheetLimit_) return;
+    const bool grows = sheetSize_ == SmallSheet && sheets_.size() > 1;
+    if (!grows && sheets_.size() <= sheetLimit_) return;
 
-    for (; sheets_.size() > sheetLimit_; sheets_.pop_back()) device_.DeleteImage(sheets_.back().image);
+    if (grows) sheetSize_ = FullSheet;
+    for (; sheets_.size() > (grows ? 0 : sheetLimit_); sheets_.pop_back()) device_.DeleteImage(sheets_.back().image);
     for (Sheet& sheet : sheets_) sheet.shelves.clear();
     for (auto& shared : shared_) shared.clear();
     justRecycled_ = true;

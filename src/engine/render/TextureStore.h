@@ -31,6 +31,11 @@ public:
     Placement PlaceAlone(const Texture& texture, int level = 0);
 
 private:
+    // Sheets start small, so that the first picture comes sooner. Their sides are just under powers of two, at which
+    // all rows would compete for the same lines of a processor's cache.
+    static constexpr int SmallSheet = 1016;
+    static constexpr int FullSheet = 2032;
+
     struct Shelf {
         int y = 0, height = 0, used = 0;
     };
@@ -38,7 +43,7 @@ private:
         unsigned image = 0;
         std::vector<Shelf> shelves;
 
-        std::optional<glm::ivec2> Take(glm::ivec2 size);
+        std::optional<glm::ivec2> Take(glm::ivec2 size, int side);
     };
     struct Single {
         unsigned image = 0;
@@ -56,6 +61,7 @@ private:
     Device& device_;
     std::uint64_t picture_ = 0;
     std::vector<Sheet> sheets_;
+    int sheetSize_ = SmallSheet;
     std::size_t sheetLimit_ = 2;
     bool justRecycled_ = false;
     ByContent<Placement> shared_;
