@@ -43,7 +43,7 @@ Codes Row(const std::vector<Card>& row) {
     return texts;
 }
 
-TEST(CardSet, StarterDecksAreLegalAndTextsFitTheWire) {
+TEST(CardSet, StarterDecksAreLegalAndTextsFitACard) {
     ASSERT_EQ(Set().Heroes().size(), 8U);
     for (const HeroSpec& hero : Set().Heroes()) {
         EXPECT_EQ(hero.starterDeck.size(), 30U) << hero.code;
