@@ -27,7 +27,8 @@ public:
     ParticleGraphic() { touchable = false; }
 
     void Draw(DrawList& list, const Mat4&, Paint paint) override {
-        for (const auto system : sceneItem().GetComponents<ParticleSystem>()) system->DrawTinted(list, paint.tint * color);
+        for (const auto system : sceneItem().GetComponents<ParticleSystem>())
+            system->DrawTinted(list, paint.tint * color);
     }
 };
 

@@ -51,12 +51,13 @@ void RaisePreRender() {
 }
 
 void RaisePostRender() {
-    looseMeshes.clear();
     for (const Ref<Camera> camera : Camera::All()) {
         if (camera) camera->postRender.Invoke();
     }
 }
 
+// They are kept between frames, for a capture that is taken then.
+const FrameService dropLooseMeshes(Phase::Input, [] { looseMeshes.clear(); }, -1000);
 const FrameService beforeDrawing(Phase::Layout, RaisePreRender, 1000);
 const FrameService afterDrawing(Phase::End, RaisePostRender, -1000);
 

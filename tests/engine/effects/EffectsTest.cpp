@@ -14,7 +14,8 @@ protected:
     Effects() { Make("Eye: {at: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 36}}"); }
 
     static Ref<ParticleSystem> MakeSystem(const std::string& fields) {
-        return Make("Puff: {ParticleSystem: {colorOverLife: '#ffffff', " + fields + "}}")->GetComponent<ParticleSystem>();
+        return Make("Puff: {ParticleSystem: {colorOverLife: '#ffffff', " + fields + "}}")
+            ->GetComponent<ParticleSystem>();
     }
 
     static void ExpectPainted(Rect expected, float tolerance = 2) {
@@ -63,7 +64,8 @@ TEST_F(Effects, PlayAndStopReachTheSystemsBelowAndLetParticlesLiveOut) {
 
 TEST_F(Effects, ParticlesScaleWithTheirItemAndFollowItUnlessInWorldSpace) {
     for (const bool worldSpace : {false, true}) {
-        const auto system = MakeSystem("burst: 1, lifetime: 5, size: 2, speed: 3, direction: [0, 1, 0], gravity: [2, 0, 0]");
+        const auto system =
+            MakeSystem("burst: 1, lifetime: 5, size: 2, speed: 3, direction: [0, 1, 0], gravity: [2, 0, 0]");
         system->worldSpace = worldSpace;
         system->transform().SetLocalScale(Vec3(2));
         Frames::StepSeconds(1);
