@@ -17,6 +17,11 @@ const std::filesystem::path& tests::ScratchFolder() {
     return folder;
 }
 
+// Keeps the GL driver loaded, so that the leak checker can still tell its allocations from ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 // CTest runs each test in a process of its own, so tests may leave static state behind.
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
