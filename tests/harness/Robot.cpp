@@ -1,7 +1,6 @@
 #include "tests/harness/Robot.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -15,6 +14,7 @@
 #include "support/Numbers.h"
 #include "support/Text.h"
 #include "tests/harness/EngineTest.h"
+#include "tests/harness/Picture.h"
 #include "tests/harness/Sight.h"
 
 namespace tests {
@@ -314,9 +314,7 @@ std::vector<std::string> Robot::Audit() const {
 }
 
 void Robot::SavePicture(const std::filesystem::path& png) const {
-    std::filesystem::create_directories(png.parent_path());
-    std::ofstream file(png, std::ios::binary);
-    if (!(file << Graphics::CaptureScreen().ToPng() << std::flush)) throw Failure("Cannot write " + png.string());
+    tests::SavePicture(Graphics::CaptureScreen(), png);
 }
 
 }  // namespace tests

@@ -1,0 +1,206 @@
+#include "UiTest.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+namespace {
+
+using Input::Key;
+using testing::ElementsAre;
+using tests::Frames::Step;
+using tests::Frames::StepSeconds;
+
+class UiControlsTest : public UiTest {
+protected:
+    // Twenty buttons of 50 in a view of 200.
+    Ref<ScrollView> AddList() {
+        const auto list = Add(R"(
+List:
+  size: 200
+  ScrollView:
+  Mask:
+  children:
+    Rows:
+      anchor: fill-top
+      pivot: top
+      Column: {stretch: true}
+      SizeFitter:
+      children:
+        Row${it}: {each: 20, size: 50, Button: {}})");
+        for (const auto button : list->GetComponentsInChildren<Button>()) button->onClick.AddListener([this] { ++clicks; });
+        return list->GetComponent<ScrollView>();
+    }
+
+    Ref<InputField> AddField(std::string_view fields) {
+        return Add(fmt::format(R"(
+Field:
+  size: [200, 60]
+  InputField: {{label: ./Text, {}}}
+  children:
+    Text: {{anchor: fill, Label: {{align: top-start}}}})", fields))->GetComponent<InputField>();
+    }
+
+    static float Scrolled() { return Get<RectTransform>("Rows")->AnchoredPosition().y; }
+
+    int clicks = 0;
+};
+
+TEST_F(UiControlsTest, AButtonClicksOnlyWhenReleasedOnItAndUsable) {
+    const auto panel = Add("Panel: {size: 300, CanvasGroup: {}, children: {Go: {Button: {}, children: {Icon: {at: [70, 0], Image: {}}}}}}");
+    const auto button = Get<Button>("Go");
+    button->onClick.AddListener([&] { ++clicks; });
+    const Vec2 spot = robot.Reach("Go");
+    robot.Press("Icon");
+    robot.Drag("Go", Vec2(30, 0));
+    EXPECT_EQ(clicks, 2);
+
+    robot.Drag("Go", Vec2(0, 200));
+    panel->GetComponent<CanvasGroup>()->interactable = false;
+    robot.PressAt(spot);
+    EXPECT_EQ(clicks, 2);
+
+    panel->GetComponent<CanvasGroup>()->interactable = true;
+    button->onClick.AddListener([panel] { DestroyNow(panel); });
+    robot.PressAt(spot);
+    robot.PressAt(spot);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UiControlsTest, TogglesOfAGroupExcludeEachOther) {
+    Add(R"(
+Tabs:
+  size: 300
+  ToggleGroup:
+  children:
+    A: {at: [-100, 0], Toggle: {on: true, mark: ./Mark}, children: {Mark: {}}}
+    B: {at: [100, 0], Toggle: {}})");
+    std::vector<std::string> heard;
+    for (const std::string name : {"A", "B"}) {
+        Get<Toggle>(name)->onChange.AddListener([&heard, name](bool on) { heard.push_back(name + (on ? " on" : " off")); });
+    }
+    robot.Press("A");
+    robot.Press("B");
+    Get<Toggle>("B")->SetOn(true);
+    EXPECT_THAT(heard, ElementsAre("A off", "B on"));
+    EXPECT_FALSE(robot.Find("Mark"));
+}
+
+TEST_F(UiControlsTest, ASliderFollowsTheFingerFromWhereReadingStarts) {
+    const auto slider = Add("Volume: {size: [200, 40], Slider: {max: 10, fill: ./Fill}, children: {Fill: {anchor: fill}}}")->GetComponent<Slider>();
+    robot.Drag("Volume", Vec2(50, 90));
+    EXPECT_NEAR(slider->Value(), 7.5f, 0.01f);
+    EXPECT_EQ(BoxOf("Fill"), glm::ivec4(-100, -20, 150, 40));
+
+    ReadingDirection::SetRightToLeft(true);
+    EXPECT_EQ(BoxOf("Fill"), glm::ivec4(-50, -20, 150, 40));
+    robot.Drag("Volume", Vec2(300, 0));
+    EXPECT_EQ(slider->Value(), 0);
+}
+
+TEST_F(UiControlsTest, AListTakesDragsFromItsButtonsAndCoastsAndSpringsBack) {
+    const auto list = AddList();
+    const auto rest = [&] { robot.WaitUntil([&] { return !list->IsMoving(); }, "the list rests", 10); };
+    robot.Drag("Row2", Vec2(0, 100));
+    rest();
+    EXPECT_NEAR(Scrolled(), 90, 8);
+    EXPECT_EQ(clicks, 0);
+
+    robot.Swipe("List", {0, 80});
+    const float released = Scrolled();
+    rest();
+    EXPECT_GT(Scrolled(), released + 100);
+
+    list->SetVerticalPosition(1);
+    robot.Drag("List", Vec2(0, -150));
+    EXPECT_LT(Scrolled(), -20);
+    rest();
+    EXPECT_NEAR(Scrolled(), 0, 0.001f);
+
+    robot.Scroll("List", 2);
+    EXPECT_NEAR(Scrolled(), 140, 0.1f);
+    robot.Scroll("List", 100);
+    EXPECT_NEAR(list->NormalizedPosition().y, 0, 0.001f);
+    robot.Press("Row19");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiControlsTest, AListReportsOnlyRealMovesAndCountsRowsJustAdded) {
+    const auto list = AddList();
+    Step(2);
+    std::vector<float> heard;
+    list->onScroll.AddListener([&](Vec2 position) { heard.push_back(position.y); });
+    Instantiate(Scene::Find("Row0"), Scene::Find("Rows"));
+    list->SetVerticalPosition(0);
+    StepSeconds(1);
+    EXPECT_EQ(Scrolled(), 850);
+    EXPECT_THAT(heard, ElementsAre(0));
+}
+
+TEST_F(UiControlsTest, AFieldEditsWithinItsLimit) {
+    const auto field = AddField("limit: 6");
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+    robot.Fill("Field", "abd");
+    robot.PressKey(Key::Left);
+    robot.Type("c");
+    robot.PressKey(Key::Home, true);
+    robot.PressKey(Key::Cut);
+    EXPECT_EQ(Clipboard::Text(), "abc");
+
+    // The face is two units long, so only one of them has room.
+    Clipboard::SetText("<\nb>😀😀");
+    robot.PressKey(Key::Paste);
+    EXPECT_EQ(robot.TextOf("Field"), "<b>😀d");
+    robot.PressKey(Key::Backspace);
+    robot.PressKey(Key::Delete);
+    robot.Type("\n");
+    robot.PressKey(Key::Backspace);
+    EXPECT_THAT(ended, ElementsAre("<b>"));
+    EXPECT_EQ(field->Text(), "<b>");
+}
+
+TEST_F(UiControlsTest, APasswordIsNeitherShownNorCopied) {
+    const auto field = AddField("password: true, text: سلام");
+    Clipboard::SetText("before");
+    robot.Press("Field");
+    robot.PressKey(Key::SelectAll);
+    robot.PressKey(Key::Copy);
+    EXPECT_EQ(Clipboard::Text(), "before");
+    EXPECT_EQ(robot.TextOf("Field"), "••••");
+    field->SetPassword(false);
+    EXPECT_TRUE(robot.Sees("سلام"));
+}
+
+TEST_F(UiControlsTest, TheCaretStaysInSightAndMovesLeftwardsInPersian) {
+    const auto field = AddField("multiline: false");
+    const auto label = field->label;
+    const auto copy = Instantiate(label, field->sceneItem());
+    const auto caret = [&] { return label->editing->caret.value().Center() + label->editing->scroll; };
+    const Rect box{-1, 0, 202, 60};
+
+    robot.Fill("Field", "سلام");
+    const float atTheEnd = caret().x;
+    robot.PressKey(Key::Right);
+    EXPECT_GT(caret().x, atTheEnd);
+    robot.PressKey(Key::Backspace);
+    EXPECT_EQ(field->Text(), "سلم");
+
+    for (const bool multiline : {false, true}) {
+        field->SetMultiline(multiline);
+        for (const char* words : {"words and more words, until they no longer fit in the box", "واژه‌ها و باز هم واژه‌های بیشتر تا جایی که دیگر در کادر جا نشوند"}) {
+            robot.Fill("Field", words);
+            EXPECT_TRUE(box.Contains(caret())) << words;
+            EXPECT_NE(label->editing->scroll, Vec2(0)) << words;
+            EXPECT_EQ(copy->editing->scroll, label->editing->scroll);
+            robot.PressKey(Key::Home);
+            EXPECT_TRUE(box.Contains(caret())) << words;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
