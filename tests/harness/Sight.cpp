@@ -154,6 +154,9 @@ std::vector<std::string> Sight::Audit() {
             report(fmt::format("lacks the glyph U+{:04X}", static_cast<std::uint32_t>(missing)));
         }
     }
+    for (const auto graphic : Scene::FindAll<Graphic>()) {
+        if (!graphic->rectTransform()) faults.push_back(graphic->sceneItem().Path() + " has a graphic but no size");
+    }
     for (const auto image : Scene::FindAll<Image>()) {
         const bool isBlank = !image->sprite && !image->material && image->color == Colors::White;
         if (isBlank && Shows(*image, image->color)) faults.push_back(image->sceneItem().Path() + " has no picture");

@@ -26,7 +26,7 @@ std::vector<std::string> Texts(engine::Ref<engine::SceneItem> top = {});
 bool Reads(std::string_view drawn, std::string_view phrase);
 
 // One line for each thing on the screen that looks broken: a text outside its box or cut by the screen's edge, a
-// missing glyph, a white box in place of a picture.
+// missing glyph, a white box in place of a picture, a graphic on an item that is no rectangle.
 std::vector<std::string> Audit();
 
 }  // namespace tests::Sight

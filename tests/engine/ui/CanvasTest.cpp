@@ -80,8 +80,9 @@ TEST_F(UiCanvasTest, LargePicturesKeepTheirTintThroughACamera) {
 }
 
 TEST_F(UiCanvasTest, EyeAndPointerAgreeOnWhatIsInFront) {
-    const auto inner = Add("Inner: {Canvas: {}, Image: {color: [1, 0, 0]}}")->GetComponent<Canvas>();
-    const auto group = Add("Later: {CanvasGroup: {}, Image: {color: [0, 0, 1]}}")->GetComponent<CanvasGroup>();
+    const auto inner = Add("Inner: {size: 100, Canvas: {}, Image: {color: [1, 0, 0]}}")->GetComponent<Canvas>();
+    const auto group =
+        Add("Later: {size: 100, CanvasGroup: {}, Image: {color: [0, 0, 1]}}")->GetComponent<CanvasGroup>();
     const auto expectInFront = [](const char* name, Color color) {
         EXPECT_TRUE(Shows(TakePicture(), Centre, color)) << name;
         EXPECT_EQ(EventSystem::Raycast(Centre).item->Name(), name);
@@ -100,9 +101,11 @@ TEST_F(UiCanvasTest, EyeAndPointerAgreeOnWhatIsInFront) {
 }
 
 TEST_F(UiCanvasTest, APopupFollowsItsNewCanvasIntoDepth) {
-    canvas->GetComponent<Canvas>()->camera = Make("Camera: {at: [3, 0, -10], rotation: [10, 20, 0], Camera: {fieldOfView: 90}}")->GetComponent<Camera>();
+    canvas->GetComponent<Canvas>()->camera =
+        Make("Camera: {at: [3, 0, -10], rotation: [10, 20, 0], Camera: {fieldOfView: 90}}")->GetComponent<Camera>();
     Screen::SetSize(2048, 1152);
-    const auto popup = Make("Popup: {anchor: fill, Canvas: {}, children: {Box: {size: 100, at: [200, 0], Button: {}}}}");
+    const auto popup =
+        Make("Popup: {anchor: fill, Canvas: {}, children: {Box: {size: 100, at: [200, 0], Button: {}}}}");
     popup->SetParent(canvas);
     Step();
     EXPECT_EQ(BoxOf("Popup"), ivec4(-1024, -576, 2048, 1152));
@@ -153,10 +156,9 @@ Page:
     Lid: {size: 120, Image: {color: "#000000"}}
     Window: {at: [0, -200], Mask: {}, children: {Beside: {at: [150, 0], Button: {}}}})");
     const std::pair<const char*, const char*> cases[]{
-        {"Nothing", "does not exist"},   {"Off", "is hidden"},
-        {"Faded", "faded out"},          {"Locked", "not interactable"},
-        {"Away", "is off screen"},       {"Page/Under", "is covered by Canvas/Page/Lid"},
-        {"Beside", "outside the mask"},  {"Free[1]", "does not exist"},
+        {"Nothing", "does not exist"},  {"Off", "is hidden"},          {"Faded", "faded out"},
+        {"Locked", "not interactable"}, {"Away", "is off screen"},     {"Page/Under", "is covered by Canvas/Page/Lid"},
+        {"Beside", "outside the mask"}, {"Free[1]", "does not exist"},
     };
     for (const auto& [path, reason] : cases) {
         EXPECT_THAT([&] { robot.Press(path); }, testing::ThrowsMessage<tests::Robot::Failure>(HasSubstr(reason)));
@@ -177,8 +179,9 @@ Page:
     Edge: {at: [500, 0], Label: Too far}
     Odd: {Label: "水"}
     Blank: {Image: {}})");
-    EXPECT_THAT(robot.Audit(), ElementsAre(HasSubstr("Long: \"A long caption\" overflows"), HasSubstr("Too far\" is cut"),
-                                           HasSubstr("U+6C34"), HasSubstr("Blank has no picture")));
+    EXPECT_THAT(robot.Audit(),
+                ElementsAre(HasSubstr("Long: \"A long caption\" overflows"), HasSubstr("Too far\" is cut"),
+                            HasSubstr("U+6C34"), HasSubstr("Blank has no picture")));
 }
 
 }  // namespace

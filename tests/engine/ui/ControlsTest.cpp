@@ -31,7 +31,8 @@ List:
       SizeFitter:
       children:
         Row${it}: {each: 20, size: 50, Button: {}})");
-        for (const auto button : list->GetComponentsInChildren<Button>()) button->onClick.AddListener([this] { ++clicks; });
+        for (const auto button : list->GetComponentsInChildren<Button>())
+            button->onClick.AddListener([this] { ++clicks; });
         return list->GetComponent<ScrollView>();
     }
 
@@ -41,7 +42,9 @@ Field:
   size: [200, 60]
   InputField: {{label: ./Text, {}}}
   children:
-    Text: {{anchor: fill, Label: {{align: top-start}}}})", fields))->GetComponent<InputField>();
+    Text: {{anchor: fill, Label: {{align: top-start}}}})",
+                               fields))
+            ->GetComponent<InputField>();
     }
 
     static float Scrolled() { return Get<RectTransform>("Rows")->AnchoredPosition().y; }
@@ -50,7 +53,9 @@ Field:
 };
 
 TEST_F(UiControlsTest, AButtonClicksOnlyWhenReleasedOnItAndUsable) {
-    const auto panel = Add("Panel: {size: 300, CanvasGroup: {}, children: {Go: {Button: {}, children: {Icon: {at: [70, 0], Image: {}}}}}}");
+    const auto panel =
+        Add("Panel: {size: 300, CanvasGroup: {}, children: {Go: {Button: {}, children: {Icon: {at: [70, 0], Image: "
+            "{}}}}}}");
     const auto button = Get<Button>("Go");
     button->onClick.AddListener([&] { ++clicks; });
     const Vec2 spot = robot.Reach("Go");
@@ -80,7 +85,8 @@ Tabs:
     B: {at: [100, 0], Toggle: {}})");
     std::vector<std::string> heard;
     for (const std::string name : {"A", "B"}) {
-        Get<Toggle>(name)->onChange.AddListener([&heard, name](bool on) { heard.push_back(name + (on ? " on" : " off")); });
+        Get<Toggle>(name)->onChange.AddListener(
+            [&heard, name](bool on) { heard.push_back(name + (on ? " on" : " off")); });
     }
     robot.Press("A");
     robot.Press("B");
@@ -90,7 +96,9 @@ Tabs:
 }
 
 TEST_F(UiControlsTest, ASliderFollowsTheFingerFromWhereReadingStarts) {
-    const auto slider = Add("Volume: {size: [200, 40], Slider: {max: 10, fill: ./Fill}, children: {Fill: {anchor: fill}}}")->GetComponent<Slider>();
+    const auto slider =
+        Add("Volume: {size: [200, 40], Slider: {max: 10, fill: ./Fill}, children: {Fill: {anchor: fill}}}")
+            ->GetComponent<Slider>();
     robot.Drag("Volume", Vec2(50, 90));
     EXPECT_NEAR(slider->Value(), 7.5f, 0.01f);
     EXPECT_EQ(BoxOf("Fill"), glm::ivec4(-100, -20, 150, 40));
@@ -191,7 +199,9 @@ TEST_F(UiControlsTest, TheCaretStaysInSightAndMovesLeftwardsInPersian) {
 
     for (const bool multiline : {false, true}) {
         field->SetMultiline(multiline);
-        for (const char* words : {"words and more words, until they no longer fit in the box", "واژه‌ها و باز هم واژه‌های بیشتر تا جایی که دیگر در کادر جا نشوند"}) {
+        for (const char* words : {"words and more words, until they no longer fit in the box",
+                                  "واژه‌ها و باز هم واژه‌های بیشتر تا جایی که دیگر در کادر جا "
+                                  "نشوند"}) {
             robot.Fill("Field", words);
             EXPECT_TRUE(box.Contains(caret())) << words;
             EXPECT_NE(label->editing->scroll, Vec2(0)) << words;

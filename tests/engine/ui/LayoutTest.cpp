@@ -40,7 +40,8 @@ Grid:
   Grid: {cell: [70, 40], spacing: 10, align: top-start}
   SizeFitter:
   children:
-    Cell${it}: {each: 7})")->GetComponent<Grid>();
+    Cell${it}: {each: 7})")
+                          ->GetComponent<Grid>();
     Step();
     EXPECT_EQ(BoxOf("Cell4"), ivec4(80, -90, 70, 40));
     EXPECT_EQ(BoxOf("Grid").w, 140);
