@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/Format.h"
+#include "support/Log.h"
+
+// What the facades, the proxies and the receiver share.
+namespace Quillbay {
+
+// Writes a plain log line from a "{0}" format.
+template <class... Arguments>
+void Trace(std::string_view format, const Arguments&... arguments) {
+    support::Log::Info(support::Format(format, arguments...));
+}
+
+// Every callback of a facade may be absent.
+template <class Callback, class... Arguments>
+void Answer(const Callback& callback, const Arguments&... arguments) {
+    if (callback) callback(arguments...);
+}
+
+// Gives `missing` back, after saying so in the log if it is true.
+bool ReportIfNotInitialized(std::string_view logName, bool missing);
+
+// Most answers carry their flags as texts, in any letter case.
+bool SaysTrue(std::string_view text);
+
+// A JSON answer with its tokens and purchase payloads masked. Any other text is masked whole.
+std::string MaskedAnswer(std::string_view json);
+
+}  // namespace Quillbay
