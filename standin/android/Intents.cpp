@@ -39,7 +39,8 @@ void StartActivity(const Invocation& call) {
 
 Android::Object IntentClass(Phone::State& phone) {
     StandinObject::Fields constants;
-    for (const char* name : {"ACTION_SEND", "ACTION_VIEW", "ACTION_EDIT", "EXTRA_TITLE", "EXTRA_TEXT", "EXTRA_STREAM"}) {
+    for (const char* name :
+         {"ACTION_SEND", "ACTION_VIEW", "ACTION_EDIT", "EXTRA_TITLE", "EXTRA_TEXT", "EXTRA_STREAM"}) {
         constants[name] = std::string(name);
     }
     return MakeObject(phone, "Intent", {}, std::move(constants));
@@ -58,16 +59,17 @@ Android::Object MakeIntent(Phone::State& phone) {
                       }};
     };
     using Call = const Invocation&;
-    const Android::Object object = MakeCarrier(
-        phone, "Intent", intent,
-        {
-            setter("setAction", "S", [](auto& it, Call call) { it.action = call.Text(0); }),
-            setter("setType", "S", [](auto& it, Call call) { it.type = call.Text(0); }),
-            setter("setPackage", "S", [](auto& it, Call call) { it.package = call.Text(0); }),
-            setter("setData", "O", [](auto& it, Call call) { it.data = Carried<std::string>(call, 0); }),
-            setter("putExtra", "SS", [](auto& it, Call call) { it.extras[call.Text(0)] = call.Text(1); }),
-            setter("putExtra", "SO", [](auto& it, Call call) { it.extras[call.Text(0)] = Carried<std::string>(call, 1); }),
-        });
+    const Android::Object object =
+        MakeCarrier(phone, "Intent", intent,
+                    {
+                        setter("setAction", "S", [](auto& it, Call call) { it.action = call.Text(0); }),
+                        setter("setType", "S", [](auto& it, Call call) { it.type = call.Text(0); }),
+                        setter("setPackage", "S", [](auto& it, Call call) { it.package = call.Text(0); }),
+                        setter("setData", "O", [](auto& it, Call call) { it.data = Carried<std::string>(call, 0); }),
+                        setter("putExtra", "SS", [](auto& it, Call call) { it.extras[call.Text(0)] = call.Text(1); }),
+                        setter("putExtra", "SO",
+                               [](auto& it, Call call) { it.extras[call.Text(0)] = Carried<std::string>(call, 1); }),
+                    });
     *self = object.GetPeer();
     return object;
 }

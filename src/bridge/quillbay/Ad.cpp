@@ -4,7 +4,10 @@
 #include "bridge/quillbay/Facade.h"
 #include "bridge/quillbay/Jsoner.h"
 #include "bridge/quillbay/Proxy.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/debug/DebugGui.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 
@@ -54,10 +57,17 @@ void ShowPlace(const Place& place, std::function<void(bool)> onAdClosed) {
 
 }  // namespace
 
-// Keeps the banner shown or hidden as the game wants it.
+// Keeps the banner shown or hidden as the game wants it, with a black bar behind it.
 class AdCompo : public engine::Component {
 public:
     void OnStart() override { StartRoutine(FollowSwitch()); }
+
+    void OnFrame() override {
+        if (!bannerVisibility) return;
+        const engine::Vec2 screen = engine::Screen::Size();
+        const float height = support::Round(screen.y * 0.075f);
+        engine::DebugGui::DrawTexture({0, screen.y - height, screen.x, height}, bannerTexture);
+    }
 
 private:
     static engine::Routine FollowSwitch() {
@@ -71,6 +81,9 @@ private:
         if (std::exchange(bannerVisibility, visible) == visible) return;
         visible ? proxyAd->Show(TypeText(Type::Banner), "main_banner") : proxyAd->Hide(TypeText(Type::Banner));
     }
+
+    std::shared_ptr<engine::Texture> bannerTexture =
+        std::make_shared<engine::Texture>(engine::Pixels(1, 1, {0, 0, 0, 255}));
 };
 
 const Place Place::Banner{Type::Banner, "banner"};

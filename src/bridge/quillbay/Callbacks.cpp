@@ -162,5 +162,9 @@ void Callbacks::OnFcmMessageReceived(Payload payload) {
 }  // namespace Quillbay::Proxy
 
 DESCRIBE_COMPONENT(Quillbay::Proxy::Callbacks, engine::Component) {
-    OPERATIONS(OnAdClosed, OnRemoteConfigFetched, OnRemoteConfigFetchFailed, OnSignInResult, OnSignOutResult, OnSaveResult, OnLoadResult, OnRateAppResult, OnPurchaseResult, OnSkuDetailsResult, OnPurchasesResult, OnGameAnalyticsInitialized, OnBillingInitializationResult, OnConsumeOrAcknowledgeResult, OnRequestConsentInfoUpdateResult, OnConsentFormDismissed, OnRestorePurchasesSuccess, OnFcmTokenReceived, OnFcmMessageReceived, OnLogReceived);
+    OPERATIONS(OnAdClosed, OnRemoteConfigFetched, OnRemoteConfigFetchFailed, OnSignInResult, OnSignOutResult,
+               OnSaveResult, OnLoadResult, OnRateAppResult, OnPurchaseResult, OnSkuDetailsResult, OnPurchasesResult,
+               OnGameAnalyticsInitialized, OnBillingInitializationResult, OnConsumeOrAcknowledgeResult,
+               OnRequestConsentInfoUpdateResult, OnConsentFormDismissed, OnRestorePurchasesSuccess, OnFcmTokenReceived,
+               OnFcmMessageReceived, OnLogReceived);
 }
