@@ -1,6 +1,8 @@
 #include "engine/ui/TextEdit.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include "engine/text/PersianShaper.h"
 #include "support/Text.h"
@@ -37,6 +39,24 @@ struct Paragraph {
 Paragraph ParagraphAt(std::u32string_view text, std::size_t index) {
     const std::size_t begin = text.substr(0, index).rfind('\n') + 1;
     return {begin, text.substr(begin, text.find('\n', begin) - begin)};
+}
+
+// The number or Latin phrase, which keeps its own direction, that a caret stands inside; else an empty range at it.
+std::pair<std::size_t, std::size_t> RunAround(std::u32string_view paragraph, std::size_t caret) {
+    const auto grow = [&](auto belongs) {
+        std::size_t begin = caret;
+        std::size_t end = caret;
+        while (begin > 0 && belongs(paragraph[begin - 1])) --begin;
+        while (end < paragraph.size() && belongs(paragraph[end])) ++end;
+        return std::pair(begin, end);
+    };
+    auto [begin, end] = grow(std::not_fn(IsPersianLetter));
+    if (std::ranges::none_of(paragraph.substr(begin, end - begin), support::IsLetter)) {
+        std::tie(begin, end) = grow(support::IsDigit);
+    }
+    while (begin < caret && !support::IsLetterOrDigit(paragraph[begin])) ++begin;
+    while (end > caret && !support::IsLetterOrDigit(paragraph[end - 1])) --end;
+    return begin < caret && caret < end ? std::pair(begin, end) : std::pair(caret, caret);
 }
 
 }  // namespace
@@ -79,13 +99,16 @@ void TextEdit::Erase(bool before) {
 
 DisplayText::DisplayText(std::u32string_view typed) : typed_(typed), shown_(support::ToUtf8(Shaped(typed))) {}
 
-// Inside a number or a Latin phrase in a Persian paragraph, the caret still moves from right to left.
 std::size_t DisplayText::ShownIndex(std::size_t index) const {
     const auto [begin, paragraph] = ParagraphAt(typed_, index);
     const std::size_t start = Shaped(std::u32string_view(typed_).substr(0, begin)).size();
+    const std::size_t caret = index - begin;
+    if (!IsPersian(paragraph)) return start + Shaped(paragraph.substr(0, caret)).size();
+
+    const auto [runBegin, runEnd] = RunAround(paragraph, caret);
     const std::size_t length = Shaped(paragraph).size();
-    const std::size_t passed = std::min(Shaped(paragraph.substr(0, index - begin)).size(), length);
-    return start + (IsPersian(paragraph) ? length - passed : passed);
+    const std::size_t passed = std::min(Shaped(paragraph.substr(0, runEnd)).size(), length);
+    return start + length - passed + (caret - runBegin);
 }
 
 bool DisplayText::RunsBackwardsAt(std::size_t index) const {

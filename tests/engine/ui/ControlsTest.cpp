@@ -200,7 +200,8 @@ TEST_F(UiControlsTest, TheCaretStaysInSightAndMovesLeftwardsInPersian) {
     for (const bool multiline : {false, true}) {
         field->SetMultiline(multiline);
         for (const char* words : {"words and more words, until they no longer fit in the box",
-                                  "واژه‌ها و باز هم واژه‌های بیشتر تا جایی که دیگر در کادر جا "
+                                  "واژه‌ها و باز هم واژه‌های بیشتر تا جایی که دیگر در کادر "
+                                  "جا "
                                   "نشوند"}) {
             robot.Fill("Field", words);
             EXPECT_TRUE(box.Contains(caret())) << words;
@@ -209,6 +210,20 @@ TEST_F(UiControlsTest, TheCaretStaysInSightAndMovesLeftwardsInPersian) {
             robot.PressKey(Key::Home);
             EXPECT_TRUE(box.Contains(caret())) << words;
         }
+    }
+}
+
+TEST(UiDisplayTextTest, ACaretStandsWhereTheNextTypedCharacterWouldGo) {
+    struct Case {
+        std::u32string_view typed;
+        std::size_t caret, shown;
+    };
+    const Case cases[]{
+        {U"abc", 1, 1},    {U"سلام", 0, 3},      {U"سلام", 3, 1},        {U"من Ali", 4, 1},
+        {U"من Ali", 6, 0}, {U"من 125 تا", 4, 4}, {U"من 12 34 تا", 5, 6}, {U"ab\nمن", 4, 4},
+    };
+    for (const auto& [typed, caret, shown] : cases) {
+        EXPECT_EQ(DisplayText(typed).ShownIndex(caret), shown) << DisplayText(typed).Text() << " at " << caret;
     }
 }
 
