@@ -113,10 +113,9 @@ Device::Device() {
     const bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
     keepsDxt1_ = !software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_compression_dxt1");
 
-    GLuint buffers[2] = {};
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     DeclareAttribute(0, 4, GL_FLOAT, offsetof(GpuVertex, clip));
     DeclareAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
     DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
@@ -168,21 +167,21 @@ void Device::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Corners are written out, not indexed: only then does a software renderer recognise rectangles.
 void Device::Draw(const Batcher& batcher) {
-    triangles_.clear();
+    corners_.clear();
     for (const auto& batch : batcher.Batches()) {
-        triangles_.insert(triangles_.end(), batch.triangles.begin(), batch.triangles.end());
+        for (const std::uint32_t index : batch.triangles) corners_.push_back(batcher.Vertices()[index]);
     }
-    if (triangles_.empty()) return;
-    glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles_).size_bytes(), triangles_.data(), GL_STREAM_DRAW);
+    if (corners_.empty()) return;
+    glBufferData(GL_ARRAY_BUFFER, std::span(corners_).size_bytes(), corners_.data(), GL_STREAM_DRAW);
 
-    std::size_t offset = 0;
+    GLint first = 0;
     for (const auto& batch : batcher.Batches()) {
+        const auto count = static_cast<GLsizei>(batch.triangles.size());
         Use(batch.state);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.triangles.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(offset));
-        offset += std::span(batch.triangles).size_bytes();
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
     }
 }
 

@@ -44,7 +44,7 @@ private:
     std::array<unsigned, 4> programs_{};  // By Program; each is compiled when it is first needed.
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> triangles_;
+    std::vector<GpuVertex> corners_;
 };
 
 }  // namespace engine
