@@ -15,14 +15,13 @@ namespace {
 // Full precision throughout: software renderers are slower with less.
 constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 
-// The colour must be the first value handed on: Mesa's software path for upright rectangles reads it from there.
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec4 clipIn;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
 layout(location = 3) in vec3 extraIn;
-out vec4 color;
 out vec2 uv;
+out vec4 color;
 out vec3 extra;
 void main() {
     gl_Position = clipIn;
@@ -33,8 +32,8 @@ void main() {
 
 constexpr std::string_view FragmentHead = R"(
 uniform sampler2D image, mask;
-in vec4 color;
 in vec2 uv;
+in vec4 color;
 in vec3 extra;
 out vec4 result;
 vec4 Greyed(vec4 c) { return vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), extra.z), c.a); }

@@ -69,13 +69,17 @@ TEST_F(UiCanvasTest, ImagesTakeTheirShape) {
     }
 }
 
-TEST_F(UiCanvasTest, LargePicturesKeepTheirTintThroughACamera) {
-    canvas->GetComponent<Canvas>()->camera = Make("Camera: {Camera: {}}")->GetComponent<Camera>();
-    Add("Wall: {anchor: fill, Image: {color: [0.5, 1, 0.75]}}")->GetComponent<Image>()->sprite = TwoTone();
-    const Pixels picture = TakePicture();
-    for (float y = 10; y < 576; y += 64) {
-        EXPECT_TRUE(Shows(picture, {100, y}, {0.5f, 0, 0, 1}));
-        EXPECT_TRUE(Shows(picture, {900, y}, {0, 0, 0.75f, 1}));
+// Software GL draws the blocks of the screen that hold only upright rectangles in a way of their own.
+TEST_F(UiCanvasTest, ATintHoldsAllOverTheScreen) {
+    const auto wall = Add("Wall: {anchor: fill, Image: {mode: Cover}}")->GetComponent<Image>();
+    wall->sprite = Sprite::Create(std::make_shared<Texture>(1344, 768));
+    const auto camera = Make("Camera: {at: [0, 0, -10], Camera: {}}")->GetComponent<Camera>();
+    for (const auto through : {Ref<Camera>(), camera}) {
+        for (const Color tint : {Colors::White, Color{0.25f, 0.5f, 0.75f, 1}}) {
+            canvas->GetComponent<Canvas>()->camera = through;
+            wall->color = tint;
+            EXPECT_EQ(tests::PaintedArea(TakePicture(), tint), Rect{});
+        }
     }
 }
 
