@@ -1,11 +1,11 @@
 // Frames, buttons and controls. Those with a border stretch to any size.
 import { gem, gilded, glint, pearls, wallTile, wire } from '../draw/ornament.mjs';
-import { blurred, colour, evenGold, gold, grain, iron, jewel, jewels, leftToRight, linear, mix, navy, paper, radial, shadowed } from '../draw/paint.mjs';
+import { blurred, colour, evenGold, gold, grain, jewel, jewels, leftToRight, linear, mix, navy, paper, radial, shadowed } from '../draw/paint.mjs';
 import { banner, box, cartouche, disc, scooped, star } from '../draw/shapes.mjs';
-import { at, circle, clipped, ellipse, faded, inFourCorners, line, mirrored, path, rect, sprite, times, turned } from '../draw/svg.mjs';
+import { at, circle, clipped, ellipse, faded, line, mirrored, path, rect, sprite, times, turned } from '../draw/svg.mjs';
 
 const sideways = (width) => ({ border: [width, 0, width, 0] });
-const tones = { Main: 'turquoise', Plain: 'navy', Danger: 'red', Gold: 'amber', Disabled: 'grey' };
+const tones = { Main: 'turquoise', Plain: 'navy', Danger: 'red', Gold: 'amber' };
 
 /** Enamel lit from above. */
 function enamel(tone) {
@@ -19,7 +19,7 @@ const hollow = (d, depth = 2) => clipped(d, blurred(depth, at(0, depth * 0.6, pa
 function button([name, tone]) {
     const face = cartouche(141, 41);
     return sprite(`Kit/Button${name}`, [160, 60], at(0, -1, [
-        shadowed(1.8, gilded(cartouche(154, 50), tone === 'grey' ? iron : evenGold)),
+        shadowed(1.8, gilded(cartouche(154, 50), evenGold)),
         path(face, { fill: enamel(tone), stroke: colour.edge }),
         clipped(face, rect(160, 18, { y: -21, fill: linear(['#ffffff40', '#ffffff08']) })),
         path(cartouche(133, 35), line(jewels[tone][0], 0.7, { opacity: 0.45 })),
@@ -27,7 +27,7 @@ function button([name, tone]) {
 }
 
 const roundButton = ([name, tone]) => sprite(`Kit/Round${name}`, [60, 60], at(0, -1, [
-    shadowed(1.8, gilded(disc(25), tone === 'grey' ? iron : gold)),
+    shadowed(1.8, gilded(disc(25), gold)),
     circle(21.5, { fill: enamel(tone), stroke: colour.edge }),
     circle(19, line(jewels[tone][0], 0.7, { opacity: 0.4 })),
 ]));
@@ -36,8 +36,6 @@ const roundButton = ([name, tone]) => sprite(`Kit/Round${name}`, [60, 60], at(0,
 const plate = (name, fill, rim, width = 1.5) =>
     sprite(`Kit/${name}`, [48, 48], path(box(45, 45, 8), { fill, stroke: rim, strokeWidth: width }), { border: 12 });
 
-const cornerStar = (x, y, r, tone) => inFourCorners(at(x, y, shadowed(1, gem(star, r, tone))));
-
 const frames = [
     sprite('Kit/Dialog', [160, 160], [
         shadowed(2.5, gilded(box(146, 146, 12), evenGold)),
@@ -45,8 +43,8 @@ const frames = [
         path(box(120, 120, 4), { fill: linear(['#1a3580', '#12266a', '#0a1542']) }),
         hollow(box(120, 120, 4), 3),
         wire(box(120, 120, 4), 2, evenGold),
-        cornerStar(64, 64, 14, 'red'),
     ], { border: 36 }),
+    sprite('Kit/Corner', [36, 36], shadowed(1, gem(star, 15, 'red'))),
     sprite('Kit/Panel', [96, 96], [
         shadowed(1.5, path(scooped(88, 88, 9), { fill: linear(['#173078', '#0f205c', '#0a1542']) })),
         wire(scooped(88, 88, 9), 2, evenGold),
@@ -54,7 +52,7 @@ const frames = [
     ], { border: 22 }),
     sprite('Kit/Parchment', [256, 192], [
         shadowed(1.5, path(scooped(248, 184, 9), { fill: radial(['#f9edcb', '#f3e1b3', '#dcbc80'], { r: 0.75 }) })),
-        faded(0.6, grain(path(scooped(248, 184, 9)), 0.07)),
+        faded(0.4, grain(path(scooped(248, 184, 9)), 0.07)),
         wire(scooped(248, 184, 9), 2.5, evenGold),
         path(scooped(237, 173, 9), line(colour.bronze, 0.8, { opacity: 0.6 })),
     ], { border: 22 }),
