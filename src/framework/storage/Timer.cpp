@@ -1,0 +1,111 @@
+#include "framework/storage/Timer.h"
+
+#include "engine/core/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/DescribeComponent.h"
+#include "framework/storage/SettingsStoreEx.h"
+#include "support/Log.h"
+
+namespace Quorix {
+namespace {
+
+using support::DateTime;
+using support::TimeSpan;
+
+struct TimeData {
+    int id = 0;
+    std::int64_t startTime = 0;
+    float duration = 0;
+};
+DESCRIBE_RECORD(TimeData, id, startTime, duration);
+
+constexpr std::string_view storageKey = "Quorix.Timer";
+// March 2022. A clock that says anything earlier has not been set.
+constexpr std::int64_t earliestUnixTime = 1646141462;
+constexpr float suspiciousOffsetDays = 1800;
+
+engine::Ref<Timer> instance;
+std::vector<TimeData> data;
+TimeSpan deltaTime;
+
+const engine::StartupHook startup(engine::Startup::BeforeFirstScene, Timer::InitializeTimer);
+
+auto Entry(int timerId) {
+    return std::ranges::find(data, timerId, &TimeData::id);
+}
+
+void Save() {
+    SettingsStoreEx::SetObject(storageKey, data);
+}
+
+}  // namespace
+
+void Timer::Set(int timerId, float duration, std::int64_t startTime) {
+    TimeData& timer = Exist(timerId) ? *Entry(timerId) : data.emplace_back();
+    timer = {timerId, startTime == 0 ? CurrentSeconds() : startTime, duration};
+    Save();
+}
+
+int Timer::GetRemainSeconds(int timerId, float duration) {
+    if (!Exist(timerId)) Set(timerId, duration);
+    const TimeData& timer = *Entry(timerId);
+    // By way of a double, which no stored start can overflow.
+    const double difference = static_cast<double>(timer.startTime) - static_cast<double>(CurrentSeconds());
+    return support::FloorToInt(timer.duration + static_cast<float>(difference));
+}
+
+bool Timer::Exist(int timerId) {
+    return Entry(timerId) != data.end();
+}
+
+void Timer::Remove(int timerId) {
+    std::erase_if(data, [timerId](const TimeData& timer) { return timer.id == timerId; });
+}
+
+DateTime Timer::CurrentTime() {
+    return DateTime::Now() + deltaTime;
+}
+
+std::int64_t Timer::CurrentSeconds() {
+    return CurrentTime().Ticks() / TimeSpan::TicksPerSecond;
+}
+
+void Timer::SyncTimer(std::int64_t unixTime) {
+    if (unixTime < earliestUnixTime) return;
+    deltaTime = UnixTimeToLocalTime(unixTime) - DateTime::Now();
+    if (std::abs(static_cast<float>(deltaTime.TotalDays())) > suspiciousOffsetDays) {
+        support::Log::Info(deltaTime.ToString());
+    }
+}
+
+DateTime Timer::UnixTimeToLocalTime(std::int64_t unixTime) {
+    try {
+        return DateTime::FromUnixSeconds(unixTime).ToLocalTime();
+    } catch (const std::out_of_range&) {
+        return DateTime::Now();
+    }
+}
+
+void Timer::InitializeTimer() {
+    if (instance) return;
+    const auto item = engine::SceneItem::Create("Timer");
+    item->AddComponent<Timer>();
+    engine::Scene::Keep(*item);
+}
+
+void Timer::OnCreate() {
+    instance = this;
+    engine::Contain("loading the timers", [] { data = SettingsStoreEx::GetObject(storageKey, data); });
+}
+
+void Timer::OnPause(bool) {
+    Save();
+}
+
+void Timer::OnQuit() {
+    Save();
+}
+
+}  // namespace Quorix
+
+DESCRIBE_COMPONENT(Quorix::Timer, engine::Component) {}
