@@ -7,7 +7,8 @@ namespace engine::Screen {
 
 namespace detail {
 inline Vec2 size{1280, 720};
-}
+inline float dpi = 0;
+}  // namespace detail
 
 inline Vec2 Size() {
     return detail::size;
@@ -15,6 +16,15 @@ inline Vec2 Size() {
 
 inline float Aspect() {
     return Size().x / Size().y;
+}
+
+// 0 where it is not known, as in a desktop window.
+inline float Dpi() {
+    return detail::dpi;
+}
+
+inline void SetDpi(float dpi) {
+    detail::dpi = dpi;
 }
 
 inline void SetSize(int width, int height) {

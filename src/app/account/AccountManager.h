@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/Tarvelund.h"
+#include "protocol/wire/Error.h"
+
+// Logging in and out, for the automatic login and for the account dialogs.
+namespace Lumo::Tarvelund::AccountManager {
+
+using ErrorCallback = std::function<void(std::optional<Error>)>;
+
+// Asks the next profile reply to close whatever is showing and open the main menu.
+inline bool ReloadMainPage = false;
+
+// Some errors only tell what the player is in the middle of.
+bool IsLoginSuccess(std::optional<Error> error);
+// The version or the player is barred: trying again is of no use.
+bool IsFinalRefusal(std::optional<Error> error);
+
+// On success the account is adopted, and the dispatcher goes on to load its data.
+void LoginWithUserPass(std::string username, std::string password, ErrorCallback callback, bool reloadMainPage,
+                       std::string_view userId, std::string_view adId);
+// Stores the pair, and sends it with every request from now on.
+void UseCredentials(std::string_view username, std::string_view password);
+// Adopts an account, and forgets what was shown of the one before.
+void PrepareForChange(std::string_view thirthPartyId, std::string_view username, std::string_view password);
+
+}  // namespace Lumo::Tarvelund::AccountManager

@@ -1,0 +1,85 @@
+#include "app/dialogs/MessageBoxManager.h"
+
+#include <algorithm>
+
+#include "app/dialogs/UINotificationBox.h"
+#include "app/navigation/GUIManager.h"
+#include "engine/templates/DescribeComponent.h"
+#include "protocol/session/Network.h"
+
+namespace Lumo::Tarvelund {
+
+DESCRIBE_COMPONENT(MessageBoxManager, Component) {
+    FIELDS(dialogs);
+}
+
+std::vector<MessageBoxManager::DialogBox> MessageBoxManager::dialogList;
+
+std::string MessageBoxManager::DialogBox::name() const {
+    return support::EnumName(type) + " : " + (sceneItem ? sceneItem->Name() : "NONE") +
+           (oneTimeShow ? " [OneTime]" : "");
+}
+
+bool MessageBoxManager::DialogBox::CanShow() const {
+    return Settings::GetInt(support::EnumName(type), 1) > 0;
+}
+
+void MessageBoxManager::DialogBox::SetCanShow(bool canShow) const {
+    if (!Network::DebugMode()) Settings::SetInt(support::EnumName(type), canShow ? 1 : 0);
+}
+
+const MessageBoxManager::DialogBox* MessageBoxManager::GetDialogByType(DialogType type) {
+    const auto found = std::ranges::find(dialogList, type, &DialogBox::type);
+    return found == dialogList.end() ? nullptr : &*found;
+}
+
+void MessageBoxManager::DisableDialog(DialogType type) {
+    if (const DialogBox* entry = GetDialogByType(type)) entry->SetCanShow(false);
+}
+
+Ref<SceneItem> MessageBoxManager::ProtoformOf(DialogType type) {
+    const DialogBox* entry = GetDialogByType(type);
+    return entry ? entry->sceneItem : nullptr;
+}
+
+Ref<Popup_MessageBox> MessageBoxManager::Show(DialogType type, const BoxText& text, Callback callback, float width,
+                                              float height) {
+    if (text.shaped.empty()) return nullptr;
+    const auto box = Base::guiManager().OpenPopup<Popup_MessageBox>(ProtoformOf(type));
+    return box ? box->Setup(text, std::move(callback), width, height) : nullptr;
+}
+
+Ref<Popup_MessageBox> MessageBoxManager::ShowMessageBox(const BoxText& text, Callback callback, float width,
+                                                        float height) {
+    return Show(DialogType::MessageBox, text, std::move(callback), width, height);
+}
+
+Ref<Popup_MessageBoxAutoHide> MessageBoxManager::ShowMessageBoxAutoHide(const BoxText& text, Callback callback,
+                                                                        float width, float height) {
+    const auto box =
+        Show(DialogType::MessageBoxAutoHide, text, std::move(callback), width, height).As<Popup_MessageBoxAutoHide>();
+    if (box) box->SetCloseTime(box->autoHideTime);
+    return box;
+}
+
+Ref<Popup_ConfirmBox> MessageBoxManager::ShowConfirmBox(const BoxText& text, Callback callback, float width,
+                                                        float height) {
+    return Show(DialogType::ConfirmBox, text, std::move(callback), width, height).As<Popup_ConfirmBox>();
+}
+
+Ref<Popup_InputBox> MessageBoxManager::ShowInputBox(int title, std::string defaultText, bool singleLine,
+                                                    Callback callback, float width, float height) {
+    const auto box =
+        Show(DialogType::InputBox, title > 0 ? title : 100090, std::move(callback), width, height).As<Popup_InputBox>();
+    return box ? box->SetDefaultText(std::move(defaultText))->SetSingleLine(singleLine) : nullptr;
+}
+
+Ref<UINotificationBox> MessageBoxManager::ShowNotificonBox(const std::string& text) {
+    const auto protoform = ProtoformOf(DialogType::NotificationBox);
+    if (!protoform || text.empty() || text == UINotificationBox::LastMessage) return nullptr;
+    const auto toast = Instantiate(protoform)->GetComponent<UINotificationBox>();
+    toast->Open(text);
+    return toast;
+}
+
+}  // namespace Lumo::Tarvelund

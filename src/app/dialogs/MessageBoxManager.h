@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/dialogs/Popup_MessageBox.h"
+#include "support/Describe.h"
+
+namespace Lumo::Tarvelund {
+
+class UINotificationBox;
+
+// The scene's list of dialogs, and the operations that show them. Texts are given shaped, or as string numbers.
+// An empty text shows nothing and gives none.
+class MessageBoxManager : public Component {
+public:
+    // A member's name is also the key under which a hint is remembered as shown.
+    enum class DialogType {
+        MessageBox = 1,
+        ConfirmBox,
+        TrainingBox,
+        NotificationBox,
+        MessageBoxAutoHide,
+        InputBox,
+        HeroAbility_Hunter = 11,
+        HeroAbility_Priest,
+        HeroAbility_Mage,
+        HeroAbility_Warrior,
+        HeroAbility_Warlock,
+        HeroAbility_Paladin,
+        HeroAbility_Rogue,
+        HeroAbility_Shaman,
+        CardAbility_Rush = 30,
+        CardAbility_Defense,
+        CardAbility_Fast,
+        CardAbility_Hidden,
+        CardAbility_Disabled,
+        CardAbility_CanAttack = 40,
+        QuickHelp_Elixir = 53,
+        QuickHelp_Gem,
+        ScoreArmor = 66,
+        RateUs = 70,
+        Telegram,
+        ShopPopup = 80,
+        Dialog_Hello = 90,
+        Dialog_Adventure,
+        Dialog_AfterLevel3,
+        Dialog_OnlineBattleOpenned,
+        Dialog_TournamentOpenned,
+        Dialog_SelectHero,
+        Dialog_Camp,
+        Dialog_Camp_30Cards,
+        Dialog_Camp_Stack,
+        Dialog_Camp_ChangeHero,
+        Dialog_Shop,
+        Dialog_Shop_Free,
+        Dialog_Shop_Backs,
+        Dialog_Shop_Packs,
+        Dialog_Shop_Heros,
+        Dialog_Shop_Stickers,
+        Dialog_Shop_Resrc,
+        Dialog_League,
+        Dialog_AfterLevel4,
+        Dialog_AfterLevel7,
+        Dialog_AfterFirstLoss,
+    };
+
+    struct DialogBox {
+        DialogType type{};
+        Ref<SceneItem> sceneItem;  // The template.
+        bool oneTimeShow = false;
+
+        std::string name() const;
+        bool CanShow() const;
+        // In the debug mode nothing is remembered.
+        void SetCanShow(bool canShow) const;
+    };
+
+    using Callback = Popup_MessageBox::MessageBoxCallback;
+
+    std::vector<DialogBox> dialogs;
+
+    // Null when the list has no such entry.
+    static const DialogBox* GetDialogByType(DialogType type);
+    static void DisableDialog(DialogType type);
+
+    static Ref<Popup_MessageBox> ShowMessageBox(const BoxText& text, Callback callback, float width, float height);
+    static Ref<Popup_MessageBoxAutoHide> ShowMessageBoxAutoHide(const BoxText& text, Callback callback, float width,
+                                                                float height);
+    static Ref<Popup_ConfirmBox> ShowConfirmBox(const BoxText& text, Callback callback, float width, float height);
+    // What was typed is in Popup_InputBox::UserText when the callback runs.
+    static Ref<Popup_InputBox> ShowInputBox(int title, std::string defaultText, bool singleLine, Callback callback,
+                                            float width, float height);
+    // A toast. The same text is not shown again while it is the newest one.
+    static Ref<UINotificationBox> ShowNotificonBox(const std::string& text);
+
+private:
+    void OnCreate() override { dialogList = dialogs; }
+    static Ref<SceneItem> ProtoformOf(DialogType type);
+    static Ref<Popup_MessageBox> Show(DialogType type, const BoxText& text, Callback callback, float width,
+                                      float height);
+
+    static std::vector<DialogBox> dialogList;
+};
+
+using DialogType = MessageBoxManager::DialogType;
+
+DESCRIBE_ENUM(DialogType, MessageBox, ConfirmBox, TrainingBox, NotificationBox, MessageBoxAutoHide, InputBox,
+              HeroAbility_Hunter, HeroAbility_Priest, HeroAbility_Mage, HeroAbility_Warrior, HeroAbility_Warlock,
+              HeroAbility_Paladin, HeroAbility_Rogue, HeroAbility_Shaman, CardAbility_Rush, CardAbility_Defense,
+              CardAbility_Fast, CardAbility_Hidden, CardAbility_Disabled, CardAbility_CanAttack, QuickHelp_Elixir,
+              QuickHelp_Gem, ScoreArmor, RateUs, Telegram, ShopPopup, Dialog_Hello, Dialog_Adventure,
+              Dialog_AfterLevel3, Dialog_OnlineBattleOpenned, Dialog_TournamentOpenned, Dialog_SelectHero, Dialog_Camp,
+              Dialog_Camp_30Cards, Dialog_Camp_Stack, Dialog_Camp_ChangeHero, Dialog_Shop, Dialog_Shop_Free,
+              Dialog_Shop_Backs, Dialog_Shop_Packs, Dialog_Shop_Heros, Dialog_Shop_Stickers, Dialog_Shop_Resrc,
+              Dialog_League, Dialog_AfterLevel4, Dialog_AfterLevel7, Dialog_AfterFirstLoss);
+DESCRIBE_RECORD(MessageBoxManager::DialogBox, type, sceneItem, oneTimeShow);
+
+}  // namespace Lumo::Tarvelund

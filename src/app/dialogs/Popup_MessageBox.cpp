@@ -1,0 +1,164 @@
+#include "app/dialogs/Popup_MessageBox.h"
+
+#include "app/content/GameStringTable.h"
+#include "app/dialogs/MessageBoxManager.h"
+#include "app/helpers/GeneralEM.h"
+#include "app/helpers/TransformEM.h"
+#include "app/sound/SoundManager.h"
+#include "battle/commands/CommandManager.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "support/Numbers.h"
+
+namespace Lumo::Tarvelund {
+
+DESCRIBE_COMPONENT(Popup_MessageBox, GUI_Popup) {
+    FIELDS(panel, lable, okButton, topLeftLable, topRightLable);
+}
+
+DESCRIBE_COMPONENT(Popup_ConfirmBox, Popup_MessageBox) {
+    FIELDS(cancelButton);
+    OPERATIONS(OnOkButton);
+}
+
+DESCRIBE_COMPONENT(Popup_InputBox, Popup_ConfirmBox) {
+    FIELDS(inputField);
+}
+
+DESCRIBE_COMPONENT(Popup_MessageBoxAutoHide, Popup_MessageBox) {
+    FIELDS(arrow, autoHideTime);
+}
+
+BoxText::BoxText(int stringId) : shaped(GameStringTable::Get(stringId, true)) {}
+
+int BoxText::StringOf(Error error) {
+    return support::TruncateToInt(1000.0 + static_cast<int>(error));
+}
+
+BoxText BoxText::IfWorded(Error error) {
+    const BoxText text(error);
+    return GeneralEM::HasContent(text.shaped, 5) ? text : BoxText(std::string());
+}
+
+Ref<Popup_MessageBox> Popup_MessageBox::Show(const BoxText& text, float width, float height,
+                                             MessageBoxCallback callback) {
+    return MessageBoxManager::ShowMessageBox(text, std::move(callback), width, height);
+}
+
+Ref<Popup_MessageBox> Popup_MessageBox::Show(Error error, float width, float height, MessageBoxCallback callback) {
+    return Show(BoxText::IfWorded(error), width, height, std::move(callback));
+}
+
+Ref<Popup_MessageBox> Popup_MessageBox::Setup(const BoxText& text, MessageBoxCallback callback, float width,
+                                              float height) {
+    if (text.shaped.empty()) return nullptr;
+    SetCallback(std::move(callback));
+    SetPanelSize(width, height);
+    Layout::Update();
+    RectTransform& area = *lable->rectTransform();
+    area.SetSize({area.Size().x, panel->Size().y - 70});
+    SetMessage(text);
+    return this;
+}
+
+void Popup_MessageBox::SetPanelSize(float width, float height) {
+    panel->SetSizeDelta(Vec2(width, height) / panel->LocalScale().x);
+}
+
+void Popup_MessageBox::SetMessage(const BoxText& text) {
+    GeneralEM::SetText(*lable, text.shaped);
+    if (const auto fitter = lable->GetComponent<SizeFitter>())
+        fitter->SetEnabled(lable->CurrentLayout().Lines().size() > 2);
+}
+
+Ref<Popup_MessageBox> Popup_MessageBox::SetTargetCanvas(std::string_view canvasName) {
+    if (const auto attacher = GetComponent<GUI_Popup_Attacher>()) attacher->targetCanvasName = canvasName;
+    TransformEM::AttachToCanvas(sceneItem(), canvasName);
+    return this;
+}
+
+Ref<Popup_MessageBox> Popup_MessageBox::SetCloseTime(float seconds) {
+    Schedule("Back", seconds, [this] { Back(); });
+    return this;
+}
+
+Ref<Popup_MessageBox> Popup_MessageBox::SetCallback(MessageBoxCallback callback) {
+    onCallback = std::move(callback);
+    return this;
+}
+
+Ref<Popup_MessageBox> Popup_MessageBox::PlayDialog(std::string_view voiceName) {
+    audioSource = SoundManager::PlayDialog(voiceName, 0);
+    return this;
+}
+
+// The first header to appear takes its room from the message.
+void Popup_MessageBox::SetHeader(Ref<Label> label, Ref<Label> other, std::string text) {
+    if (!label) return;
+    label->SetText(std::move(text));
+    const auto scroll = GetComponentInChildren<ScrollView>();
+    if (!scroll || (other && !other->Text().empty())) return;
+    RectTransform& area = *scroll->rectTransform();
+    TransformEM::SetAnchordHeight(area, area.SizeDelta().y - 20);
+}
+
+Ref<RectTransform> Popup_MessageBox::AppendProtoform(std::string_view path) {
+    return Instantiate(Assets::LoadTemplate(path), panel->sceneItem())->rectTransform();
+}
+
+void Popup_MessageBox::Close(bool ok) {
+    audioSource = SoundManager::StopPlayer(audioSource);
+    if (const auto queue = CommandManager::Instance()) queue->stopUpdate = false;
+    GUI_Popup::Back();
+    if (const auto callback = std::exchange(onCallback, nullptr)) callback(ok);
+}
+
+Ref<Popup_InputBox> Popup_InputBox::SetDefaultText(std::string text) {
+    inputField->SetText(std::move(text));
+    return this;
+}
+
+Ref<Popup_InputBox> Popup_InputBox::SetSingleLine(bool singleLine) {
+    inputField->SetMultiline(!singleLine);
+    return this;
+}
+
+void Popup_InputBox::OnOkButton() {
+    UserText = inputField->Text();
+    Popup_ConfirmBox::OnOkButton();
+}
+
+Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::Show(const BoxText& text, float width, float height,
+                                                             MessageBoxCallback callback) {
+    return MessageBoxManager::ShowMessageBoxAutoHide(text, std::move(callback), width, height);
+}
+
+Ref<Popup_MessageBox> Popup_MessageBoxAutoHide::Setup(const BoxText& text, MessageBoxCallback callback, float width,
+                                                      float height) {
+    SetCallback(std::move(callback));
+    SetSize(width, height);
+    SetMessage(text);
+    return this;
+}
+
+Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::SetSize(float width, float height) {
+    SetPanelSize(width, height);
+    return this;
+}
+
+Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::SetPosition(float x, float y) {
+    panel->SetAnchoredPosition({x, y});
+    return this;
+}
+
+Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::SetArrow(float x, float y, float rotation) {
+    arrow->SetAnchoredPosition({x, y});
+    arrow->SetLocalEulerAngles({0, 0, rotation});
+    return this;
+}
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,48 @@
+#include "app/dialogs/UINotificationBox.h"
+
+#include "app/dialogs/MessageBoxManager.h"
+#include "app/helpers/GeneralEM.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Label.h"
+
+namespace Lumo::Tarvelund {
+
+DESCRIBE_COMPONENT(UINotificationBox, Base) {
+    FIELDS(lifeTime);
+}
+
+Ref<UINotificationBox> UINotificationBox::Show(const BoxText& text) {
+    return MessageBoxManager::ShowNotificonBox(text.shaped);
+}
+
+void UINotificationBox::Open(const std::string& text) {
+    LastMessage = currMessage = text;
+    GeneralEM::SetText(*GetComponentInChildren<Label>(), text);
+    Restack();
+    rectTransform()->SetAnchoredPosition(destPosition);
+    Schedule("GoAway", lifeTime, [this] { GoAway(); });
+}
+
+void UINotificationBox::GoAway() {
+    LeaveStack();
+    destPosition = {0, 300};
+    Destroy(sceneItem(), 0.5f);
+}
+
+void UINotificationBox::LeaveStack() {
+    if (std::erase(allBox, Ref(this)) == 0) return;
+    if (currMessage == LastMessage) LastMessage.clear();
+    Restack();
+}
+
+void UINotificationBox::Restack() {
+    for (float place = 0; const auto box : allBox) box->destPosition = {0, -place++ * box->rectTransform()->Size().y};
+}
+
+void UINotificationBox::OnFrame() {
+    const Vec2 position = rectTransform()->AnchoredPosition();
+    const bool isNear = glm::distance(position, destPosition) < 2;
+    rectTransform()->SetAnchoredPosition(isNear ? destPosition : Lerp(position, destPosition, Time::Delta() * 5));
+}
+
+}  // namespace Lumo::Tarvelund

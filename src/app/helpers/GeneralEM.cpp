@@ -1,0 +1,138 @@
+#include "app/helpers/GeneralEM.h"
+
+#include <algorithm>
+
+#include "app/content/GameStringTable.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "support/Crypto.h"
+#include "support/Numbers.h"
+#include "support/Text.h"
+
+namespace Lumo::Tarvelund::GeneralEM {
+
+bool HasContent(std::string_view text, int minLength) {
+    return !text.empty() && support::Length(text) >= minLength;
+}
+
+int ReadNumber(std::string_view text, int index, int length) {
+    return support::ToInt(support::Substring(text, index, length));
+}
+
+int FindDigit(std::string_view text) {
+    const std::u16string units = support::ToUtf16(text);
+    const auto digit = std::ranges::find_if(units, support::IsDigit);
+    return digit == units.end() ? -1 : static_cast<int>(digit - units.begin());
+}
+
+std::string BuildPath(std::string_view path) {
+    return support::Replace(path, "\\", "/");
+}
+
+std::string ComputeMD5(std::string_view text, std::string_view salt) {
+    return support::AsciiMd5Hex(std::string(text).append(salt));
+}
+
+int GetBreakCount(std::string_view text) {
+    return static_cast<int>(std::ranges::count(text, '\n')) + 1;
+}
+
+bool ContainsAny(std::string_view text, std::span<const std::string> items) {
+    return !text.empty() && std::ranges::any_of(items, [&](const auto& item) { return support::Contains(text, item); });
+}
+
+bool ContainsAll(std::string_view text, std::span<const std::string> items) {
+    const auto isInText = [&](const auto& item) { return support::Contains(text, item); };
+    return !text.empty() && !items.empty() && std::ranges::all_of(items, isInText);
+}
+
+std::string GetPersianDateTime(support::DateTime dateTime) {
+    const auto [year, month, day] = dateTime.PersianDate();
+    return support::Format("{0}/{1}/{2} {3}:{4}", year, month, day, dateTime.Hour(), dateTime.Minute());
+}
+
+// Lines are fixed here only where the width and the size of the letters are. A label that may yet shrink or be laid
+// out breaks its lines itself, also from the right.
+void SetText(Label& label, std::string text) {
+    const bool isSettled = label.Wraps() && !label.Shrinks() && !label.GetComponentInParent<LayoutDriver>(true);
+    if (isSettled && GameStringTable::IsRtlMode()) return SetTextAndWrap(label, text);
+    label.SetText(std::move(text));
+}
+
+void SetTextAndWrap(Label& label, std::string_view text) {
+    if (text.empty()) return label.SetText("");
+    auto lines = support::Split(text, '\n');
+    for (std::string& line : lines) line = WrapLine(line, label.Settings());
+    label.SetText(support::Join(lines, "\n"));
+}
+
+std::string WrapLine(std::string_view line, const TextSettings& settings) {
+    const float budget = settings.extent.x > 20 ? settings.extent.x : 99999;
+    const float blankWidth = TextLayout::PreferredWidth(" ", settings);
+    const auto words = support::Split(line, ' ');
+    std::vector<std::string> lines(1);
+    float width = 0;
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
+        const float wordWidth = blankWidth + TextLayout::PreferredWidth(*word, settings);
+        if (width + wordWidth > budget && !lines.back().empty()) {
+            lines.emplace_back();
+            width = 0;
+        }
+        width += wordWidth;
+        lines.back().insert(0, *word + " ");
+    }
+    return support::Join(lines, "\n");
+}
+
+float GetTextHeight(Label& label, std::string_view text) {
+    if (!text.empty()) return TextLayout::PreferredHeight(text, label.Settings());
+    label.SetText("");
+    return 0;
+}
+
+void SetCaption(Button& button, std::string text) {
+    if (const auto caption = button.GetComponentInChildren<Label>()) caption->SetText(std::move(text));
+}
+
+void SetEnable(Button& button, bool value) {
+    button.interactable = value;
+    const float alpha = (value ? button.normalColor : button.disabledColor).a;
+    if (const auto group = button.GetComponent<CanvasGroup>()) {
+        group->alpha = alpha;
+    } else if (const auto caption = button.GetComponentInChildren<Label>()) {
+        caption->color.a = alpha;
+    }
+}
+
+void SetEnable(Button& button, bool value, Color textDisabledColor) {
+    SetEnable(button, value);
+    const auto caption = button.GetComponentInChildren<Label>();
+    if (caption && !button.GetComponent<CanvasGroup>()) caption->color = value ? button.normalColor : textDisabledColor;
+}
+
+void SetSprite(Image& image, std::shared_ptr<Sprite> sprite) {
+    if (sprite) image.rectTransform()->SetPivot(sprite->pivot);
+    image.sprite = std::move(sprite);
+}
+
+float GetTileWidth(const Sprite& sprite) {
+    return (sprite.PixelSize().x - sprite.border.x - sprite.border.z) / sprite.scale;
+}
+
+float GetTileHeight(const Sprite& sprite) {
+    return (sprite.PixelSize().y - sprite.border.y - sprite.border.w) / sprite.scale;
+}
+
+bool IsOverlay(const Canvas& canvas) {
+    return canvas.IsOverlay();
+}
+
+bool IsScreenSpace(const Canvas& canvas) {
+    return canvas.Root().mode != Canvas::Mode::World;
+}
+
+}  // namespace Lumo::Tarvelund::GeneralEM

@@ -1,0 +1,122 @@
+#include "app/helpers/TransformEM.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/Scene.h"
+
+namespace Lumo::Tarvelund {
+
+void TransformEM::CopyValuesFrom(Transform& transform, Transform& source) {
+    transform.SetLocalScale(source.LocalScale());
+    transform.SetLocalRotation(source.LocalRotation());
+    transform.SetLocalPosition(source.LocalPosition());
+    RectTransform* rect = transform.AsRect();
+    const RectTransform* sourceRect = source.AsRect();
+    if (!rect || !sourceRect) return;
+    rect->SetAnchoredPosition3D(sourceRect->AnchoredPosition3D());
+    rect->SetAnchorMax(sourceRect->AnchorMax());
+    rect->SetAnchorMin(sourceRect->AnchorMin());
+    rect->SetSizeDelta(sourceRect->SizeDelta());
+}
+
+int TransformEM::GetActiveChildCount(const SceneItem& item) {
+    return static_cast<int>(std::ranges::count_if(item.Children(), [](auto child) { return child->ActiveSelf(); }));
+}
+
+int TransformEM::GetActiveChild(const SceneItem& item) {
+    for (int i = 0; i < item.ChildCount(); ++i) {
+        if (item.Child(i)->ActiveSelf()) return i;
+    }
+    return -1;
+}
+
+void TransformEM::SetActiveChild(SceneItem& item, int index) {
+    for (int i = 0; i < item.ChildCount(); ++i) item.Child(i)->SetActive(i == index);
+}
+
+void TransformEM::RemoveChildren(SceneItem& item, int startIndex, int count) {
+    for (int i = startIndex; i < item.ChildCount() && (count < 0 || i - startIndex < count); ++i)
+        Destroy(item.Child(i));
+}
+
+void TransformEM::RemoveChildrenBut(SceneItem& item, int except) {
+    for (int i = 0; i < item.ChildCount(); ++i) {
+        if (i != except) Destroy(item.Child(i));
+    }
+}
+
+Ref<SceneItem> TransformEM::FindChildRecursive(const SceneItem& item, std::string_view childName, bool justActivates) {
+    const auto direct = item.Find(childName);
+    if (direct && (!justActivates || direct->ActiveInHierarchy())) return direct;
+    for (const auto child : item.Children()) {
+        if (const auto found = FindChildRecursive(*child, childName, justActivates)) return found;
+    }
+    return nullptr;
+}
+
+void TransformEM::SetAnchordPositionX(RectTransform& rect, float x) {
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
+void TransformEM::SetAnchordPositionY(RectTransform& rect, float y) {
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+}
+
+void TransformEM::SetAnchordWidth(RectTransform& rect, float width) {
+    rect.SetSizeDelta({width, rect.SizeDelta().y});
+}
+
+void TransformEM::SetAnchordHeight(RectTransform& rect, float height) {
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+}
+
+void TransformEM::SetParent(SceneItem& item, Ref<SceneItem> parent, bool holdPosition, bool /*holdScale*/,
+                            bool holdRotation) {
+    const Vec3 position = item.transform().Position();
+    const Quat rotation = item.transform().Rotation();
+    item.SetParent(parent);
+    if (holdRotation) item.transform().SetRotation(rotation);
+    if (holdPosition) item.transform().SetPosition(position);
+}
+
+void TransformEM::SetParent(SceneItem& item, Ref<SceneItem> parent, Vec3 localPosition, Vec3 localScale) {
+    item.SetParent(parent);
+    item.transform().SetLocalScale(localScale);
+    item.transform().SetLocalPosition(localPosition);
+}
+
+void TransformEM::AttachToCanvas(SceneItem& item, std::string_view canvasName) {
+    const auto canvas = Scene::Find(canvasName);
+    if (!canvas) throw std::runtime_error("The scene has no " + std::string(canvasName));
+    item.SetParent(canvas);
+}
+
+void TransformEM::LookAt2D(RectTransform& rect, Vec2 target) {
+    const Vec2 way = target - rect.AnchoredPosition();
+    rect.SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+}
+
+bool TransformEM::IsInViewport2D(const RectTransform& rect, const ScrollListRectInfo& viewport) {
+    const Transform& parent = rect.sceneItem().Parent()->transform();
+    const Vec3 min = rect.Position() + parent.TransformVector({rect.LocalRect().Min(), 0});
+    const Vec3 max = rect.Position() + parent.TransformVector({rect.LocalRect().Max(), 0});
+    return min.y <= viewport.TopEdge && max.y >= viewport.BottomEdge && min.x <= viewport.RightEdge &&
+           max.x >= viewport.LeftEdge;
+}
+
+Ref<SceneItem> ObjectEM::Clone(Ref<SceneItem> original) {
+    return Instantiate(original, original->Parent());
+}
+
+Ref<SceneItem> ObjectEM::Clone(Ref<SceneItem> original, Ref<SceneItem> similarTo) {
+    return Clone(original, similarTo, similarTo->Parent());
+}
+
+Ref<SceneItem> ObjectEM::Clone(Ref<SceneItem> original, Ref<SceneItem> similarTo, Ref<SceneItem> parent) {
+    const auto copy = Instantiate(original, parent);
+    TransformEM::CopyValuesFrom(copy->transform(), similarTo->transform());
+    return copy;
+}
+
+}  // namespace Lumo::Tarvelund

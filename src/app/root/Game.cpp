@@ -1,0 +1,175 @@
+#include "app/root/Game.h"
+
+#include "app/content/NetContent.h"
+#include "app/helpers/Factory.h"
+#include "app/navigation/GUIManager.h"
+#include "app/navigation/GUI_Loading.h"
+#include "app/sound/SoundManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/DescribeComponent.h"
+#include "protocol/session/Network.h"
+
+namespace Lumo::Tarvelund {
+
+DESCRIBE_COMPONENT(Game, Component) {
+    FIELDS(loader);
+}
+
+GUI_Loading& Game::Door() {
+    return *instance->door;
+}
+
+void Game::SetIsFinishing(bool finishing) {
+    if (finishing) currState = GameState::InGameFinished;
+}
+
+void Game::OnCreate() {
+    // Every load of the menu brings another root along.
+    if (instance) return DestroyNow(sceneItem());
+    door = Factory::Ui::Clone_GUI_Loading_Door(sceneItem())->GetComponent<GUI_Loading>();
+    Scene::Keep(sceneItem());
+    instance = this;
+    settings.ApplyAllSettings();
+    SoundManager::PlayMusic(0);
+}
+
+void Game::OnStart() {
+    StartRoutine(WaitForServer());
+}
+
+Routine Game::WaitForServer() {
+    while (!Network::IsConnected()) co_await Seconds(0.5f);
+    InitializeGame();
+    SM_GameServicesSignIn();
+}
+
+void Game::InitializeGame() {
+    for (const auto content : Scene::FindAll<NetContent>()) {
+        Contain(content->TypeName(), [&] { content->OnDownloadCompleted(); });
+    }
+}
+
+// The battery saver: the longer nothing happens, the longer a fast frame is followed by a nap.
+void Game::OnFrame() {
+    if (!settings.ConserveBattery()) return;
+    if (sleepTime < 20) sleepTime += Time::Delta() * sleepTime / 5;
+    if (Time::Delta() < 0.02f) Time::Sleep(std::ceil(sleepTime) / 1000);
+}
+
+void Game::OnPause(bool paused) {
+    if (Time::Now() < 10) return;
+    Base::network().GetAck(paused ? "2" : "1");
+    if (!paused && IsInGame() && !IsFinishing()) Base::network().GetBoardState();
+}
+
+void Game::DelayCall(float seconds, Base::Callback callback) {
+    if (callback) instance->Schedule("DelayCall", seconds, std::move(callback));
+}
+
+void Game::LoadMenu(std::string pageType) {
+    Wakeup();
+    currState = GameState::Menu;
+    instance->StartRoutine(DoLoadMenu(std::move(pageType)));
+}
+
+Routine Game::DoLoadMenu(std::string pageType) {
+    SoundManager::StopPlayers(SoundPlayer::AudioType::Ambient);
+    SoundManager::StopPlayers(SoundPlayer::AudioType::Sound);
+    SoundManager::PlayMusic(0);
+    co_await Seconds(Door().Close() + 0.1f);
+    Scene::Load("empty");
+    co_await Seconds(0.2f);
+    Assets::ReleaseUnused();
+    co_await Seconds(0.1f);
+    Scene::Load("menu");
+    do co_await Seconds(0.1f);
+    while (!GUIManager::Instance());
+
+    Door().SetEnableTopBottom(false);
+    if (pageType != "GUI_MainMenu") Base::guiManager().SetFirstPageStack("GUI_MainMenu");
+    Base::guiManager().OpenPage(pageType, {}, false);
+    Wakeup();
+}
+
+void Game::LoadGame() {
+    Wakeup();
+    currState = GameState::InGame;
+    instance->StartRoutine(DoLoadGame());
+}
+
+Routine Game::DoLoadGame() {
+    Door().SetEnableTopBottom(true);
+    co_await Seconds(Door().Close());
+    Scene::Load("empty");
+    co_await Seconds(0.2f);
+    Assets::ReleaseUnused();
+    co_await Seconds(0.2f);
+    Scene::Load("main");
+    co_await Seconds(0.2f);
+    Assets::ReleaseUnused();
+}
+
+void Game::LoadGame(bool wasPlaying) {
+    if (const auto manager = GUIManager::Instance()) manager->ClosePopup(true);
+    instance->StartRoutine(DoPrepareGame(wasPlaying));
+}
+
+Routine Game::DoPrepareGame(bool wasPlaying) {
+    co_await Seconds(Door().Close());
+    if (wasPlaying) Base::network().GetBoardState();
+    co_await Seconds(0.5f);
+    SetShowLoader(false);
+}
+
+void Game::BeginGame() {
+    if (IsBegan()) return;
+    currState = GameState::InGameBegan;
+    Door().Open(0);
+    Base::guiManager().OpenPage("GUI_InGame", {}, false);
+    Wakeup();
+}
+
+Routine Game::BehindTheDoor(Base::Callback start) {
+    SetShowLoader(true);
+    co_await Seconds(Door().Close());
+    SetShowLoader(false);
+    start();
+}
+
+void Game::LoadSinglePlayer(HeroType hero) {
+    instance->StartRoutine(BehindTheDoor([hero] {
+        const Player& player = instance->player;
+        matchType = MatchType::Campaign;
+        Base::network().SelectPresetForPlaying(player.CurrentHero(), 0, player.CurrentHeroFace(),
+                                               player.CurrCardFrame());
+        Base::network().StartSinglePlayer(static_cast<int>(hero));
+    }));
+}
+
+void Game::LoadAdventure(int id) {
+    instance->StartRoutine(BehindTheDoor([id] {
+        matchType = MatchType::Adventure;
+        Base::network().StartAdventure(id);
+    }));
+}
+
+void Game::GameFinishedBackToMenu(bool goToBattle) {
+    SetShowLoader(true);
+    Base::network().ConfirmGameFinished();
+    auto onProfile = [goToBattle](NetRequest& request, const ParseResult& reply) {
+        if (const auto* profile = reply.Value<Profile>()) instance->player.UpdateProfile(*profile);
+        ReturnToMenu(goToBattle);
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    Base::network().GetProfile({instance->Id(), "GameFinishedBackToMenu", onProfile});
+}
+
+void Game::ReturnToMenu(bool goToBattle) {
+    if (goToBattle) return LoadMenu("GUI_SelectHero");
+    if (IsInTicketLeagueMode()) return LoadMenu("GUI_TicketLeague");
+    if (IsInTournament()) return LoadMenu("GUI_Tournament");
+    if (IsInAdventure()) return LoadMenu("GUI_Adventure");
+    LoadMenu(IsInFriendly() ? "GUI_Friendly" : "GUI_MainMenu");
+}
+
+}  // namespace Lumo::Tarvelund

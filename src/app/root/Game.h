@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/Base.h"
+#include "app/player/Player.h"
+#include "app/root/GameSettings.h"
+#include "protocol/wire/Error.h"
+#include "protocol/wire/MatchEnums.h"
+
+namespace Lumo::Tarvelund {
+
+class GUI_Loading;
+
+// The root that lives for the whole run. It holds the two players and the state that everything asks about, logs in,
+// and makes every change of scene: "menu" has all pages, "main" the battle, and "empty" lies between them.
+class Game : public Component {
+public:
+    enum class GameState { Menu, InGame, InGameBegan, InGameFinished };
+
+    Ref<SceneItem> loader;  // The busy indicator.
+    GameSettings settings;
+    Player player{CompetSide::Own};
+    Player opponent{CompetSide::Opp};
+
+    // Set these before starting a match or opening a league's screens.
+    static inline MatchType matchType = MatchType::Adventure;
+    static inline GameModeType gameModeType = GameModeType::PeriodicLeague;
+
+    static Ref<Game> Instance() { return instance; }
+    static GUI_Loading& Door();
+    static bool ShowLoader() { return instance->loader->ActiveSelf(); }
+    static void SetShowLoader(bool show) { instance->loader->SetActive(show); }
+
+    static bool IsInMenu() { return currState == GameState::Menu; }
+    static bool IsInGame() { return !IsInMenu(); }
+    static bool IsBegan() { return currState == GameState::InGameBegan || IsFinishing(); }
+    static bool IsFinishing() { return currState == GameState::InGameFinished; }
+    // False changes nothing.
+    static void SetIsFinishing(bool finishing);
+    static bool IsTraining() { return matchType == MatchType::Training && IsInGame(); }
+    static bool IsInChallenge() { return matchType == MatchType::Challenge; }
+    static bool IsInTournament() { return matchType == MatchType::Tournament; }
+    static bool IsInAdventure() { return matchType == MatchType::Training || matchType == MatchType::Adventure; }
+    static bool IsInFriendly() { return matchType == MatchType::Friendly; }
+    static bool IsInPeriodicLeagueMode() { return gameModeType == GameModeType::PeriodicLeague; }
+    static bool IsInTicketLeagueMode() { return gameModeType == GameModeType::TicketLeague; }
+
+    // Loads the menu scene afresh and opens that page, with the main menu behind it.
+    static void LoadMenu(std::string pageType);
+    template <class T>
+    static void LoadMenu() {
+        LoadMenu(TypeOf<T>().Name());
+    }
+    // Loads the battle scene.
+    static void LoadGame();
+    // Shuts the curtain for a battle that the server is about to describe, and asks for it if it is under way.
+    static void LoadGame(bool wasPlaying);
+    static void BeginGame();
+    static void LoadSinglePlayer(HeroType hero);
+    static void LoadAdventure(int id);
+    // After the result screens: to the page of the match's mode, or with `goToBattle` straight to another match.
+    static void GameFinishedBackToMenu(bool goToBattle);
+
+    // Outlives pages and scenes.
+    static void DelayCall(float seconds, Base::Callback callback);
+    // Tells the battery saver that something is going on.
+    static void Wakeup() { instance->sleepTime = 10; }
+
+private:
+    static constexpr std::string_view LoginLogName = "[PlayerLogin]";
+    static constexpr float RetryDelay = 4;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPause(bool paused) override;
+
+    Routine WaitForServer();
+    void InitializeGame();
+    static Routine DoLoadMenu(std::string pageType);
+    static Routine DoLoadGame();
+    static Routine DoPrepareGame(bool wasPlaying);
+    static Routine BehindTheDoor(Base::Callback start);
+    static void ReturnToMenu(bool goToBattle);
+
+    // The states of the automatic login.
+    static void SM_GameServicesSignIn();
+    static void SM_GameServicesSignInCallback(bool succeed);
+    static void SM_LoginWithUserPass(const std::string& username, const std::string& password);
+    static void SM_LoginWithUserPassCallback(std::optional<Error> error);
+    static void SM_Register();
+    static bool SM_RegisterCallback(NetRequest& request, const ParseResult& reply);
+    static void LoginSucceed();
+    static void SetLanguage();
+    static bool LocalUserPassIsValid() { return instance->player.LoggedinWithUserPass(); }
+
+    static inline Ref<Game> instance;
+    static inline GameState currState = GameState::Menu;
+
+    Ref<GUI_Loading> door;
+    float sleepTime = 20;  // Milliseconds.
+    int loginTryCounter = 0;
+};
+
+}  // namespace Lumo::Tarvelund

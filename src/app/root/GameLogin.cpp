@@ -1,0 +1,80 @@
+// The automatic login. A new player is never asked for anything: the client finds credentials or has the server make
+// some, and tries again until it is in.
+
+#include "app/account/AccountManager.h"
+#include "app/content/GameStringTable.h"
+#include "app/helpers/CustomDebug.h"
+#include "app/root/Game.h"
+#include "protocol/session/Network.h"
+#include "protocol/wire/StringUtilities.h"
+#include "support/Text.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+// The server appends the new password to the new user name.
+std::optional<std::pair<std::string, std::string>> ParsUserPass(const ParseResult& reply) {
+    const auto* text = reply.Value<std::string>();
+    const int nameLength = text ? support::Length(*text) - StringUtilities::PasswordMinLength : 0;
+    if (nameLength <= 0) return std::nullopt;
+    return std::pair(support::Substring(*text, 0, nameLength), support::Substring(*text, nameLength));
+}
+
+}  // namespace
+
+void Game::SM_GameServicesSignIn() {
+    CustomDebug::Log(std::string(LoginLogName) + " SM_GameServicesSignIn...");
+    instance->loginTryCounter = 0;
+    SetShowLoader(true);
+    SM_GameServicesSignInCallback(false);
+}
+
+void Game::SM_GameServicesSignInCallback(bool succeed) {
+    CustomDebug::Log(support::Format("{0} {1}: {2}", LoginLogName, "SM_GameServicesSignInCallback", succeed));
+    CustomDebug::Log(support::Format("{0} {1}: {2}", LoginLogName, "LocalUserPassIsValid", LocalUserPassIsValid()));
+    if (!LocalUserPassIsValid()) return SM_Register();
+    SM_LoginWithUserPass(instance->player.Username(), instance->player.Password());
+}
+
+void Game::SM_LoginWithUserPass(const std::string& username, const std::string& password) {
+    CustomDebug::Log(std::string(LoginLogName) + " SM_LoginWithUserPass...");
+    AccountManager::UseCredentials(username, password);
+    AccountManager::LoginWithUserPass(username, password, SM_LoginWithUserPassCallback, false, "", "");
+}
+
+void Game::SM_LoginWithUserPassCallback(std::optional<Error> error) {
+    CustomDebug::Log(support::Format("{0} {1}, errorType:{2}", LoginLogName, "SM_LoginWithUserPassCallback", error));
+    if (AccountManager::IsLoginSuccess(error)) return LoginSucceed();
+    if (AccountManager::IsFinalRefusal(error)) return SetShowLoader(false);
+    DelayCall(RetryDelay, [] { SM_LoginWithUserPass(instance->player.Username(), instance->player.Password()); });
+}
+
+void Game::SM_Register() {
+    CustomDebug::Log(std::string(LoginLogName) + " SM_Register...");
+    Base::network().Register("", instance->loginTryCounter, {instance->Id(), "AutoSystemLogin", SM_RegisterCallback});
+}
+
+bool Game::SM_RegisterCallback(NetRequest& request, const ParseResult& reply) {
+    CustomDebug::Log(support::Format("{0} {1}, errorType:{2}", LoginLogName, "SM_RegisterCallback", reply.ErrorType));
+    if (const auto account = reply.Succeeded() ? ParsUserPass(reply) : std::nullopt) {
+        SM_LoginWithUserPass(account->first, account->second);
+    } else {
+        const bool isTaken =
+            reply.ErrorType == Error::UsernameAlreadyExist || reply.ErrorType == Error::UserPlatformIDAlreadyExists;
+        if (isTaken) ++instance->loginTryCounter;
+        DelayCall(RetryDelay, SM_Register);
+    }
+    return request.Return(std::nullopt, NetRequest::Result::Handled);
+}
+
+void Game::LoginSucceed() {
+    CustomDebug::Log(std::string(LoginLogName) + " LoginSucceed!");
+    SetLanguage();
+    SetShowLoader(false);
+}
+
+void Game::SetLanguage() {
+    Base::network().SetLanguage(GameStringTable::IsRtlMode() ? 1 : 0);
+}
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "app/Base.h"
+
+namespace Lumo::Tarvelund {
+
+enum class CommandState { Null, NotStarted, Doing, Done };
+
+// One thing that happens on the board, played back in its turn. Make one with CommandManager::Queue.
+class Command {
+public:
+    virtual ~Command() = default;
+
+    // Starts it. A command that finds nothing to do calls Done at once.
+    virtual void Do() = 0;
+    // Once a frame while it runs.
+    virtual void Update() {}
+    void Done() { state = CommandState::Done; }
+
+    CommandState state = CommandState::NotStarted;
+};
+
+// The queue of battle commands. It runs one at a time, strictly in the order of arrival, and outlives scenes.
+class CommandManager : public Base {
+public:
+    // Set by popups that freeze the playback; even the running command stands still.
+    bool stopUpdate = false;
+
+    static Ref<CommandManager> Instance();
+
+    template <class T, class... Arguments>
+    static void Queue(Arguments&&... arguments) {
+        Instance()->AddCommand(std::make_shared<T>(std::forward<Arguments>(arguments)...));
+    }
+    void AddCommand(std::shared_ptr<Command> cmd) { cmds.push_back(std::move(cmd)); }
+
+    // The running one included, here and in the two that clear.
+    int Count() const { return static_cast<int>(cmds.size()); }
+    void ClearAllCommand() { cmds.clear(); }
+    template <class T>
+    void ClearAllCommands() {
+        std::erase_if(cmds, [](const auto& cmd) { return dynamic_cast<const T*>(cmd.get()) != nullptr; });
+    }
+
+private:
+    void OnFrame() override;
+    void DoCommand(std::shared_ptr<Command> cmd);
+
+    std::deque<std::shared_ptr<Command>> cmds;
+};
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,150 @@
+// What the dispatcher tells the player: server errors, and notices about updates, maintenance and the account.
+
+#include "app/account/AccountManager.h"
+#include "app/content/GameStringTable.h"
+#include "app/dialogs/MessageBoxManager.h"
+#include "app/helpers/GeneralEM.h"
+#include "app/root/Game.h"
+#include "battle/commands/Command_ShowMessageNotification.h"
+#include "engine/core/Loop.h"
+#include "protocol/payloads/ConstantRecords.h"
+#include "protocol/session/NetResultParser.h"
+#include "protocol/session/Network.h"
+#include "support/Text.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+constexpr int newVersionText = 100981;
+
+// These show over the curtain, for they may come before any page does.
+void ShowNotice(const BoxText& text, Base::Callback onClosed) {
+    const auto box = Popup_MessageBox::Show(text, 500, 200, [onClosed](bool) { onClosed(); });
+    box ? void(box->SetTargetCanvas("Canvas_Overlay")) : onClosed();
+}
+
+void UpdateAndQuit() {
+    Network::CheckUpdate();
+    Loop::RequestQuit();
+}
+
+// A developer's client goes on where a player's has to stop.
+void QuitUnlessDebugging(Ref<NetResultParser> dispatcher) {
+    Network::DebugMode() ? dispatcher->SetEnabled(true) : Loop::RequestQuit();
+}
+
+bool ShowFatalError(Error error) {
+    switch (error) {
+        case Error::VersionNotDefined: ShowNotice(newVersionText, UpdateAndQuit); return true;
+        case Error::UserIsBlocked: ShowNotice(100985, Loop::RequestQuit); return true;
+        case Error::PleaseLoginAgain: ShowNotice(100984, Loop::RequestQuit); return true;
+        case Error::PleaseRegisterAgain: return true;
+        default: return false;
+    }
+}
+
+// Gives whether the message is to go no further.
+bool ReactTo(Error error) {
+    using enum Error;
+    switch (error) {
+        case InvalidError:
+        case FormatError:
+        case NotEnoughEnergy:
+        case AttackerCardShouldBeFromOwnCards:
+        case CanAttackAfterRoundPlaced:
+        case CanAttack1TimeInARound:
+        case CanAttack2TimesInAround:
+        case TargetIsHidden:
+        case CantAttack:
+        case AttackerIsFreezed:
+        case CanUseMagic1TimeInARound:
+        case FirstClearLastPurchase:
+        case NoSuchRequestExist:
+        case FirstAttackToDefender:
+        case TrainingDisobedience: return true;
+
+        // The board may no longer be what the server has.
+        case ProcessError:
+        case RequestIsDuplicated:
+        case WrongTurn:
+        case CardsShouldBeOnTheGround:
+        case SelectedCardsShouldBelongToDifferentPlayers:
+        case MaxCardOnTheGroundExceeded:
+        case CardsShouldBeInHand:
+        case InvalidPosition:
+        case InvalidCardOrCardsNumber:
+            if (Game::IsInGame()) Base::network().GetBoardState();
+            return true;
+
+        case InvalidUsernameOrPassword:
+            AccountManager::UseCredentials("", "");
+            Base::game().player.SetThirthPartyId("");
+            Base::network().thirthPartyId.clear();
+            Base::network().Login();
+            return true;
+
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool NetResultParser::ThereIsError(std::optional<Error> error) {
+    if (!error || ShowFatalError(*error)) return true;
+    if (*error > Error::NoError) {
+        const std::string text = GameStringTable::Get(BoxText::StringOf(*error), false);
+        if (GeneralEM::HasContent(text, 4)) CommandManager::Queue<Command_ShowMessageNotification>(text);
+    }
+    return ReactTo(*error);
+}
+
+void NetResultParser::OfferUpdate(bool quitInDebugMode) {
+    auto onAnswer = [dispatcher = Ref(this), quitInDebugMode](bool yes) {
+        if (!yes) return dispatcher->SetEnabled(true);
+        Network::CheckUpdate();
+        quitInDebugMode ? Loop::RequestQuit() : QuitUnlessDebugging(dispatcher);
+    };
+    MessageBoxManager::ShowConfirmBox(newVersionText, onAnswer, 500, 200)->SetTargetCanvas("Canvas_Overlay");
+}
+
+void NetResultParser::ProcessNewVersionReleased(const ParseResult& data) {
+    const auto* version = data.Value<Version>();
+    if (!version) return;
+    SetEnabled(false);
+    version->ForceUpdate ? ShowNotice(newVersionText, UpdateAndQuit) : OfferUpdate(true);
+}
+
+void NetResultParser::ProcessServerUpdating(const ParseResult& data) {
+    const auto* text = data.Value<std::string>();
+    if (!text || text->empty()) return;
+    const auto parts = support::Split(*text, '#');
+    const std::string& kind = parts.front();
+    if (parts.size() > 1 && kind != "forceupdate" && kind != "silentupdate" && kind != "maintenance") return;
+
+    SetEnabled(false);
+    // The locator's notices come before the content has been read.
+    GameStringTable::Instance()->OnDownloadCompleted();
+    if (parts.size() == 1) return ShowNotice(PersianText(kind), Loop::RequestQuit);
+    if (kind == "silentupdate") return OfferUpdate(false);
+    const bool isUpdate = kind == "forceupdate";
+    ShowNotice(isUpdate ? BoxText(newVersionText) : BoxText(PersianText(parts[1])), [dispatcher = Ref(this), isUpdate] {
+        if (isUpdate) Network::CheckUpdate();
+        QuitUnlessDebugging(dispatcher);
+    });
+}
+
+void NetResultParser::ProcessForceLogout() {
+    ShowNotice(100982, Loop::RequestQuit);
+}
+
+void NetResultParser::ProcessMyShopConsumeAcknowledgment() {
+    ShowNotice(101068, [] {
+        auto onProfile = [](NetRequest&, const ParseResult&) {
+            Game::LoadMenu("GUI_MainMenu");
+            return true;
+        };
+        network().GetProfile({.callback = onProfile});
+    });
+}
+
+}  // namespace Lumo::Tarvelund

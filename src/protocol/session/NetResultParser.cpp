@@ -1,0 +1,129 @@
+#include "protocol/session/NetResultParser.h"
+
+#include "app/account/AccountManager.h"
+#include "app/content/NetContent.h"
+#include "app/helpers/GeneralEM.h"
+#include "app/navigation/GUIManager.h"
+#include "app/player/ConstantVariables.h"
+#include "app/root/Game.h"
+#include "engine/templates/DescribeComponent.h"
+#include "protocol/payloads/ConstantRecords.h"
+#include "protocol/session/Network.h"
+#include "support/Log.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+void LogMessage(const ParseResult& message) {
+    using support::Log::Kind;
+    const Kind kind = message.Succeeded()                       ? Kind::Log
+                      : message.ErrorType == Error::FormatError ? Kind::Error
+                                                                : Kind::Warning;
+    support::Log::Write({kind, "[Parser] " + message.Dump() + "\n" + std::string(76, '=') + "\n\n"});
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(NetResultParser, Base) {}
+
+ParseResult NetResultParser::LastMessage{{}, ProcessCode::InvalidProcessCode, Error::NoError};
+ParseResult NetResultParser::LoginRespondData;
+
+void NetResultParser::OnFrame() {
+    // Between two scenes there is nowhere to show what a message may ask for, so it waits.
+    if (NetContent::IsDownloading() || !GUIManager::Instance()) return;
+    const auto message = network().PeekMessage();
+    if (!message) return;
+    LastMessage = *message;
+    LogMessage(*message);
+    ConvertToCommand(*message);
+}
+
+void NetResultParser::ConvertToCommand(const ParseResult& data) {
+    if (const auto request = NetRequestManager::HandleServerRespond(data)) {
+        ThereIsError(request->error);
+        if (request->result == NetRequest::Result::Handled) return;
+    }
+    if (ProcessPush(data) || ThereIsError(data.ErrorType)) return;
+    ProcessReply(data);
+}
+
+bool NetResultParser::ProcessPush(const ParseResult& data) {
+    using enum ProcessCode;
+    switch (data.ProcessCode.value_or(InvalidProcessCode)) {
+        case NewVersionReleased: ProcessNewVersionReleased(data); return false;
+        case ServerUpdating: ProcessServerUpdating(data); return true;
+        case ForceLogout: ProcessForceLogout(); return true;
+        case GetAckResponse: network().GetAck("1"); return false;
+        case MyShopConsumeAcknowledgment: ProcessMyShopConsumeAcknowledgment(); return true;
+        default: return false;
+    }
+}
+
+void NetResultParser::ProcessReply(const ParseResult& data) {
+    using enum ProcessCode;
+    switch (data.ProcessCode.value_or(InvalidProcessCode)) {
+        case LoginReponse: return ProcessLoginReponse(data);
+        case GetProfileResponse: return ProcessGetProfileResponse(data);
+        case GetConstantVariablesResponse: return ProcessGetConstantVariablesResponse(data);
+        case GetPresetResponse:
+            if (const auto* decks = data.Value<std::vector<Preset>>()) game().player.SetPresets(*decks);
+            return;
+        case ReadyToPlayResponse: return ProcessReadyToPlayResponse(data);
+        case RandomPlay:
+            if (data.ObjectValue) Game::LoadGame(false);
+            return;
+        default: return;
+    }
+}
+
+void NetResultParser::ProcessLoginReponse(const ParseResult& data) {
+    LoginRespondData = data;
+    loginResponseUserWasPlaying = data.ErrorType == Error::UserIsPlaying;
+    loginResponsePlayerInTournament = data.ErrorType == Error::UserIsPlayingTournament;
+    loginResponsePlayerInFriendlyFight = data.ErrorType == Error::InFriendlyGame;
+
+    const auto* advisor =
+        data.Succeeded() || data.ErrorType == Error::AlreadyLogin ? data.Value<std::string>() : nullptr;
+    game().player.advisor = advisor && GeneralEM::HasContent(*advisor, 2) ? std::optional(*advisor) : std::nullopt;
+
+    network().GetConstantVariables();
+    network().GetProfile();
+}
+
+void NetResultParser::ProcessGetProfileResponse(const ParseResult& data) {
+    const auto* profile = data.Value<Profile>();
+    if (!profile) return;
+    game().player.UpdateProfile(*profile);
+    OpenFirstPage();
+}
+
+// A profile that is merely refreshed changes no page.
+void NetResultParser::OpenFirstPage() {
+    if (std::exchange(loginResponsePlayerInTournament, false)) {
+        guiManager().ClosePopup(true);
+        return guiManager().OpenPage("GUI_Tournament");
+    }
+    if (std::exchange(loginResponseUserWasPlaying, false)) return Game::LoadGame(true);
+    if (!guiManager().IsEmpty() && !std::exchange(AccountManager::ReloadMainPage, false)) return;
+    guiManager().ClosePopup(true);
+    guiManager().OpenPage("GUI_MainMenu");
+}
+
+void NetResultParser::ProcessReadyToPlayResponse(const ParseResult& data) {
+    using enum Error;
+    const auto error = data.ErrorType;
+    if (error == UserIsPlaying) network().GetBoardState();
+    if (error == TicketLeagueIsNotAvailable || error == NotEnoughTicketLeagueTicket ||
+        error == MaxAllowedGameReachedInTicketLeague) {
+        Game::LoadMenu("GUI_MainMenu");
+    }
+}
+
+void NetResultParser::ProcessGetConstantVariablesResponse(const ParseResult& data) {
+    const auto* constants = data.Value<ConstantVariable>();
+    if (!constants) return support::Log::Error("GetConstantVariablesResponse.ObjectValue is null!");
+    ConstantVariables::UpdateData(*constants);
+}
+
+}  // namespace Lumo::Tarvelund

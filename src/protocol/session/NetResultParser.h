@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Base.h"
+#include "protocol/payloads/ParseResult.h"
+
+namespace Lumo::Tarvelund {
+
+// The dispatcher. Each frame it takes one server message, offers it to whoever waits for it, gives errors their
+// standard reaction, and acts on what nobody asked for. While it is disabled, messages stay in their queue.
+class NetResultParser : public Base {
+public:
+    static ParseResult LastMessage;
+    static ParseResult LoginRespondData;
+
+    void ConvertToCommand(const ParseResult& data);
+    // Applies the standard reaction. True when the message is to go no further.
+    static bool ThereIsError(std::optional<Error> error);
+
+private:
+    void OnFrame() override;
+    // For the messages that count even when they carry an error. True when that is all there is to them.
+    bool ProcessPush(const ParseResult& data);
+    void ProcessReply(const ParseResult& data);
+
+    void ProcessNewVersionReleased(const ParseResult& data);
+    void ProcessServerUpdating(const ParseResult& data);
+    static void ProcessForceLogout();
+    static void ProcessMyShopConsumeAcknowledgment();
+    void OfferUpdate(bool quitInDebugMode);
+
+    void ProcessLoginReponse(const ParseResult& data);
+    void ProcessGetProfileResponse(const ParseResult& data);
+    void OpenFirstPage();
+    static void ProcessReadyToPlayResponse(const ParseResult& data);
+    static void ProcessGetConstantVariablesResponse(const ParseResult& data);
+
+    // What the last login found the player in the middle of; the next profile leads back there.
+    bool loginResponseUserWasPlaying = false;
+    bool loginResponsePlayerInTournament = false;
+    bool loginResponsePlayerInFriendlyFight = false;
+};
+
+}  // namespace Lumo::Tarvelund
