@@ -47,6 +47,12 @@ private:
     }
 };
 
+TEST_P(KitTest, EveryPieceLoadsWithItsDefaults) {
+    const auto pieces = Assets::List("Kit", ".yaml");
+    ASSERT_THAT(pieces, testing::Contains("Kit/Button"));
+    for (const std::string& piece : pieces) EXPECT_TRUE(Assets::LoadTemplate(piece)) << piece;
+}
+
 // The pictures are for people to look at.
 TEST_P(KitTest, DrawsItsSheetsWithNothingCutOffOrMissing) {
     const std::string language = GetParam() == Language::Persian ? "fa" : "en";
