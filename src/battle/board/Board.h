@@ -67,7 +67,8 @@ public:
 
     // What commands do to the board. One that cannot be done logs why, and gives none.
 
-    Ref<Hero> LoadHero(std::string_view code, CompetSide side, int ingameId, int imageIndex, int altImage, int abilityImage);
+    Ref<Hero> LoadHero(std::string_view code, CompetSide side, int ingameId, int imageIndex, int altImage,
+                       int abilityImage);
     // Into a hand.
     Ref<Card> CreateCard(std::string_view code, CompetSide side, int ingameId);
     // Straight onto a desk.

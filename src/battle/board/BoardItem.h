@@ -3,7 +3,7 @@
 #include "app/Base.h"
 #include "battle/board/BoardEnums.h"
 #include "battle/board/BoardProperty.h"
-#include "battle/presentation/CardEffectStatus.h"
+#include "battle/presentation/cards/CardEffectStatus.h"
 
 namespace Lumo::Tarvelund {
 

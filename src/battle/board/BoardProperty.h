@@ -8,7 +8,8 @@ namespace Lumo::Tarvelund {
 // model never touches a renderer.
 class BoardProperty {
 public:
-    BoardProperty(std::string propertyName, bool clampValue) : propertyName(std::move(propertyName)), clampValue(clampValue) {}
+    BoardProperty(std::string propertyName, bool clampValue)
+        : propertyName(std::move(propertyName)), clampValue(clampValue) {}
 
     bool showEffect = false;  // Goes along with every broadcast.
     Ref<SceneItem> sceneItem;

@@ -45,7 +45,9 @@ public:
     bool IsDisabled() const { return deactivated.Enabled(); }
     // Disabling takes its keywords away.
     void SetIsDisabled(bool disabled);
-    std::array<CardEffectStatus*, 7> Keywords() { return {&frozen, &holyShield, &stealth, &defender, &poison, &dual, &antiMagic}; }
+    std::array<CardEffectStatus*, 7> Keywords() {
+        return {&frozen, &holyShield, &stealth, &defender, &poison, &dual, &antiMagic};
+    }
 
     bool SetParam(std::string_view param, std::string_view value, bool showEffect) override;
 
