@@ -10,3 +10,11 @@ endforeach()
 find_library(BZIP2 bz2 REQUIRED)
 find_library(SQUISH squish REQUIRED)
 find_library(SDL_MIXER SDL2_mixer REQUIRED)  # Its pkg-config file defines feature macros that are not ours to change.
+
+# The JNI headers and the virtual machine come from the same JDK as the Java compiler.
+find_program(JAVAC javac REQUIRED)
+file(REAL_PATH ${JAVAC} javac_file)
+get_filename_component(jdk ${javac_file}/../.. ABSOLUTE)
+find_library(JVM jvm PATHS ${jdk}/lib/server NO_DEFAULT_PATH REQUIRED)
+add_library(jni_headers INTERFACE)
+target_include_directories(jni_headers SYSTEM INTERFACE ${jdk}/include ${jdk}/include/linux)
