@@ -73,9 +73,10 @@ TEST_F(Jni, EveryProxyCallFindsItsMethod) {
     ad.TestMax();
     EXPECT_TRUE(ad.IsOnline() && ad.IsReady("banner"));
     EXPECT_EQ(ad.GetAndroidAdId(), std::nullopt);
-    EXPECT_THAT(TakeCalls(), ElementsAre(StartsWith("Ad.initialize[{\"bannerProvider\":\"a\""), "Ad.show[rewarded, shop]",
-                                         "Ad.hide[banner]", "Ad.showAdMobDebugger[]", "Ad.showMaxDebugger[]",
-                                         "Ad.isOnline[]", "Ad.isReady[banner]", "Ad.getAndroidAdId[]"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre(StartsWith("Ad.initialize[{\"bannerProvider\":\"a\""), "Ad.show[rewarded, shop]",
+                            "Ad.hide[banner]", "Ad.showAdMobDebugger[]", "Ad.showMaxDebugger[]", "Ad.isOnline[]",
+                            "Ad.isReady[banner]", "Ad.getAndroidAdId[]"));
 
     const ProxyAnalytics analytics;
     analytics.SetUserProperty("p", "k", "v");
@@ -85,10 +86,11 @@ TEST_F(Jni, EveryProxyCallFindsItsMethod) {
     analytics.SetRemoteConfigMinimumFetchInterval(5'000'000'000);
     analytics.FetchRemoteConfig();
     EXPECT_EQ(analytics.GetRemoteConfigValue("k", "d"), "d");
-    EXPECT_THAT(TakeCalls(), ElementsAre("Analytics.setUserProperty[p, k, v]", "Analytics.logEvent[p, e, {}]",
-                                         "Analytics.trackRevenue[p, e, 0.1, USD]", "Analytics.getAppsFlyerUID[]",
-                                         "RemoteConfig.setRemoteConfigMinimumFetchInterval[5000000000]",
-                                         "RemoteConfig.fetchRemoteConfig[]", "RemoteConfig.getRemoteConfigValue[k, d]"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("Analytics.setUserProperty[p, k, v]", "Analytics.logEvent[p, e, {}]",
+                            "Analytics.trackRevenue[p, e, 0.1, USD]", "Analytics.getAppsFlyerUID[]",
+                            "RemoteConfig.setRemoteConfigMinimumFetchInterval[5000000000]",
+                            "RemoteConfig.fetchRemoteConfig[]", "RemoteConfig.getRemoteConfigValue[k, d]"));
 
     const ProxyBilling billing("Myket", "key");
     billing.Purchase("12", "order");
@@ -120,20 +122,20 @@ TEST_F(Jni, EveryProxyCallFindsItsMethod) {
     game.GetRemoteConfigsValueAsString("k", "d");
     game.GetABTestingId();
     game.GetABTestingVariantId();
-    EXPECT_THAT(TakeCalls(),
-                ElementsAre("GameAnalytics.initialize[{}]", "GameAnalytics.setCustomDimension01[1]",
-                            "GameAnalytics.setCustomDimension02[2]", "GameAnalytics.setCustomDimension03[3]",
-                            "GameAnalytics.addBusinessEvent[IRR, -7, t, i, c, {}, true]",
-                            "GameAnalytics.addBusinessEventWithReceipt[IRR, 7, t, i, c, r, s, g, {}, false]",
-                            "GameAnalytics.addResourceEvent[2, stone, 1.5, t, i, {}, false]",
-                            "GameAnalytics.addProgressionEvent[1, a, b, c, {}, false]",
-                            "GameAnalytics.addProgressionEventWithScore[3, a, b, c, 2.25, {}, false]",
-                            "GameAnalytics.addDesignEvent[e, {}, false]",
-                            "GameAnalytics.addDesignEventWithValue[e, 0.5, {}, false]",
-                            "GameAnalytics.addErrorEvent[4, m, {}, false]",
-                            "GameAnalytics.addAdEvent[1, 2, sdk, p, {}, false]", "GameAnalytics.isRemoteConfigsReady[]",
-                            "GameAnalytics.getRemoteConfigsValueAsString[k, d]", "GameAnalytics.getABTestingId[]",
-                            "GameAnalytics.getABTestingVariantId[]"));
+    EXPECT_THAT(
+        TakeCalls(),
+        ElementsAre("GameAnalytics.initialize[{}]", "GameAnalytics.setCustomDimension01[1]",
+                    "GameAnalytics.setCustomDimension02[2]", "GameAnalytics.setCustomDimension03[3]",
+                    "GameAnalytics.addBusinessEvent[IRR, -7, t, i, c, {}, true]",
+                    "GameAnalytics.addBusinessEventWithReceipt[IRR, 7, t, i, c, r, s, g, {}, false]",
+                    "GameAnalytics.addResourceEvent[2, stone, 1.5, t, i, {}, false]",
+                    "GameAnalytics.addProgressionEvent[1, a, b, c, {}, false]",
+                    "GameAnalytics.addProgressionEventWithScore[3, a, b, c, 2.25, {}, false]",
+                    "GameAnalytics.addDesignEvent[e, {}, false]",
+                    "GameAnalytics.addDesignEventWithValue[e, 0.5, {}, false]",
+                    "GameAnalytics.addErrorEvent[4, m, {}, false]", "GameAnalytics.addAdEvent[1, 2, sdk, p, {}, false]",
+                    "GameAnalytics.isRemoteConfigsReady[]", "GameAnalytics.getRemoteConfigsValueAsString[k, d]",
+                    "GameAnalytics.getABTestingId[]", "GameAnalytics.getABTestingVariantId[]"));
 
     const ProxyGameServices services;
     services.SignIn(true, "client");
@@ -152,14 +154,14 @@ TEST_F(Jni, EveryProxyCallFindsItsMethod) {
     utils.ShowRateus();
     utils.ShareText("t");
     utils.ShareFile("p", "t");
-    EXPECT_THAT(TakeCalls(),
-                ElementsAre("PlayServices.signIn[client, true]", "PlayServices.signOut[]",
-                            "PlayServices.save[f, data, about]", "PlayServices.load[f]",
-                            "Consent.requestConsentInfoUpdate[true, id, false]",
-                            "Consent.loadAndShowConsentFormIfRequired[]", "Consent.showPrivacyOptionsForm[]",
-                            "Consent.resetConsentInformation[]", "Consent.canRequestAds[]",
-                            "Consent.isPrivacyOptionsRequired[]", "Messaging.getToken[]", "RateApp.show[]",
-                            "Sharing.shareText[t]", "Sharing.shareFile[p, t]"));
+    EXPECT_THAT(
+        TakeCalls(),
+        ElementsAre("PlayServices.signIn[client, true]", "PlayServices.signOut[]", "PlayServices.save[f, data, about]",
+                    "PlayServices.load[f]", "Consent.requestConsentInfoUpdate[true, id, false]",
+                    "Consent.loadAndShowConsentFormIfRequired[]", "Consent.showPrivacyOptionsForm[]",
+                    "Consent.resetConsentInformation[]", "Consent.canRequestAds[]",
+                    "Consent.isPrivacyOptionsRequired[]", "Messaging.getToken[]", "RateApp.show[]",
+                    "Sharing.shareText[t]", "Sharing.shareFile[p, t]"));
 }
 
 TEST_F(Jni, TextSurvivesBothWaysAndAnswersComeFromJavasThreads) {

@@ -5,6 +5,9 @@
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/sound/SoundManager.h"
+#include "bridge/glue/AdManager.h"
+#include "bridge/glue/AnalyticsManager.h"
+#include "bridge/glue/BillingManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/session/Network.h"
@@ -44,6 +47,9 @@ Routine Game::WaitForServer() {
 }
 
 void Game::InitializeGame() {
+    BillingManager::Initialize();
+    AnalyticsManager::Initialize();
+    AdManager::Initialize();
     for (const auto content : Scene::FindAll<NetContent>()) {
         Contain(content->TypeName(), [&] { content->OnDownloadCompleted(); });
     }
@@ -150,6 +156,7 @@ void Game::LoadAdventure(int id) {
     instance->StartRoutine(BehindTheDoor([id] {
         matchType = MatchType::Adventure;
         Base::network().StartAdventure(id);
+        AnalyticsManager::Adventure::SendStart(id);
     }));
 }
 

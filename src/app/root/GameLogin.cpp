@@ -5,6 +5,7 @@
 #include "app/content/GameStringTable.h"
 #include "app/helpers/CustomDebug.h"
 #include "app/root/Game.h"
+#include "bridge/glue/NotificationManagers.h"
 #include "protocol/session/Network.h"
 #include "protocol/wire/StringUtilities.h"
 #include "support/Text.h"
@@ -70,6 +71,8 @@ bool Game::SM_RegisterCallback(NetRequest& request, const ParseResult& reply) {
 void Game::LoginSucceed() {
     CustomDebug::Log(std::string(LoginLogName) + " LoginSucceed!");
     SetLanguage();
+    PushNotificationManager::Initialize();
+    OfflineNotificationManager::Initialize();
     SetShowLoader(false);
 }
 

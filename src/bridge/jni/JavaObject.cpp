@@ -78,8 +78,9 @@ bool Accepts(jobject executable, const std::vector<Argument>& arguments) {
     const jclass anyObject = java.Checked(java->FindClass("java/lang/Object"));
     for (jsize i = 0; const auto& [primitive, value] : arguments) {
         const jclass type = TypeAt(java, types, i++);
-        const bool fits = primitive.empty() ? java->IsAssignableFrom(type, anyObject) && java->IsInstanceOf(value.l, type)
-                                            : java.NameOf(type) == primitive;
+        const bool fits = primitive.empty()
+                              ? java->IsAssignableFrom(type, anyObject) && java->IsInstanceOf(value.l, type)
+                              : java.NameOf(type) == primitive;
         if (!fits) return false;
     }
     return true;
@@ -112,8 +113,9 @@ jobject Choose(const Scope& java, jobject candidates, std::string_view name, con
 // Hands `use` the JNI functions that call a method, or read a field, of the named type.
 template <class Use>
 Value WithAccessors(std::string_view type, Use use) {
-#define ACCESSORS(Kind) \
-    &JNIEnv::Call##Kind##MethodA, &JNIEnv::CallStatic##Kind##MethodA, &JNIEnv::Get##Kind##Field, &JNIEnv::GetStatic##Kind##Field
+#define ACCESSORS(Kind)                                                                          \
+    &JNIEnv::Call##Kind##MethodA, &JNIEnv::CallStatic##Kind##MethodA, &JNIEnv::Get##Kind##Field, \
+        &JNIEnv::GetStatic##Kind##Field
     if (type == "boolean") return use(ACCESSORS(Boolean));
     if (type == "byte") return use(ACCESSORS(Byte));
     if (type == "char") return use(ACCESSORS(Char));
@@ -161,7 +163,8 @@ std::string JavaObject::ClassName() const {
 Value JavaObject::Call(std::string_view method, const Arguments& arguments) {
     const Scope java;
     const auto converted = Convert(java, arguments);
-    const jobject found = Choose(java, java.Ask(Type(), "getMethods", "()[Ljava/lang/reflect/Method;"), method, converted);
+    const jobject found =
+        Choose(java, java.Ask(Type(), "getMethods", "()[Ljava/lang/reflect/Method;"), method, converted);
     const bool isStatic = found && java.IsStatic(found);
     if (!found || (!isStatic && !instance_)) {
         throw Error(fmt::format("{} has no method {} for these arguments", ClassName(), method));
@@ -172,17 +175,20 @@ Value JavaObject::Call(std::string_view method, const Arguments& arguments) {
     const std::vector<jvalue> values = ValuesOf(converted);
     JNIEnv* env = java.operator->();
     if (result == "void") {
-        isStatic ? env->CallStaticVoidMethodA(Type(), id, values.data()) : env->CallVoidMethodA(Handle(), id, values.data());
+        isStatic ? env->CallStaticVoidMethodA(Type(), id, values.data())
+                 : env->CallVoidMethodA(Handle(), id, values.data());
         return java.Checked(Value());
     }
     return WithAccessors(result, [&](auto call, auto callStatic, auto, auto) {
-        return ToValue(java, isStatic ? (env->*callStatic)(Type(), id, values.data()) : (env->*call)(Handle(), id, values.data()));
+        return ToValue(
+            java, isStatic ? (env->*callStatic)(Type(), id, values.data()) : (env->*call)(Handle(), id, values.data()));
     });
 }
 
 Value JavaObject::Get(std::string_view field) {
     const Scope java;
-    const jobject found = java.Ask(Type(), "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;", java.ToJava(field));
+    const jobject found =
+        java.Ask(Type(), "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;", java.ToJava(field));
     const bool isStatic = java.IsStatic(found);
     if (!isStatic && !instance_) throw Error(fmt::format("{}.{} is not static", ClassName(), field));
 

@@ -47,9 +47,10 @@ auto Logging(std::string_view format) {
 void LogDetails(bool ok, const std::vector<Billing::Detail>& details) {
     Trace("{0} Billing {1} GetSkuDetails success:{2}, count:{3}", logName, storeName, ok, details.size());
     for (const Billing::Detail& product : details) {
-        Trace("{0} Billing {1} procudt: sku={2}, title={3}, desc={4}, formatted price={5}, currency={6}, price value={7}",
-              logName, storeName, product.sku, product.title, product.description, product.priceFormatted,
-              product.priceCurrency, product.priceAmount);
+        Trace(
+            "{0} Billing {1} procudt: sku={2}, title={3}, desc={4}, formatted price={5}, currency={6}, price value={7}",
+            logName, storeName, product.sku, product.title, product.description, product.priceFormatted,
+            product.priceCurrency, product.priceAmount);
     }
 }
 
@@ -144,7 +145,8 @@ void SampleTest::AdTest() {
 void SampleTest::BillingTest() {
     Label(Format("{0} Billing {1}", logName, storeName));
     if (Button("Initialize")) {
-        Billing::Initialize([](bool ok) { Trace("{0} {1} Billing initialization result:{2}", logName, storeName, ok); });
+        Billing::Initialize(
+            [](bool ok) { Trace("{0} {1} Billing initialization result:{2}", logName, storeName, ok); });
     }
     if (Button("Get Purchases")) GetPurchases();
     if (Button("Get Sku Details")) Billing::GetSkuDetails(LogDetails, marketModel.skus);

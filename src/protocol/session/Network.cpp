@@ -13,6 +13,7 @@
 #include "engine/platform/Links.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
+#include "framework/console/Console.h"
 #include "protocol/link/GameClient.h"
 #include "protocol/wire/CryptographicAlgorithm.h"
 #include "protocol/wire/StringUtilities.h"
@@ -90,6 +91,7 @@ bool Network::DebugMode() {
 
 void Network::SetDebugMode(bool on) {
     debugMode.Set(on);
+    Quorix::Console::SetEnabled(on);
 }
 
 bool Network::SendWarningEventsToAnalytics() {
@@ -98,6 +100,7 @@ bool Network::SendWarningEventsToAnalytics() {
 
 void Network::SetSendWarningEventsToAnalytics(bool on) {
     sendWarningEvents.Set(on);
+    Quorix::Console::SetEnabled(on);
 }
 
 std::string Network::DefaultServerType() const {
