@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "app/navigation/GUI_Page.h"
+
+namespace Lumo::Tarvelund {
+
+namespace GameClient {
+struct ProfileSummary;
+}
+class UIQuickHelp;
+
+// What lies over the board during a duel. The target page takes its place for a moment, after which it is made anew.
+class GUI_InGame : public GUI_Page {
+public:
+    Ref<Button> stickerButton;
+    Ref<UIQuickHelp> quickHelp;
+    Ref<Label> playerName;
+
+    void OnSettings();
+    void OnSticker();
+    void DisplayProfileSummery(bool opponentSide);
+    static void TurnEnded(std::string desc);
+
+    // A duel is left only through the settings.
+    void Back() override { OpenSettings(); }
+
+private:
+    void OnStart() override;
+    void OpenSticker();
+    void RestStickerButton(float seconds);
+
+    std::array<std::shared_ptr<const ProfileSummary>, 2> profileSummery;  // The player's, then the opponent's.
+};
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/Base.h"
+
+namespace Lumo::Tarvelund {
+
+// The switch that insures the league score for the coming match. It is off each time it appears.
+class UIScoreShield : public Base {
+public:
+    Ref<SceneItem> check;
+    Ref<SceneItem> uncheck;
+    Ref<SceneItem> cover;
+    Ref<Label> price;
+
+    // Still holds after the page has gone.
+    static bool Enabled() { return canUseArmor && armorEnabled; }
+
+    // It stays in sight either way, but covered and out of use.
+    void SetVisible(bool visible) override;
+    void OnTouched();
+
+private:
+    void OnEnable() override;
+    void Switch(bool on);
+
+    static inline bool canUseArmor = true;
+    static inline bool armorEnabled = false;
+};
+
+}  // namespace Lumo::Tarvelund
