@@ -96,6 +96,12 @@ bool WasLogged(std::string_view fragment) {
     return std::ranges::any_of(record.lines, [&](const Entry& line) { return Contains(line, fragment); });
 }
 
+void JudgeLog() {
+    const std::lock_guard lock(mutex);
+    Judge({.lines = record.lines, .accepted = record.accepted});
+    if (testing::Test::HasFailure()) PrintTail(record.lines);
+}
+
 void InstallLogWatch() {
     support::Log::SetEcho(std::getenv("TESTS_ECHO") != nullptr);
     testing::UnitTest::GetInstance()->listeners().Append(new LogWatch);

@@ -19,6 +19,9 @@ void AllowError(std::string fragment);
 std::vector<support::Log::Entry> LoggedLines();
 bool WasLogged(std::string_view fragment);
 
+// Judges the log so far, for a process that will not reach the end of its test.
+void JudgeLog();
+
 // Used by the test program's main function.
 void InstallLogWatch();
 

@@ -10,6 +10,8 @@
 
 const std::filesystem::path& tests::ScratchFolder() {
     static const std::filesystem::path folder = [] {
+        // A process that a test starts shares that test's folder.
+        if (const char* inherited = std::getenv("TESTS_SCRATCH")) return std::string(inherited);
         std::string pattern = std::filesystem::temp_directory_path() / "tarvelund-test-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a scratch folder");
         return pattern;
@@ -33,6 +35,6 @@ int main(int argc, char** argv) {
 
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
-    std::filesystem::remove_all(tests::ScratchFolder(), ignored);
+    if (!std::getenv("TESTS_SCRATCH")) std::filesystem::remove_all(tests::ScratchFolder(), ignored);
     return result;
 }

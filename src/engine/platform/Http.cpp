@@ -208,4 +208,10 @@ void MoveTransfersAlong() {
 const FrameService eachFrame(Phase::Input, MoveTransfersAlong);
 
 }  // namespace
+
+bool HttpTransfer::Pump() {
+    MoveTransfersAlong();
+    return runningTransfers > 0;
+}
+
 }  // namespace engine

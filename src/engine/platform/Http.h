@@ -55,6 +55,9 @@ public:
     // What has come so far.
     const HttpResponse& Response() const;
 
+    // Moves every transfer along without waiting, as each frame does. Gives whether any is still under way.
+    static bool Pump();
+
     class State;
 
 private:

@@ -72,6 +72,13 @@ bool ClientNetwork::WaitFor(const std::function<bool()>& condition, std::chrono:
 
 // The connection
 
+bool ClientNetwork::IsAtRest() const {
+    if (threads_.empty()) return true;
+    if (!queue_.GetFirst()) return IsConnected();
+    const std::lock_guard lock(mutex_);
+    return awaitsAnswer_ && !_messageNumberList.empty();
+}
+
 void ClientNetwork::KeepAliveSocket() {
     if (!StopKeepAlivePacket) Connect();
 }
@@ -194,7 +201,10 @@ ClientNetwork::Delivery ClientNetwork::Deliver(const std::string& frame) {
     const auto socket = CurrentSocket();
     SetPending(number, socket != nullptr);
     if (socket) socket->Write(frame);
-    if (socket && WaitFor([&] { return !IsPending(number); }, times_.WaitTimeTotalSecound)) {
+    awaitsAnswer_ = true;
+    const bool isAcknowledged = socket && WaitFor([&] { return !IsPending(number); }, times_.WaitTimeTotalSecound);
+    awaitsAnswer_ = false;
+    if (isAcknowledged) {
         _sendTryCounter = 0;
         return Delivery::Acknowledged;
     }

@@ -53,6 +53,9 @@ public:
     // Also true while the server has dropped the connection on purpose: the next request opens it again.
     bool IsConnected() const { return _isConnected || StopKeepAlivePacket; }
 
+    // Whether the transport has done what it can, and is now waiting for the server or for the next request.
+    bool IsAtRest() const;
+
     // Set once for each connection. The next one is not announced, nor any further one made, until it is cleared.
     std::atomic<bool> NewConnection = false;
 
@@ -106,6 +109,7 @@ private:
 
     std::atomic<int> _sendTryCounter = 0;
     std::atomic<bool> _stop = false;
+    std::atomic<bool> awaitsAnswer_ = false;  // The frame in flight has been written.
     std::atomic<bool> _keepAlivePacketReceived = false;
     std::atomic<bool> _isConnected = false;         // What the player is told.
     std::atomic<bool> _isRealyConnected = false;    // Whether frames can go out.

@@ -55,6 +55,10 @@ bool IsConnected() {
     return Transport().IsConnected();
 }
 
+bool IsAtRest() {
+    return Transport().IsAtRest();
+}
+
 bool NewConnection() {
     return Transport().NewConnection;
 }

@@ -34,6 +34,8 @@ void AsyncSendMessage(std::optional<std::string> frame);
 bool SyncSendMessage(const std::string& frame);
 
 bool IsConnected();
+// Nothing more will happen on the link until the server sends something or another request is made.
+bool IsAtRest();
 
 // A connection was made that the main thread has not seen yet. No further one is made until this is cleared.
 bool NewConnection();

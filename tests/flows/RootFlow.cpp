@@ -1,0 +1,90 @@
+#include "app/dialogs/MessageBoxManager.h"
+#include "app/dialogs/UINotificationBox.h"
+#include "app/navigation/GUI_Loading.h"
+#include "engine/scene/Scene.h"
+#include "protocol/session/Network.h"
+#include "tests/flows/Flow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using testing::ElementsAre;
+
+BILINGUAL_FLOW(Root, ShowsTheCurtainUntilTheMenuIsReady) {
+    CreateAccount();
+    server.locator().SetOutOfOrder(true);
+    StartClient();
+    Picture("GUI_Loading");
+    EXPECT_FALSE(Game::Door().IsOpen());
+
+    server.locator().SetOutOfOrder(false);
+    robot.WaitFor("Downloading");
+    Picture("NetContentProgressBar", 0.3f);
+    WaitForPage("GUI_MainMenu");
+    EXPECT_EQ(player().NickName(), "Rostam");
+    EXPECT_EQ(player().Level(), 5);
+    robot.WaitUntilGone("Downloading");
+}
+
+FLOW(Root, SurvivesALoadOfTheMenuWithItsLink) {
+    SignIn();
+    const auto root = Game::Instance();
+    const auto firstManager = GUIManager::Instance();
+    Game::LoadMenu("GUI_MainMenu");
+    robot.WaitUntil([&] { return !firstManager; }, "the scene to go");
+    WaitForPage("GUI_MainMenu");
+
+    EXPECT_EQ(Game::Instance(), root);
+    EXPECT_EQ(Scene::FindAll<Network>().size(), 1);
+    EXPECT_TRUE(Network::IsConnected());
+    EXPECT_EQ(server.Requests(ProcessCode::Login).size(), 1);
+}
+
+FLOW(Root, LogsInAgainWithTheAccountThatItRegistered) {
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+    });
+    const size_t fetched = server.locator().Requests().size();
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+
+    EXPECT_EQ(server.Requests(ProcessCode::Register).size(), 1);
+    const auto logins = server.Requests(ProcessCode::Login);
+    ASSERT_EQ(logins.size(), 2);
+    EXPECT_EQ(logins[0].account, logins[1].account);
+    EXPECT_EQ(server.locator().Requests().size(), fetched + 1) << "Only the configuration is fetched again";
+}
+
+BILINGUAL_FLOW(Root, BoxesAnswerOnceAfterTheyHaveLeftTheStack) {
+    SignIn();
+    std::vector<bool> answers;
+    const auto note = [&](bool ok) {
+        EXPECT_FALSE(gui().CurrentPopup());
+        answers.push_back(ok);
+    };
+
+    Popup_MessageBox::Show(100985, 500, 200, note);
+    Picture("Popup_MessageBox");
+    robot.Press("Ok");
+    MessageBoxManager::ShowConfirmBox(100981, note, 500, 200);
+    Picture("Popup_ConfirmBox");
+    robot.Back();
+    MessageBoxManager::ShowInputBox(0, "", true, note, 500, 200);
+    robot.Fill("Popup_InputBox/Input", "سهراب");
+    Picture("Popup_InputBox");
+    robot.Press("Ok");
+    EXPECT_EQ(Popup_InputBox::UserText, "سهراب");
+
+    Popup_MessageBoxAutoHide::Show(101068, 320, 110, note);
+    EXPECT_TRUE(UINotificationBox::Show(Error::NotEnoughEnergy));
+    EXPECT_FALSE(UINotificationBox::Show(Error::NotEnoughEnergy));
+    EXPECT_TRUE(UINotificationBox::Show(Error::WrongTurn));
+    Picture("UINotificationBox");
+    Frames::StepSeconds(5);
+    EXPECT_FALSE(robot.Find("UINotificationBox"));
+    EXPECT_THAT(answers, ElementsAre(true, false, true, true));
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
