@@ -121,4 +121,10 @@ std::optional<XmlReader> NetContent::OpenXml(const Content& entry) {
     return std::nullopt;
 }
 
+std::optional<XmlReader> NetContent::WarnOfUnknownNodes(std::optional<XmlReader> reader) {
+    if (!reader) return reader;
+    for (const std::string_view kind : reader->PassedOver()) ReturnError(fmt::format("UnknownNodeType: {}", kind));
+    return reader;
+}
+
 }  // namespace Lumo::Tarvelund

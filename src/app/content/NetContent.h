@@ -43,6 +43,8 @@ public:
 protected:
     // None after an error in the log; the entry is then fetched afresh when the locator is next read.
     static std::optional<XmlReader> OpenXml(const Content& entry);
+    // For a catalogue that is to hold nothing but tags and texts. Hands the reader on.
+    static std::optional<XmlReader> WarnOfUnknownNodes(std::optional<XmlReader> reader);
 
 private:
     Routine DoDownload(std::string filename, std::string version, std::string link, Callback callback);

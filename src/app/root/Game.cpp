@@ -1,9 +1,10 @@
 #include "app/root/Game.h"
 
-#include "app/content/NetContent.h"
+#include "app/content/Achievements.h"
 #include "app/helpers/Factory.h"
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
+#include "app/player/PlayerCards.h"
 #include "app/sound/SoundManager.h"
 #include "bridge/glue/AdManager.h"
 #include "bridge/glue/AnalyticsManager.h"
@@ -15,7 +16,7 @@
 namespace Lumo::Tarvelund {
 
 DESCRIBE_COMPONENT(Game, Component) {
-    FIELDS(loader);
+    FIELDS(loader, playerCards);
 }
 
 GUI_Loading& Game::Door() {
@@ -164,7 +165,10 @@ void Game::GameFinishedBackToMenu(bool goToBattle) {
     SetShowLoader(true);
     Base::network().ConfirmGameFinished();
     auto onProfile = [goToBattle](NetRequest& request, const ParseResult& reply) {
-        if (const auto* profile = reply.Value<Profile>()) instance->player.UpdateProfile(*profile);
+        if (const auto* profile = reply.Value<Profile>()) {
+            instance->player.UpdateProfile(*profile);
+            Achievements::UpdateData(instance->player.AchievementsList());
+        }
         ReturnToMenu(goToBattle);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };

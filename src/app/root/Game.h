@@ -9,6 +9,7 @@
 namespace Lumo::Tarvelund {
 
 class GUI_Loading;
+class PlayerCards;
 
 // The root that lives for the whole run. It holds the two players and the state that everything asks about, logs in,
 // and makes every change of scene: "menu" has all pages, "main" the battle, and "empty" lies between them.
@@ -17,6 +18,7 @@ public:
     enum class GameState { Menu, InGame, InGameBegan, InGameFinished };
 
     Ref<SceneItem> loader;  // The busy indicator.
+    Ref<PlayerCards> playerCards;
     GameSettings settings;
     Player player{CompetSide::Own};
     Player opponent{CompetSide::Opp};

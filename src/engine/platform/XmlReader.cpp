@@ -8,6 +8,32 @@
 #include "support/Text.h"
 
 namespace engine {
+namespace {
+
+// Takes what is neither tag nor text out of the tree, and gives the kinds.
+std::vector<std::string_view> RemoveAsides(pugi::xml_document& tree) {
+    struct Finder : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node> asides;
+        bool for_each(pugi::xml_node& node) override {
+            using namespace pugi;
+            if (node.type() == node_comment || node.type() == node_pi || node.type() == node_doctype)
+                asides.push_back(node);
+            return true;
+        }
+    } finder;
+    tree.traverse(finder);
+
+    std::vector<std::string_view> kinds;
+    for (const pugi::xml_node node : finder.asides) {
+        kinds.emplace_back(node.type() == pugi::node_comment ? "Comment"
+                           : node.type() == pugi::node_pi    ? "ProcessingInstruction"
+                                                             : "DocumentType");
+        node.parent().remove_child(node);
+    }
+    return kinds;
+}
+
+}  // namespace
 
 // Lists a parsed tree's nodes in document order, without recursion, so that any depth is safe.
 class XmlReader::Flattener {
@@ -66,12 +92,14 @@ XmlReader::XmlReader(std::string_view document) {
     const std::string source = support::ValidUtf8(support::WithoutBom(document));
     pugi::xml_document tree;
     // As a fragment, so that text outside the root element is kept and can be refused.
-    const pugi::xml_parse_result result =
-        tree.load_buffer(source.data(), source.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
+    constexpr unsigned options =
+        pugi::parse_default | pugi::parse_fragment | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
+    const pugi::xml_parse_result result = tree.load_buffer(source.data(), source.size(), options, pugi::encoding_utf8);
     if (!result) {
         const auto line = std::ranges::count(source.substr(0, result.offset), '\n') + 1;
         throw support::FormatError(fmt::format("{} in line {}", result.description(), line));
     }
+    passedOver_ = RemoveAsides(tree);
     const pugi::xml_node root = tree.first_child();
     if (root.type() != pugi::node_element || root.next_sibling()) {
         throw support::FormatError("The document must be a single root element");

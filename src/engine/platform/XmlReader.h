@@ -37,6 +37,9 @@ public:
     // At a start tag: the texts that follow it, up to the next tag. The reader does not move.
     std::string ElementText() const;
 
+    // The kind of each "Comment", "ProcessingInstruction" and "DocumentType" that reading passes over.
+    const std::vector<std::string_view>& PassedOver() const { return passedOver_; }
+
 private:
     struct Node {
         NodeKind kind = NodeKind::Outside;
@@ -50,6 +53,7 @@ private:
     const Node& Current() const { return nodes_[position_]; }
 
     std::vector<Node> nodes_;  // Begins and ends with a node that is Outside.
+    std::vector<std::string_view> passedOver_;
     size_t position_ = 0;
 };
 

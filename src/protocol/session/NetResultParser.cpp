@@ -1,10 +1,11 @@
 #include "protocol/session/NetResultParser.h"
 
 #include "app/account/AccountManager.h"
-#include "app/content/NetContent.h"
+#include "app/content/Achievements.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/navigation/GUIManager.h"
 #include "app/player/ConstantVariables.h"
+#include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/payloads/ConstantRecords.h"
@@ -88,6 +89,7 @@ void NetResultParser::ProcessLoginReponse(const ParseResult& data) {
     game().player.advisor = advisor && GeneralEM::HasContent(*advisor, 2) ? std::optional(*advisor) : std::nullopt;
 
     network().GetConstantVariables();
+    game().playerCards->GetCardsFromServer();
     network().GetProfile();
 }
 
@@ -95,6 +97,7 @@ void NetResultParser::ProcessGetProfileResponse(const ParseResult& data) {
     const auto* profile = data.Value<Profile>();
     if (!profile) return;
     game().player.UpdateProfile(*profile);
+    Achievements::UpdateData(game().player.AchievementsList());
     OpenFirstPage();
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/content/NetContent.h"
+#include "protocol/wire/Asset.h"
+
+namespace Lumo::Tarvelund {
+
+// The short remarks that a player can show over a hero during a battle.
+class StickerManager : public NetContent {
+public:
+    struct StickerSpec {
+        int group = 0;  // The number of the asset that unlocks it; 0 for the free ones.
+        int index = 0;
+        std::string text_fa, text_en;
+
+        // Ready for display.
+        std::string text() const;
+    };
+
+    static std::vector<StickerSpec> stickers;
+
+    static Ref<StickerManager> Instance();
+    void OnDownloadCompleted() override;
+
+    static std::vector<StickerSpec> GetStickersByGroup(int group);
+    static std::vector<StickerSpec> GetStickersByAsset(Asset asset) {
+        return GetStickersByGroup(static_cast<int>(asset));
+    }
+    static bool IsStickerGroupUnlocked(int group);
+
+private:
+    static void LoadSpecs(const Content& entry);
+};
+
+}  // namespace Lumo::Tarvelund
