@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/widgets/ScrollListRectInfo.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace Lumo::Tarvelund {
 
@@ -90,6 +93,11 @@ void TransformEM::AttachToCanvas(SceneItem& item, std::string_view canvasName) {
     const auto canvas = Scene::Find(canvasName);
     if (!canvas) throw std::runtime_error("The scene has no " + std::string(canvasName));
     item.SetParent(canvas);
+}
+
+Vec2 TransformEM::ScreenPosition(const SceneItem& item) {
+    const auto canvas = Canvas::Of(item);
+    return WorldToScreen(item.transform().Position(), canvas ? canvas->ViewCamera() : Camera::Main());
 }
 
 void TransformEM::LookAt2D(RectTransform& rect, Vec2 target) {

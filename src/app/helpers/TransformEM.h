@@ -5,13 +5,7 @@
 
 namespace Lumo::Tarvelund {
 
-// The edges of a scroll view's window, in world space.
-struct ScrollListRectInfo {
-    float TopEdge = 0;
-    float BottomEdge = 0;
-    float LeftEdge = 0;
-    float RightEdge = 0;
-};
+class ScrollListRectInfo;
 
 // Small operations on items and their rectangles that screens need all the time.
 namespace TransformEM {
@@ -52,6 +46,9 @@ void SetParent(SceneItem& item, Ref<SceneItem> parent, bool holdPosition, bool h
 void SetParent(SceneItem& item, Ref<SceneItem> parent, Vec3 localPosition, Vec3 localScale);
 // Throws when the scene has no item of that name.
 void AttachToCanvas(SceneItem& item, std::string_view canvasName);
+
+// Where the item's origin shows, in pixels: as its canvas is seen, or else through the main camera.
+Vec2 ScreenPosition(const SceneItem& item);
 
 void LookAt2D(RectTransform& rect, Vec2 target);
 // Any overlap counts.
