@@ -1,9 +1,9 @@
-// The city at dusk that stands behind the menu. It covers every screen shape at its natural size.
+// The city that stands behind the menu: at dusk, and in blossom for the New Year. It covers every screen shape at its natural size.
 import { mosaic, pattern, pearls } from '../draw/ornament.mjs';
 import { blurred, colour, leftToRight, linear, mix, radial } from '../draw/paint.mjs';
 import { hills, sparkles } from '../draw/scenery.mjs';
 import { arch, box, chance, polygon, regular, star } from '../draw/shapes.mjs';
-import { at, circle, ellipse, faded, line, mirrored, path, rect, scaled, sprite, times } from '../draw/svg.mjs';
+import { around, at, circle, ellipse, faded, line, mirrored, path, rect, scaled, sprite, times, turned } from '../draw/svg.mjs';
 
 const [width, height] = [1344, 768];
 const random = chance('the city');
@@ -73,22 +73,47 @@ const cypress = (h) => scaled(h / 100,
 
 const pool = polygon([[-56, 0], [56, 0], [190, 190], [-190, 190]]);
 
-const backdrop = [
-    rect(width, height, { fill: linear([[0, '#050a2c'], [0.25, '#0e1f5c'], [0.45, '#3b3288'], [0.58, '#b0587a'], [0.68, '#f2a457']]) }),
-    at(0, -190, sparkles(210, width, 390, random, 2.2)),
-    at(350, -180, circle(130, { fill: radial(['#ffe9a850', '#ffe9a800']) }), path('M10-38A39 39 0 1 0 36 16A31 31 0 0 1 10-38Z', { fill: '#fff3cf' })),
+const blossom = (r) => [around(5, circle(r * 0.52, { cy: -r * 0.55, fill: '#ffd3e0', stroke: '#e2789c', strokeWidth: 0.5 })), circle(r * 0.26, { fill: colour.gold })];
+
+/** A flowering bough that reaches in from the left. */
+function bough() {
+    const flower = (i) => at(i * 8.5 + random() * 16, 60 * Math.sin(i / 15) + (random() - 0.5) * 64, turned(random() * 72, blossom(6 + random() * 7)));
+    return [path('M-20-6Q110 56 200 58T360 26M90 38Q130 6 180 0M190 58Q230 92 280 92', line('#3a1c14', 5, { strokeLinecap: 'round' })), times(42, flower)];
+}
+
+const dusk = {
+    sky: [[0, '#050a2c'], [0.25, '#0e1f5c'], [0.45, '#3b3288'], [0.58, '#b0587a'], [0.68, '#f2a457']],
+    heavens: [
+        at(0, -190, sparkles(210, width, 390, random, 2.2)),
+        at(350, -180, circle(130, { fill: radial(['#ffe9a850', '#ffe9a800']) }), path('M10-38A39 39 0 1 0 36 16A31 31 0 0 1 10-38Z', { fill: '#fff3cf' })),
+    ],
+    rock: ['#3a3384', '#312c7c'], town: ['#2b2a72', '#161d58'], ground: ['#0d2450', '#050b28'], hedge: '#06201f',
+};
+
+const springMorning = {
+    sky: [[0, '#14509e'], [0.3, '#2fa3c8'], [0.52, '#a5e2d8'], [0.68, '#ffe9b0']],
+    heavens: at(0, 20, path(star(520, 28, 0.25), { fill: radial(['#fffbe080', '#fffbe000']) })),
+    rock: ['#6f86c4', '#5a72b8'], town: ['#5a7fb8', '#35599c'], ground: ['#3f9450', '#0f4028'], hedge: '#14502f',
+    front: mirrored(at(-width / 2, -230, bough())),
+};
+
+const city = ({ sky, heavens, rock, town, ground, hedge, front }) => [
+    rect(width, height, { fill: linear(sky) }),
+    heavens,
     faded(0.5, at(-380, -170, cloud), at(430, -128, scaled([-0.8, 0.8], cloud)), at(-170, -236, scaled(0.55, cloud)), at(-600, -70, scaled(0.7, cloud))),
-    mountain(-600, 520, 160, '#3a3384'), mountain(580, 560, 180, '#3a3384'), mountain(-360, 620, 240, '#312c7c'), mountain(340, 500, 170, '#312c7c'),
+    mountain(-600, 520, 160, rock[0]), mountain(580, 560, 180, rock[0]), mountain(-360, 620, 240, rock[1]), mountain(340, 500, 170, rock[1]),
     ellipse(520, 170, { cy: 110, fill: radial(['#ffcf7090', '#ffcf7000']) }),
-    at(0, 140, farTown('#2b2a72', 0.8)), at(20, 180, farTown('#161d58', 1.1)),
+    at(0, 140, farTown(town[0], 0.8)), at(20, 180, farTown(town[1], 1.1)),
     at(0, 200,
-        at(0, 95, rect(width, 190, { fill: linear(['#0d2450', '#050b28']) })),
+        at(0, 95, rect(width, 190, { fill: linear(ground) })),
         palace(),
         path(pool, { fill: linear(['#1aa5a8', '#0a3560']), ...trim, strokeWidth: 3 }),
         blurred(1.2, times(12, (i) => at((random() - 0.5) * 10, 8 + i * 9, faded(0.8 - i * 0.06, path(box(40 + random() * 30, 2.5, 1), { fill: '#ffd98a' }))))),
         mirrored(at(320, 6, cypress(110)), at(362, 16, cypress(140)), at(470, 70, cypress(230)), at(620, 110, cypress(310)))),
-    mirrored(at(450, 0, hills(480, 292, height / 2, '#06201f', chance('hedge'), 9))),
+    mirrored(at(450, 0, hills(480, 292, height / 2, hedge, chance('hedge'), 9))),
+    front,
     rect(width, height, { fill: radial(['#02051700', '#02051700', '#020517a0'], { r: 0.8 }) }),
 ];
 
-export default [sprite('Menu/Backdrop', [width, height], backdrop, { scale: 1.875, alone: true })];
+export default Object.entries({ Backdrop: dusk, NowroozBackdrop: springMorning })
+    .map(([name, season]) => sprite(`Menu/${name}`, [width, height], city(season), { scale: 1.875, alone: true }));

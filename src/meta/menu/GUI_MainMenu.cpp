@@ -1,20 +1,137 @@
+#include "meta/menu/GUI_MainMenu.h"
+
+#include "app/dialogs/MessageBoxManager.h"
+#include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
-#include "app/navigation/GUI_Page.h"
+#include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
+#include "engine/core/Loop.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Image.h"
+#include "meta/menu/Popup_ChangeUsername.h"
+#include "protocol/session/Network.h"
+#include "support/Log.h"
 
 namespace Lumo::Tarvelund {
+namespace {
 
-// The hub that the player reaches after the login.
-class GUI_MainMenu : public GUI_Page {
-    void OnStart() override {
-        Game::matchType = MatchType::Challenge;
-        Game::gameModeType = GameModeType::PeriodicLeague;
-        Game::SetShowLoader(false);
-        Game::Door().Open(0);
+const Stored<int> TermsOfUse{"GUI_MainMenu.TermsOfUse"};
+
+Routine NoPopupIsOpen() {
+    while (Base::guiManager().CurrentPopup()) co_await Seconds(0.2f);
+}
+
+// Gives a prompt the time to open, and the player the time to answer it.
+Routine PromptIsOver() {
+    co_await Seconds(0.1f);
+    co_await NoPopupIsOpen();
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(GUI_MainMenu, GUI_Page) {
+    FIELDS(background, center, nowroozBackround, nowroozCenter, nowroozFish, spells);
+    OPERATIONS(GoToBattle, GoToProfileSettings, OpenNews);
+}
+
+bool GUI_MainMenu::IsNowrooz() {
+    const auto today = support::DateTime::Now().PersianDate();
+    return today.month == 1 || (today.month == 12 && today.day >= 20);
+}
+
+void GUI_MainMenu::HandleNowroozTheme() {
+    if (!IsNowrooz()) return;
+    background->sprite = nowroozBackround;
+    center->sprite = nowroozCenter;
+    nowroozFish->SetActive(true);
+    spells->SetActive(false);
+}
+
+void GUI_MainMenu::OnDisable() {
+    if (const auto manager = GUIManager::Instance()) manager->ClosePopup(true);
+}
+
+Routine GUI_MainMenu::StartUp() {
+    Game::matchType = MatchType::Challenge;
+    Game::gameModeType = GameModeType::PeriodicLeague;
+    Game::SetShowLoader(false);
+    co_await Seconds(Game::Door().Open(0));
+
+    if (TermsOfUse.Get() <= 0) co_await Greet();
+    co_await RecallLastMatch();
+    co_await AnnounceLevel();
+    if (ConstantVariables::AccessLevel(AccessLevels::BattleField, game().player.Level())) {
+        co_await AskForNickname();
     }
-};
+    co_await NoPopupIsOpen();
+    co_await Seconds(0.5f);
+    co_await Seconds(0.5f);
+    co_await PollStock();
+}
 
-DESCRIBE_COMPONENT(GUI_MainMenu, GUI_Page) {}
+Routine GUI_MainMenu::Greet() {
+    while (guiManager().CurrentPopup() || Game::ShowLoader()) co_await Seconds(0.1f);
+    TermsOfUse.Set(1);
+    co_await NoPopupIsOpen();
+    co_await Seconds(0.2f);
+}
+
+Routine GUI_MainMenu::RecallLastMatch() {
+    if (std::exchange(game().player.winLastMatch, false)) {
+        support::Log::Info("Try to display RateUs");
+        co_await Seconds(0.1f);
+    } else if (game().player.lossLastMatch) {
+        co_await Seconds(0.1f);
+    }
+}
+
+Routine GUI_MainMenu::AnnounceLevel() {
+    co_await NoPopupIsOpen();
+    const int level = game().player.Level();
+    if (level == game().player.LastLevel()) co_return;
+    game().player.SetLastLevel(level);
+    co_await PromptIsOver();
+}
+
+Routine GUI_MainMenu::AskForNickname() {
+    const bool isUnnamed = !Player::HasNickname() && game().player.NickName().find("Player") != std::string::npos;
+    if (!displayUsernamePopup || !isUnnamed) co_return;
+    displayUsernamePopup = false;
+    guiManager().OpenPopup<Popup_ChangeUsername>();
+    co_await PromptIsOver();
+}
+
+Routine GUI_MainMenu::PollStock() {
+    const auto onReply = [](NetRequest& request, const ParseResult& reply) {
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    while (true) {
+        network().GetStockOfPackages({Id(), "GetStocks", onReply});
+        co_await Seconds(30);
+    }
+}
+
+void GUI_MainMenu::Back() {
+    const auto onAnswer = [](bool yes) {
+        if (!yes) return;
+        Game::SetShowLoader(true);
+        network().GetAck("0");
+        Game::DelayCall(0.5f, Loop::RequestQuit);
+    };
+    MessageBoxManager::ShowConfirmBox(102018, onAnswer, 500, 200);
+}
+
+void GUI_MainMenu::GoToBattle() {
+    guiManager().OpenPage("GUI_SelectHero");
+}
+
+void GUI_MainMenu::GoToProfileSettings() {
+    guiManager().OpenPage("GUI_ProfileSettings");
+}
+
+void GUI_MainMenu::OpenNews() {
+    guiManager().OpenPopup("UINewsInbox");
+}
 
 }  // namespace Lumo::Tarvelund

@@ -8,6 +8,7 @@
 #include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
 #include "engine/templates/DescribeComponent.h"
+#include "meta/menu/UINewsInbox.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
@@ -89,6 +90,7 @@ void NetResultParser::ProcessLoginReponse(const ParseResult& data) {
     game().player.advisor = advisor && GeneralEM::HasContent(*advisor, 2) ? std::optional(*advisor) : std::nullopt;
 
     network().GetConstantVariables();
+    UINewsInbox::SyncMessages();
     game().playerCards->GetCardsFromServer();
     network().GetProfile();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "app/navigation/GUI_Page.h"
+
+namespace Lumo::Tarvelund {
+
+// The hub that every other page leads back to. Each time it starts, it shows the prompts that the player's situation
+// calls for, one at a time, and then keeps the shop's stock up to date.
+class GUI_MainMenu : public GUI_Page {
+public:
+    Ref<Image> background;
+    Ref<Image> center;
+    std::shared_ptr<Sprite> nowroozBackround;
+    std::shared_ptr<Sprite> nowroozCenter;
+    Ref<SceneItem> nowroozFish;
+    Ref<SceneItem> spells;
+
+    // From the 20th of the last Persian month to the end of the first, by the device's clock.
+    static bool IsNowrooz();
+
+    void HandleNowroozTheme();
+    // Asks whether to quit.
+    void Back() override;
+    void GoToBattle();
+    void GoToProfileSettings();
+    void OpenNews();
+
+private:
+    void OnCreate() override { HandleNowroozTheme(); }
+    void OnStart() override { StartRoutine(StartUp()); }
+    void OnDisable() override;
+
+    Routine StartUp();
+    static Routine Greet();
+    static Routine RecallLastMatch();
+    static Routine AnnounceLevel();
+    static Routine AskForNickname();
+    Routine PollStock();
+
+    static inline bool displayUsernamePopup = true;
+};
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,102 @@
+#include "meta/menu/UINotificon.h"
+
+#include "app/content/Achievements.h"
+#include "app/player/PlayerCards.h"
+#include "app/root/Game.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Random.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/menu/UINewsInbox.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+const Stored<bool> leagueMark{"Notificon.LeagueChanged"};
+
+Stored<bool> HeroPictureMark() {
+    return {"Notificon.HeroPicture." + std::string(support::EnumName(Base::game().player.CurrentHero())), true};
+}
+
+bool OwnsHeroPicture() {
+    const Player& player = Base::game().player;
+    return player.IsHeroFaceUnlocked(player.CurrentHero());
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(UINotificon, Base) {
+    FIELDS(icon, text, animationPlayer, sceneitem, delayRangeLow, delayRangeHigh);
+    FIELDS(advertisement, achievement, leagueChanges, telegram, discord, loginButtons, accountInformationButton);
+    FIELDS(cardPack, newNews, heroPicture, friendRequests, friendList, friendChat);
+    FIELDS(shopNewFreeItems, shopNewCardPacks, shopNewHeroPics, shopNewGems, shopNewCardBacks, shopNewChatPacks);
+    FIELDS(totalNewCards, newHeroCards, totalNewCardsButHero, newHeroCardsType);
+}
+
+DESCRIBE_COMPONENT(UILeaderBoardButton, Base) {
+    FIELDS(notification);
+}
+
+bool UINotificon::LeagueChanged() {
+    const Player& player = game().player;
+    if (player.LastLeague() > 0 && player.CurrentLeague() < player.LastLeague()) leagueMark.Set(true);
+    return leagueMark.Get();
+}
+
+void UINotificon::SetLeagueChanged(bool changed) {
+    leagueMark.Set(changed);
+}
+
+bool UINotificon::HeroPicture() {
+    return HeroPictureMark().Get() && OwnsHeroPicture();
+}
+
+void UINotificon::SetHeroPicture(bool isNew) {
+    if (OwnsHeroPicture()) HeroPictureMark().Set(isNew);
+}
+
+int UINotificon::Count() const {
+    const Player& player = game().player;
+    int count = 0;
+    if (achievement) count += Achievements::HasNewAchievement();
+    if (leagueChanges) count += LeagueChanged();
+    if (telegram) count += TelegramExist.Get();
+    if (discord) count += DiscordExist.Get();
+    if (loginButtons && !player.LoggedinWithThirthParty() && !player.LoggedinWithUserPass())
+        count += LoginButtons.Get();
+    if (accountInformationButton && player.LoggedinWithUserPass()) count += AccountInformationButton.Get();
+    if (cardPack) count += player.CardPacks();
+    if (newNews) count += UINewsInbox::NewNews();
+    if (heroPicture) count += HeroPicture();
+    return count + CountNewCards();
+}
+
+int UINotificon::CountNewCards() const {
+    const HeroType chosen = newHeroCardsType == HeroType::Count ? game().player.CurrentHero() : newHeroCardsType;
+    int count = 0;
+    for (int number = 0; number < static_cast<int>(HeroType::Count); ++number) {
+        const auto hero = static_cast<HeroType>(number);
+        const int times = totalNewCards + (hero == chosen ? newHeroCards : totalNewCardsButHero && number > 0);
+        if (times > 0) count += times * game().playerCards->GetNewCount(hero);
+    }
+    return count;
+}
+
+void UINotificon::Refresh() {
+    CancelScheduled();
+    Display(Count());
+    if (!sceneItem().ActiveInHierarchy()) return;
+    Schedule("Refresh", Random::Range(delayRangeLow, delayRangeHigh), [this] { Refresh(); });
+}
+
+void UINotificon::Display(int count) {
+    const bool any = count > 0;
+    if (icon) icon->SetEnabled(any);
+    if (text) text->SetEnabled(any);
+    if (text && any) text->SetText(PersianText(count));
+    if (animationPlayer && any && !animationPlayer->IsPlaying()) animationPlayer->Play();
+    if (sceneitem) sceneitem->SetActive(any);
+}
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,105 @@
+#include "app/dialogs/UINotificationBox.h"
+#include "engine/core/Loop.h"
+#include "meta/menu/GUI_MainMenu.h"
+#include "meta/menu/UINewsInbox.h"
+#include "standin/server/player/Profile.h"
+#include "tests/flows/Flow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using support::DateTime;
+
+BILINGUAL_FLOW(MainMenu, ShowsThePlayerPollsTheStockAndAsksBeforeLeaving) {
+    SignIn();
+    Picture("GUI_MainMenu", 3);
+    EXPECT_TRUE(robot.Sees("Rostam", "GUI_MainMenu/Profile"));
+    EXPECT_EQ(robot.TextOf("GUI_MainMenu/Stones"), Base::PersianText(player().Stone()));
+    EXPECT_EQ(server.Requests(ProcessCode::GetStockOfPackages).size(), 1);
+
+    robot.Back();
+    robot.Press("Popup_ConfirmBox/Cancel");
+    Frames::StepSeconds(30);
+    EXPECT_EQ(server.Requests(ProcessCode::GetStockOfPackages).size(), 2);
+    EXPECT_FALSE(Loop::QuitRequested());
+
+    robot.Back();
+    robot.Press("Popup_ConfirmBox/Ok");
+    robot.WaitUntil(Loop::QuitRequested, "the client to quit");
+    EXPECT_EQ(server.Requests(ProcessCode::GetAck).back().payload, "0");
+}
+
+BILINGUAL_FLOW(MainMenu, DressesForTheNewYear) {
+    SignIn();
+    const auto menu = gui().CurrentPage<GUI_MainMenu>();
+    const std::pair<DateTime, bool> days[] = {
+        {{2027, 3, 10, 12}, false}, {{2027, 3, 11, 12}, true}, {{2027, 4, 21, 12}, false}, {{2027, 4, 20, 12}, true}};
+    for (const auto& [day, isNowrooz] : days) {
+        support::SetWallClock([day] { return day.ToUniversalTime(); });
+        EXPECT_EQ(GUI_MainMenu::IsNowrooz(), isNowrooz) << day.ToString();
+    }
+    menu->HandleNowroozTheme();
+    Picture("GUI_MainMenu_Nowrooz");
+    EXPECT_TRUE(robot.Find("NowroozFish"));
+    EXPECT_FALSE(robot.Find("Spells"));
+}
+
+BILINGUAL_FLOW(MainMenu, AsksANewPlayerForANickname) {
+    CreateAccount([](standin::Account& made) {
+        made.Edit<standin::Identity>().nickname = "Player77";
+        made.Edit<standin::Career>().xp = 0;
+    });
+    Player::SetHasNickname(false);
+    StartClient();
+    robot.Fill("Popup_ChangeUsername/Name", " ab ");
+    Picture("Popup_ChangeUsername");
+    EXPECT_FALSE(robot.Find("Popup_ChangeUsername/Close"));
+    robot.Press("Send");
+    EXPECT_THAT(server.Requests(ProcessCode::SetNickName), testing::IsEmpty());
+
+    server.FailNext(ProcessCode::SetNickName, Error::ImproperCharacter);
+    robot.Fill("Popup_ChangeUsername/Name", "گ\u064Aو");
+    robot.Press("Send");
+    robot.WaitForText(Text(155));
+    robot.Press("Ok");
+    robot.Press("Send");
+    robot.WaitForText(Text(154));
+    robot.Press("Ok");
+    EXPECT_EQ(player().NickName(), "گ\u06CCو");
+    EXPECT_TRUE(Player::HasNickname());
+
+    robot.Press("GUI_MainMenu/Tournament");
+    robot.WaitForText(Text(201210, 3));
+}
+
+BILINGUAL_FLOW(News, StaysReadAndLowersTheBadge) {
+    SignIn();
+    robot.WaitUntil([&] { return robot.TextOf("GUI_MainMenu/News") == Base::PersianText(3); }, "the badge");
+    robot.Press("GUI_MainMenu/News");
+    robot.Press("UINewsInbox/Message[1]");
+    Picture("UINewsInboxItem");
+    robot.Press("Ok");
+    Picture("UINewsInbox");
+    robot.Back();
+    robot.WaitUntil([&] { return robot.TextOf("GUI_MainMenu/News") == Base::PersianText(2); }, "a lower badge");
+
+    // The stored copy is the one that counts, and a damaged record of it is fetched again.
+    UINewsInbox::currentMessages.clear();
+    UINewsInbox::MessagesCache.Set("x" + UINewsInbox::MessagesCache.Get());
+    robot.Press("GUI_MainMenu/News");
+    robot.WaitFor("UINewsInbox/Message[2]");
+    EXPECT_EQ(std::ranges::count(server.Requests(ProcessCode::GetRecentMessages).back().payload, '#'), 1);
+    EXPECT_EQ(UINewsInbox::NewNews(), 2);
+}
+
+FLOW(News, SaysSoWhenThereIsNone) {
+    server.FailNext(ProcessCode::GetRecentMessages, Error::NotSuccessfull);
+    server.FailNext(ProcessCode::GetRecentMessages, Error::NotSuccessfull);
+    SignIn();
+    robot.Press("GUI_MainMenu/News");
+    robot.WaitForText(Text(103801));
+    EXPECT_FALSE(Game::ShowLoader());
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
