@@ -1,14 +1,16 @@
 #include "app/helpers/TransformEM.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "app/widgets/ScrollListRectInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "framework/utility/TransformEx.h"
 
 namespace Lumo::Tarvelund {
+
+namespace TransformEx = Quorix::TransformEx;
 
 void TransformEM::CopyValuesFrom(Transform& transform, Transform& source) {
     transform.SetLocalScale(source.LocalScale());
@@ -24,18 +26,15 @@ void TransformEM::CopyValuesFrom(Transform& transform, Transform& source) {
 }
 
 int TransformEM::GetActiveChildCount(const SceneItem& item) {
-    return static_cast<int>(std::ranges::count_if(item.Children(), [](auto child) { return child->ActiveSelf(); }));
+    return TransformEx::GetActiveChildCount(item.transform());
 }
 
 int TransformEM::GetActiveChild(const SceneItem& item) {
-    for (int i = 0; i < item.ChildCount(); ++i) {
-        if (item.Child(i)->ActiveSelf()) return i;
-    }
-    return -1;
+    return TransformEx::GetActiveChild(item.transform());
 }
 
 void TransformEM::SetActiveChild(SceneItem& item, int index) {
-    for (int i = 0; i < item.ChildCount(); ++i) item.Child(i)->SetActive(i == index);
+    TransformEx::SetActiveChild(item.transform(), index);
 }
 
 void TransformEM::RemoveChildren(SceneItem& item, int startIndex, int count) {
@@ -50,12 +49,8 @@ void TransformEM::RemoveChildrenBut(SceneItem& item, int except) {
 }
 
 Ref<SceneItem> TransformEM::FindChildRecursive(const SceneItem& item, std::string_view childName, bool justActivates) {
-    const auto direct = item.Find(childName);
-    if (direct && (!justActivates || direct->ActiveInHierarchy())) return direct;
-    for (const auto child : item.Children()) {
-        if (const auto found = FindChildRecursive(*child, childName, justActivates)) return found;
-    }
-    return nullptr;
+    const auto found = TransformEx::FindRecursive(item.transform(), childName, justActivates);
+    return found ? &found->sceneItem() : nullptr;
 }
 
 void TransformEM::SetAnchordPositionX(RectTransform& rect, float x) {
@@ -74,13 +69,9 @@ void TransformEM::SetAnchordHeight(RectTransform& rect, float height) {
     rect.SetSizeDelta({rect.SizeDelta().x, height});
 }
 
-void TransformEM::SetParent(SceneItem& item, Ref<SceneItem> parent, bool holdPosition, bool /*holdScale*/,
+void TransformEM::SetParent(SceneItem& item, Ref<SceneItem> parent, bool holdPosition, bool holdScale,
                             bool holdRotation) {
-    const Vec3 position = item.transform().Position();
-    const Quat rotation = item.transform().Rotation();
-    item.SetParent(parent);
-    if (holdRotation) item.transform().SetRotation(rotation);
-    if (holdPosition) item.transform().SetPosition(position);
+    TransformEx::SetParent(item.transform(), parent ? &parent->transform() : nullptr, holdPosition, holdScale, holdRotation);
 }
 
 void TransformEM::SetParent(SceneItem& item, Ref<SceneItem> parent, Vec3 localPosition, Vec3 localScale) {
