@@ -71,7 +71,8 @@ void TransformEM::SetAnchordHeight(RectTransform& rect, float height) {
 
 void TransformEM::SetParent(SceneItem& item, Ref<SceneItem> parent, bool holdPosition, bool holdScale,
                             bool holdRotation) {
-    TransformEx::SetParent(item.transform(), parent ? &parent->transform() : nullptr, holdPosition, holdScale, holdRotation);
+    TransformEx::SetParent(item.transform(), parent ? &parent->transform() : nullptr, holdPosition, holdScale,
+                           holdRotation);
 }
 
 void TransformEM::SetParent(SceneItem& item, Ref<SceneItem> parent, Vec3 localPosition, Vec3 localScale) {

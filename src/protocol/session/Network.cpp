@@ -33,11 +33,11 @@ const Deployment::Key masterKey("masterKey", Deployment::HexBytes(16));
 const Stored<bool> debugMode{"Network.DebugMode"};
 const Stored<bool> sendWarningEvents{"Network.SendWarningEventsToAnalytics"};
 
-// These carry passwords, tokens or the id of an outside account.
+// These carry passwords, tokens, a service key or the id of an outside account.
 bool HasSecretPayload(ProcessCode code) {
     using enum ProcessCode;
     return code == Login || code == Register || code == ChangePassword || code == UpdateMarketPurchaseStatus ||
-           code == SetPushNotificationToken || code == UltimateProfileRetrieve;
+           code == SetPushNotificationToken || code == UltimateProfileRetrieve || code == TapSellPurchase;
 }
 
 void LogRequest(const MessageRecord& record) {
