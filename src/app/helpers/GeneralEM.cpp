@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "framework/text/PersianTextUI.h"
 #include "support/Crypto.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -51,8 +52,7 @@ bool ContainsAll(std::string_view text, std::span<const std::string> items) {
 }
 
 std::string GetPersianDateTime(support::DateTime dateTime) {
-    const auto [year, month, day] = dateTime.PersianDate();
-    return support::Format("{0}/{1}/{2} {3}:{4}", year, month, day, dateTime.Hour(), dateTime.Minute());
+    return Quorix::PersianTextUI::GetPersianDateTime(dateTime);
 }
 
 // Lines are fixed here only where the width and the size of the letters are. A label that may yet shrink or be laid
@@ -71,21 +71,7 @@ void SetTextAndWrap(Label& label, std::string_view text) {
 }
 
 std::string WrapLine(std::string_view line, const TextSettings& settings) {
-    const float budget = settings.extent.x > 20 ? settings.extent.x : 99999;
-    const float blankWidth = TextLayout::PreferredWidth(" ", settings);
-    const auto words = support::Split(line, ' ');
-    std::vector<std::string> lines(1);
-    float width = 0;
-    for (auto word = words.rbegin(); word != words.rend(); ++word) {
-        const float wordWidth = blankWidth + TextLayout::PreferredWidth(*word, settings);
-        if (width + wordWidth > budget && !lines.back().empty()) {
-            lines.emplace_back();
-            width = 0;
-        }
-        width += wordWidth;
-        lines.back().insert(0, *word + " ");
-    }
-    return support::Join(lines, "\n");
+    return support::Join(TextLayout::BreakFromTheRight(line, settings), " \n") + " ";
 }
 
 float GetTextHeight(Label& label, std::string_view text) {

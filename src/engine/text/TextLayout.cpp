@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/Text.h"
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,25 @@ float TextLayout::PreferredWidth(std::string_view text, const TextSettings& sett
 
 float TextLayout::PreferredHeight(std::string_view text, const TextSettings& settings) {
     return TextLayout(text, Unconstrained(settings)).bounds_.height;
+}
+
+std::vector<std::string> TextLayout::BreakFromTheRight(std::string_view line, const TextSettings& settings) {
+    const float budget = settings.extent.x > 20 ? settings.extent.x : 99999;
+    const float blankWidth = PreferredWidth(" ", settings);
+    const auto words = support::Split(line, ' ');
+    std::vector<std::string> lines;
+    float width = 0;
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
+        const float wordWidth = blankWidth + PreferredWidth(*word, settings);
+        width += wordWidth;
+        if (lines.empty() || width > budget) {
+            lines.push_back(*word);
+            width = wordWidth;
+        } else {
+            lines.back().insert(0, *word + " ");
+        }
+    }
+    return lines;
 }
 
 bool TextLayout::Set(std::string_view text, const TextSettings& settings) {

@@ -82,6 +82,10 @@ public:
     // The height that it takes at `fontSize` in the width of the box.
     static float PreferredHeight(std::string_view text, const TextSettings& settings);
 
+    // For whoever fixes the lines of shaped Persian beforehand: the lines that it takes in the width of the box, in
+    // reading order. A box of 20 or less sets no limit.
+    static std::vector<std::string> BreakFromTheRight(std::string_view line, const TextSettings& settings);
+
     // Does nothing, and returns false, when neither has changed.
     bool Set(std::string_view text, const TextSettings& settings);
 

@@ -1,10 +1,10 @@
 #include "engine/core/Contain.h"
-#include "engine/platform/Android.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Folder.h"
 #include "engine/platform/Settings.h"
 #include "framework/console/Console.h"
 #include "framework/console/ConsoleAttribute.h"
+#include "framework/services/SocialAndSharing.h"
 #include "framework/storage/SettingsStoreEx.h"
 #include "support/DateTime.h"
 #include "support/Format.h"
@@ -81,16 +81,9 @@ void Console::SaveLog() {
 }
 
 void Console::ShareText(std::string_view title, std::string_view message) {
-    namespace Android = engine::Android;
     try {
-        const Android::Object constants = Android::Class("android.content.Intent");
-        const Android::Object intent = Android::Create("android.content.Intent");
-        intent.Call("setAction", constants.Get<std::string>("ACTION_SEND"));
-        if (!title.empty()) intent.Call("putExtra", constants.Get<std::string>("EXTRA_TITLE"), title);
-        intent.Call("putExtra", constants.Get<std::string>("EXTRA_TEXT"), message);
-        intent.Call("setType", "text/plain");
-        Android::CurrentActivity().Call("startActivity", intent);
-    } catch (const Android::Error&) {
+        SocialAndSharing::ShareText(message, title);
+    } catch (const engine::Android::Error&) {
         // A device without a share sheet still has the file.
     }
 }

@@ -27,14 +27,6 @@ Derived& Instance() {
     return instance;
 }
 
-support::Bytes AddKey(support::ByteView data, int sign) {
-    const support::Bytes& key = CryptoKey();
-    support::Bytes result(data.size());
-    for (size_t i = 0; i < data.size(); ++i)
-        result[i] = static_cast<std::uint8_t>(data[i] + sign * key[i % key.size()]);
-    return result;
-}
-
 }  // namespace
 
 const std::string& BaseDeviceId() {
@@ -66,12 +58,20 @@ std::string GetGameName(std::string_view identifier, std::string_view productNam
     return parts.empty() ? support::ToLower(support::Replace(productName, " ", "")) : parts.back();
 }
 
+support::Bytes AddKey(support::ByteView data, support::ByteView key, int sign) {
+    if (key.empty()) throw std::invalid_argument("The key is empty");
+    support::Bytes result(data.size());
+    for (size_t i = 0; i < data.size(); ++i)
+        result[i] = static_cast<std::uint8_t>(data[i] + sign * key[i % key.size()]);
+    return result;
+}
+
 support::Bytes Encrypt(support::ByteView data) {
-    return AddKey(data, 1);
+    return AddKey(data, CryptoKey(), 1);
 }
 
 support::Bytes Decrypt(support::ByteView data) {
-    return AddKey(data, -1);
+    return AddKey(data, CryptoKey(), -1);
 }
 
 }  // namespace Quorix::Core

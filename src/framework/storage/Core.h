@@ -26,5 +26,7 @@ std::string GetGameName(std::string_view identifier, std::string_view productNam
 // Keeps data out of plain sight, and no more than that: a secret belongs in the engine's KeyStore.
 support::Bytes Encrypt(support::ByteView data);
 support::Bytes Decrypt(support::ByteView data);
+// What both do: adds the repeated key to the bytes, or with a sign of -1 takes it off.
+support::Bytes AddKey(support::ByteView data, support::ByteView key, int sign);
 
 }  // namespace Quorix::Core

@@ -199,10 +199,11 @@ TEST_F(UiControlsTest, TheCaretStaysInSightAndMovesLeftwardsInPersian) {
 
     for (const bool multiline : {false, true}) {
         field->SetMultiline(multiline);
-        for (const char* words : {"words and more words, until they no longer fit in the box",
-                                  "واژه‌ها و باز هم واژه‌های بیشتر تا جایی که دیگر در کادر "
-                                  "جا "
-                                  "نشوند"}) {
+        for (const char* words :
+             {"words and more words, until they no longer fit in the box",
+              "واژه‌ها و باز هم واژه‌های بیشتر تا جایی که دیگر در کادر "
+              "جا "
+              "نشوند"}) {
             robot.Fill("Field", words);
             EXPECT_TRUE(box.Contains(caret())) << words;
             EXPECT_NE(label->editing->scroll, Vec2(0)) << words;

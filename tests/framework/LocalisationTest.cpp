@@ -1,0 +1,133 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/Settings.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "framework/config/ResourceFiles.h"
+#include "framework/text/BadWordsFinder.h"
+#include "framework/text/LocalKit.h"
+#include "framework/text/LocalText.h"
+#include "framework/text/PersianTextUI.h"
+#include "support/Text.h"
+#include "tests/common/LogWatch.h"
+#include "tests/common/Scratch.h"
+#include "tests/harness/EngineTest.h"
+
+namespace Quorix {
+namespace {
+
+using namespace engine;
+using PersianTextUI::ShapeText;
+
+TEST(FrameworkShaper, JoinsLettersAndPutsThemInDisplayOrder) {
+    const struct {
+        std::string typed;
+        bool rightToLeft;
+        std::string shown;
+    } cases[]{
+        {"", true, ""},
+        {"لا", true, "\uFEFB"},
+        {"سلام", true, "\uFEE1\uFEFC\uFEB3"},
+        {"ب\nد", true, "\uFE8F\n\uFEA9"},
+        {"ب\u200Cب", true, "\uFE8F\uFE8F"},
+        {"\u064A\u064A", true, "\uFBFD\uFBFE"},
+        {"ب 12 د", true, "\uFEA9 ۱۲ \uFE8F"},
+        {"ب (د)", true, "(\uFEA9) \uFE8F"},
+        {"ب ab cd.", true, ".ab cd \uFE8F"},
+        {"a (b) بد", false, "a (b) \uFEAA\uFE91"},
+        {"\u0643", true, "\u0643"},
+    };
+    for (const auto& [typed, rightToLeft, shown] : cases) EXPECT_EQ(ShapeText(typed, rightToLeft), shown) << typed;
+}
+
+TEST(FrameworkShaper, SortsByThePersianAlphabet) {
+    const std::string sorted[]{"آب", "ابر", "ابری", "پل", "تن", "گل", "یار", "Zal"};
+    for (size_t i = 1; i < std::size(sorted); ++i)
+        EXPECT_LT(PersianTextUI::Compare(sorted[i - 1], sorted[i]), 0) << sorted[i];
+    EXPECT_EQ(PersianTextUI::Compare("\u064A", "\u06CC"), 0);
+}
+
+TEST(FrameworkShaper, TheLightFormKeepsTheOrderAndSkipsTags) {
+    EXPECT_EQ(PersianRichLabel::Fix("بد ب"), "\uFE91\uFEAA ب");
+    EXPECT_EQ(PersianRichLabel::Fix("ب abc د<b>"), "ب cba د<b>");
+}
+
+TEST(BadWords, AreFoundInDisguiseAndMatchedLiterally) {
+    BadWordsFinder::Initialize(std::vector<std::string>{" bad ", "", "a.c"});
+    for (const char* text : {"b.a_d", "so BAAD", "a.c"}) EXPECT_TRUE(BadWordsFinder::HasBadWord(text)) << text;
+    for (const char* text : {"badge", "abc"}) EXPECT_FALSE(BadWordsFinder::HasBadWord(text)) << text;
+    EXPECT_EQ(BadWordsFinder::Censore("a b-a-d day", "***"), "a *** day");
+}
+
+class Localisation : public tests::EngineTest {
+protected:
+    Localisation() {
+        AddAsset("Configs/ResourceFiles", R"(
+files:
+  - {path: Late, dire: localkit/more/, ids: [7]}
+  - {path: Broken, dire: LocalKit/, ids: [2]}
+  - {path: Early, dire: LocalKit/}
+  - {path: Stranger, dire: LocalKitExtra/, ids: [9]})");
+        Write("Early",
+              R"({"greet": ["Hi"], "gold": ["{0} gold", "{0} زر"], "long": ["", "یک دو سه چهار پنج شش هفت"]})");
+        Write("Broken", "[");
+        Write("Late", R"({"greet": ["Hello", "درود"]})");
+        Write("Stranger", R"({"greet": ["Boo"]})");
+        tests::ExpectError("JSON");
+        LocalKit::OnRuntimeInitialize();
+    }
+
+    static void Write(const std::string& name, std::string_view json) {
+        std::ofstream(tests::ScratchFolder() / "assets" / (name + ".json")) << json;
+    }
+};
+
+TEST_F(Localisation, LoadsTheIndexedFilesInOrderAndRemembersTheLanguage) {
+    EXPECT_EQ(LocalKit::Get("greet"), "Hello");
+    EXPECT_EQ(LocalKit::Get("unknown"), "unknown");
+    EXPECT_EQ(ResourceFiles::FindAll("LocalKit", false).size(), 2);
+
+    LocalKit::SetLanguageIndex(2, true);
+    EXPECT_EQ(LocalKit::Get("greet"), "greet");
+    EXPECT_EQ(Settings::GetInt("LocalKit.Index"), 2);
+    EXPECT_EQ(Settings::GetInt("LocalKit.Rtl"), 1);
+}
+
+TEST_F(Localisation, TextsFollowTheLanguageWrapFromTheRightAndFitTheirRectangle) {
+    const auto root = Make(R"(
+Root:
+  size: 400
+  children:
+    Gold: {Label: {align: left}, Quorix.LocalTextUi: {stringKey: gold, displayText: ., autoRtl: true, autoWidth: true}}
+    Long: {size: [90, 10], Label: {wrap: true}, Quorix.LocalTextUi: {stringKey: long, displayText: ., autoHeight: true}})");
+    const auto gold = root->Find("Gold")->GetComponent<Label>();
+    const auto paragraph = root->Find("Long")->GetComponent<Label>();
+    gold->GetComponent<LocalText>()->SetFormatedText({5});
+    EXPECT_EQ(gold->Text(), "5 gold");
+
+    LocalKit::SetLanguageIndex(1, true);
+    tests::Frames::Step(2);
+    EXPECT_EQ(gold->Text(), ShapeText("5 زر", true));
+    EXPECT_EQ(gold->GetAlignment().share.x, 1);
+    EXPECT_FLOAT_EQ(gold->Area().width, gold->PreferredWidth());
+
+    const auto lines = support::Split(paragraph->Text(), '\n');
+    EXPECT_THAT(lines.front(), testing::EndsWith(ShapeText("یک", true)));
+    for (const auto& line : lines) EXPECT_LE(TextLayout::PreferredWidth(line, paragraph->Settings()), 90);
+    EXPECT_FLOAT_EQ(paragraph->Area().height, paragraph->PreferredHeight());
+}
+
+TEST_F(Localisation, AnInputFieldShowsAShapedCopyOfWhatIsTyped) {
+    const auto field =
+        Make("F: {size: 200, InputField: {label: ./T}, Quorix.UIPersianInputField: {}, children: {T: {Label: {}}}}");
+    field->GetComponent<InputField>()->SetText(" \"لا\" ");
+    const auto labels = field->GetComponentsInChildren<Label>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->color.a, 0);
+    EXPECT_EQ(labels[1]->Text(), "'\uFEFB'");
+}
+
+}  // namespace
+}  // namespace Quorix
