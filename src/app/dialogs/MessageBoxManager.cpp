@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/dialogs/UINotificationBox.h"
+#include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUIManager.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/session/Network.h"
@@ -71,7 +72,12 @@ Ref<Popup_InputBox> MessageBoxManager::ShowInputBox(int title, std::string defau
                                                     Callback callback, float width, float height) {
     const auto box =
         Show(DialogType::InputBox, title > 0 ? title : 100090, std::move(callback), width, height).As<Popup_InputBox>();
-    return box ? box->SetDefaultText(std::move(defaultText))->SetSingleLine(singleLine) : nullptr;
+    return box ? box->SetSingleLine(singleLine)->SetDefaultText(std::move(defaultText)) : nullptr;
+}
+
+Ref<Popup_TrainingBox> MessageBoxManager::ShowTrainingBox(const TrainingHint& hint) {
+    const auto box = Base::guiManager().OpenPopup<Popup_TrainingBox>(ProtoformOf(DialogType::TrainingBox));
+    return box ? box->Setup(hint) : nullptr;
 }
 
 Ref<UINotificationBox> MessageBoxManager::ShowNotificonBox(const std::string& text) {

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "app/dialogs/Popup_MessageBox.h"
+#include "app/hints/Popup_MessageHint.h"
 #include "support/Describe.h"
 
 namespace Lumo::Tarvelund {
 
+namespace GameClient {
+struct TrainingHint;
+}
+class Popup_TrainingBox;
 class UINotificationBox;
 
 // The scene's list of dialogs, and the operations that show them. Texts are given shaped, or as string numbers.
@@ -90,6 +94,13 @@ public:
                                             float width, float height);
     // A toast. The same text is not shown again while it is the newest one.
     static Ref<UINotificationBox> ShowNotificonBox(const std::string& text);
+    static Ref<Popup_TrainingBox> ShowTrainingBox(const TrainingHint& hint);
+
+    // Gives the first box of the hint, or none if its conditions do not hold. There are no hints in a lesson or at
+    // the end of a match, nor over a popup unless it is forced.
+    static Ref<Popup_MessageBox> ShowHint(DialogType type, const HintPreview& preview = {}, bool force = false);
+    // The same for a hint that nobody asked for: only for a beginner who has not seen it yet.
+    static Ref<Popup_MessageBox> ShowHintOnce(DialogType type, const HintPreview& preview = {});
 
 private:
     void OnCreate() override { dialogList = dialogs; }

@@ -5,6 +5,7 @@
 #include "app/helpers/GeneralEM.h"
 #include "app/helpers/TransformEM.h"
 #include "app/sound/SoundManager.h"
+#include "app/widgets/UIPersianInputField.h"
 #include "battle/commands/CommandManager.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
@@ -69,10 +70,13 @@ void Popup_MessageBox::SetPanelSize(float width, float height) {
     panel->SetSizeDelta(Vec2(width, height) / panel->LocalScale().x);
 }
 
+// Only a message that does not fit even in smaller letters grows, and so scrolls.
 void Popup_MessageBox::SetMessage(const BoxText& text) {
+    const auto fitter = lable->GetComponent<SizeFitter>();
+    if (fitter) fitter->SetEnabled(false);
     GeneralEM::SetText(*lable, text.shaped);
-    if (const auto fitter = lable->GetComponent<SizeFitter>())
-        fitter->SetEnabled(lable->CurrentLayout().Lines().size() > 2);
+    const TextLayout& layout = lable->CurrentLayout();
+    if (fitter) fitter->SetEnabled(layout.Lines().size() > 2 && layout.Overflows());
 }
 
 Ref<Popup_MessageBox> Popup_MessageBox::SetTargetCanvas(std::string_view canvasName) {
@@ -104,14 +108,21 @@ void Popup_MessageBox::SetHeader(Ref<Label> label, Ref<Label> other, std::string
     if (!scroll || (other && !other->Text().empty())) return;
     RectTransform& area = *scroll->rectTransform();
     TransformEM::SetAnchordHeight(area, area.SizeDelta().y - 20);
+    RectTransform& message = *lable->rectTransform();
+    TransformEM::SetAnchordHeight(message, area.Size().y);
+    SetMessage(lable->Text());
 }
 
 Ref<RectTransform> Popup_MessageBox::AppendProtoform(std::string_view path) {
     return Instantiate(Assets::LoadTemplate(path), panel->sceneItem())->rectTransform();
 }
 
-void Popup_MessageBox::Close(bool ok) {
+void Popup_MessageBox::StopVoice() {
     audioSource = SoundManager::StopPlayer(audioSource);
+}
+
+void Popup_MessageBox::Close(bool ok) {
+    StopVoice();
     if (const auto queue = CommandManager::Instance()) queue->stopUpdate = false;
     GUI_Popup::Back();
     if (const auto callback = std::exchange(onCallback, nullptr)) callback(ok);
@@ -123,6 +134,7 @@ Ref<Popup_InputBox> Popup_InputBox::SetDefaultText(std::string text) {
 }
 
 Ref<Popup_InputBox> Popup_InputBox::SetSingleLine(bool singleLine) {
+    inputField->GetComponent<UIPersianInputField>()->singleLine = singleLine;
     inputField->SetMultiline(!singleLine);
     return this;
 }
@@ -158,6 +170,16 @@ Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::SetPosition(float x, flo
 Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::SetArrow(float x, float y, float rotation) {
     arrow->SetAnchoredPosition({x, y});
     arrow->SetLocalEulerAngles({0, 0, rotation});
+    arrow->sceneItem().SetActive(true);
+    return this;
+}
+
+Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::PlaceBelow(const RectTransform& subject) {
+    const Rect area = TransformEM::AreaIn(*rectTransform(), subject);
+    const float arrowLength = arrow->Size().x;
+    SetArrow(area.Center().x, area.y - arrowLength / 2, 270);
+    SetPosition(area.Center().x, area.y - arrowLength * 0.8f - panel->Size().y / 2);
+    TransformEM::KeepInside(*panel, *rectTransform());
     return this;
 }
 

@@ -50,6 +50,7 @@ public:
 protected:
     void SetPanelSize(float width, float height);
     void SetMessage(const BoxText& text);
+    void StopVoice();
     // Also resumes the battle's playback, whoever paused it.
     void Close(bool ok);
 
@@ -93,8 +94,11 @@ public:
 
     Ref<Popup_MessageBox> Setup(const BoxText& text, MessageBoxCallback callback, float width, float height) override;
     Ref<Popup_MessageBoxAutoHide> SetSize(float width, float height);
+    // From the centre of the screen. The arrow shows once it is placed; with a rotation of 0 it points left.
     Ref<Popup_MessageBoxAutoHide> SetPosition(float x, float y);
     Ref<Popup_MessageBoxAutoHide> SetArrow(float x, float y, float rotation);
+    // Hangs the box under a rectangle of the page, wherever the language and the screen's shape have put that.
+    Ref<Popup_MessageBoxAutoHide> PlaceBelow(const RectTransform& subject);
 };
 
 }  // namespace Lumo::Tarvelund

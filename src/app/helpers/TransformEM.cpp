@@ -92,6 +92,20 @@ Vec2 TransformEM::ScreenPosition(const SceneItem& item) {
     return WorldToScreen(item.transform().Position(), canvas ? canvas->ViewCamera() : Camera::Main());
 }
 
+Rect TransformEM::AreaIn(const RectTransform& space, const RectTransform& rect) {
+    const Rect onScreen = ScreenRectOf(rect);
+    const auto camera = Canvas::Of(space.sceneItem())->ViewCamera();
+    const auto toLocal = [&](Vec2 point) { return ScreenToLocal(space, point, camera).value_or(Vec2(0)); };
+    return Rect::FromCorners(toLocal(onScreen.Min()), toLocal(onScreen.Max()));
+}
+
+void TransformEM::KeepInside(RectTransform& rect, const RectTransform& bounds) {
+    const Vec2 lowest = bounds.LocalRect().Min() - rect.LocalRect().Min();
+    const Vec2 highest = bounds.LocalRect().Max() - rect.LocalRect().Max();
+    const Vec3 position = rect.LocalPosition();
+    rect.SetLocalPosition({glm::min(glm::max(Vec2(position), lowest), highest), position.z});
+}
+
 void TransformEM::LookAt2D(RectTransform& rect, Vec2 target) {
     const Vec2 way = target - rect.AnchoredPosition();
     rect.SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
