@@ -21,6 +21,7 @@
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
+#include "battle/board/Board.h"
 
 namespace Lumo::Tarvelund {
 
@@ -41,6 +42,10 @@ Network& Base::network() {
 
 GUIManager& Base::guiManager() {
     return *GUIManager::Instance();
+}
+
+Ref<Board> Base::board() {
+    return Board::Instance();
 }
 
 Ref<GestureManager> Base::gesture() {

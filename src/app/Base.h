@@ -12,6 +12,7 @@ struct RaycastHit;
 
 namespace Lumo::Tarvelund {
 
+class Board;
 class Game;
 class GestureManager;
 class GUIManager;
@@ -28,6 +29,7 @@ public:
     static Network& network();
     static GUIManager& guiManager();
     static Ref<GestureManager> gesture();
+    static Ref<Board> board();
 
     // The item's own flag, whatever its parents do.
     virtual bool Visible() const { return sceneItem().ActiveSelf(); }

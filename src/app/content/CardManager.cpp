@@ -6,6 +6,7 @@
 #include "app/helpers/Factory.h"
 #include "app/helpers/TransformEM.h"
 #include "app/sound/SoundManager.h"
+#include "battle/board/Card.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +63,22 @@ Ref<T> CloneProtoform(Ref<SceneItem> protoform, const CardSpec& spec) {
     return nullptr;
 }
 
+void SetDefaultParams(Card& card, const CardSpec& spec) {
+    card.code = spec.code;
+    card.type = spec.type;
+    card.face.SetText(spec.code);
+    card.attack.SetCurrent(spec.damage);
+    card.energy.SetCurrent(spec.energy);
+    card.health.SetCurrent(spec.health);
+    card.health.SetMax(spec.health);
+    card.displayName.SetText(spec.name());
+    card.displayDesc.SetText(spec.desc());
+    card.displayMagicDesc.SetText(card.displayDesc.Text());
+    card.className.SetText(spec.Class());
+    card.keywordsHint = spec.keywordsHint;
+    card.SetParam("rarity", spec.code, false);
+}
+
 void PutInCell(UICard& card, Ref<SceneItem> cellProtoform) {
     card.parent = Instantiate(cellProtoform);
     const auto holder = TransformEM::FindChildRecursive(*card.parent, "CardHolder");
@@ -115,6 +132,15 @@ const CardSpec* CardManager::GetSpecByCode(std::string_view code) {
     if (const auto found = std::ranges::find(specs, trimmed, &CardSpec::code); found != specs.end()) return &*found;
     support::Log::Error("Card spec is null! Code: " + trimmed);
     return nullptr;
+}
+
+Ref<Card> CardManager::CreateCard(std::string_view code) {
+    const CardSpec* spec = GetSpecByCode(code);
+    const auto card = spec ? CloneProtoform<Card>(Config().cardProtoform3D, *spec) : nullptr;
+    if (!card) return nullptr;
+    card->sceneItem().SetName(spec->code);
+    SetDefaultParams(*card, *spec);
+    return card;
 }
 
 Ref<UICard> CardManager::CreateUICard(std::string_view code, Ref<SceneItem> cardParent) {

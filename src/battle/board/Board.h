@@ -34,6 +34,9 @@ public:
     Ref<BoardSlot> oppDesk;
     Ref<BoardSlot> ownDesk;
     Ref<BoardSlot> ownHand;
+    // Where new cards come from.
+    Vec3 ownDeck{0};
+    Vec3 oppDeck{0};
 
     bool waitForRespond = false;  // A move was sent, and no message has come since.
     bool canHandleInput = true;
@@ -94,6 +97,8 @@ public:
 
     // Input.
 
+    // The battle has begun, and nothing has taken the place of its page.
+    static bool IsInPlay();
     void EndTurn(std::string_view text = {});
     void ReleasePickedCard();
     Ref<BoardItem> FindTargetToAttack(const Card& attacker) const;
@@ -107,7 +112,9 @@ private:
     void OnStart() override;
     void OnFrame() override;
     Ref<Card> MakeCard(std::string_view code, CompetSide side, int ingameId);
-    void OpponentIsThinking();
+    Ref<Card> FindLiving(std::string_view code, int ingameId) const;
+    void Discard(Ref<Card> card, float delay);
+    Routine OpponentIsThinking();
 
     void HandleInput();
     void PickUp();

@@ -13,6 +13,7 @@ struct CardStatus;
 class Card;
 
 // A hand or a desk. It keeps its cards in order, tells each where it belongs, and opens a gap under a dragged card.
+// A location counts living cards only, as the server does.
 class BoardSlot : public Base {
 public:
     CardState cardsState = CardState::InHand;
@@ -25,7 +26,7 @@ public:
 
     // The gap counts while it is open.
     int Count() const { return static_cast<int>(items.size()); }
-    // From left to right.
+    // The living ones, from left to right.
     std::vector<Ref<Card>> Cards() const;
     bool IsCardExist(Ref<Card> card) const;
     float itemWidth() const;
@@ -37,7 +38,7 @@ public:
     void Clear(std::span<const CardStatus> statuses);
 
     // The row closes up behind a card of its own. For another it asks for a gap, which lasts for one layout, and gives
-    // its index; -1 when there is none.
+    // its location; -1 when there is none.
     int DragCard(Vec3 point, Ref<Card> card);
     // Takes a card of its own back, or puts another into the gap that was asked for and gives that index.
     int DropCard(Ref<Card> card);
@@ -49,11 +50,16 @@ private:
         bool visible = true;
         Ref<Card> card;
         bool isGap = false;
+
+        bool IsLiving() const;
     };
 
     void OnStart() override;
     SlotItem* Find(Ref<Card> card);
     int VisibleCount() const;
+    // How many living cards lie to the left of an entry.
+    int LocationOf(int index) const;
+    float PlaceOf(int index, int count) const;
     void UpdatePositions();
 
     std::vector<SlotItem> items;

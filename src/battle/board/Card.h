@@ -32,6 +32,8 @@ public:
     CardState state = CardState::Null;
     Ref<Draggable> dragScript;  // The one on the same item, unless the template says otherwise.
     std::string keywordsHint;
+    // It keeps its place while it dies, but the server counts it no more.
+    bool isDying = false;
 
     float speed = 5;
     MovementMode movementMode = MovementMode::Accelerated;

@@ -22,6 +22,8 @@ public:
     bool Pickup();
     bool Picked() const { return picked; }
     void SetPicked(bool value);
+    // Lets go of it, without a move.
+    void Drop();
 
     void StartPreview(bool showQuickHelp);
     void StopPreview();
@@ -32,7 +34,6 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void Follow();
-    void Drop();
 
     bool picked = false;
 };

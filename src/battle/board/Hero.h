@@ -6,6 +6,7 @@ namespace Lumo::Tarvelund {
 
 class HeroAbility;
 class SoundPlayer;
+class Sticker;
 
 // One side's hero, who also stands for that side's energy and deck. The minimum of its energy is what is locked this
 // turn, and the maximum is the cost of the card that the player is holding.
@@ -27,10 +28,12 @@ public:
     // Two of the heroes' other faces bring an icon of their own.
     int HandelHeroSkinSpecificAbilityIcon(int index) const;
     void DisplayRemainedCards();
+    void ShowSticker(Ref<Sticker> sticker);
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    bool SetOwnParam(std::string_view param, int value, bool showEffect);
     void HandleLowHealth(int newHealth);
 
     Ref<SoundPlayer> lowHealthAudio;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/Base.h"
+#include "app/widgets/UIEventTrigger.h"
 
 namespace Lumo::Tarvelund {
 
 // The control beside a hero: a tap uses the hero's ability, and a long press explains it.
-class HeroAbility : public Base {
+class HeroAbility : public UIEventTrigger {
 public:
     static inline bool Disbaled = false;  // The match is played without abilities.
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "support/Format.h"
+#include "battle/board/Board.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -18,7 +19,10 @@ bool IsInUse(int button) {
 
 }  // namespace
 
-DESCRIBE_COMPONENT(GestureManager, Component) {}
+DESCRIBE_COMPONENT(GestureManager, Component) {
+    // So the board hears of a release before the card that is held.
+    type.StepsBefore<Board>();
+}
 DESCRIBE_COMPONENT(Gesture_Base, Component) {}
 
 Ref<GestureManager> GestureManager::Instance() {

@@ -23,6 +23,7 @@ struct State {
     double now = 0;
     double unscaledNow = 0;
     float delta = 0;
+    float smoothDelta = 0;
     float unscaledDelta = 0;
     float scale = 1;
     std::int64_t frames = 0;
@@ -41,6 +42,10 @@ float Now() {
 
 float Delta() {
     return TheState().delta;
+}
+
+float SmoothDelta() {
+    return TheState().smoothDelta;
 }
 
 float Scale() {
@@ -85,6 +90,7 @@ void BeginFrame() {
     const double reading = state.clock->Seconds();
     state.unscaledDelta = std::min(static_cast<float>(reading - state.lastFrame), longestFrame);
     state.delta = state.unscaledDelta * state.scale;
+    state.smoothDelta += (state.delta - state.smoothDelta) * 0.2f;
     state.lastFrame = reading;
     state.unscaledNow += state.unscaledDelta;
     state.now += state.delta;

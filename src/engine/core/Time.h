@@ -26,6 +26,8 @@ inline constexpr float longestFrame = 1.0f / 3;
 // Game time: it stands still within a frame, and runs at Scale().
 float Now();
 float Delta();
+// Delta, evened out over the last few frames.
+float SmoothDelta();
 float Scale();
 void SetScale(float scale);
 

@@ -11,6 +11,7 @@
 #include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "support/Text.h"
+#include "battle/board/Board.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -43,6 +44,19 @@ bool ShowFatalError(Error error) {
     }
 }
 
+void ReactOnBoard(Board& board, Error error) {
+    if (error == Error::FirstAttackToDefender) return board.ShowOpponentDefenders();
+    if (error == Error::TrainingDisobedience) {
+        board.SetCurTurn(CompetSide::Own);
+        return board.ShowHighLightedCards();
+    }
+    // The server knows of no such match.
+    Popup_MessageBox::Show(BoxText(error), 400, 150, [](bool) {
+        CommandManager::Instance()->ClearAllCommand();
+        Game::LoadMenu("GUI_MainMenu");
+    });
+}
+
 // Gives whether the message is to go no further.
 bool ReactTo(Error error) {
     using enum Error;
@@ -58,10 +72,13 @@ bool ReactTo(Error error) {
         case CantAttack:
         case AttackerIsFreezed:
         case CanUseMagic1TimeInARound:
-        case FirstClearLastPurchase:
+        case FirstClearLastPurchase: return true;
+
         case NoSuchRequestExist:
         case FirstAttackToDefender:
-        case TrainingDisobedience: return true;
+        case TrainingDisobedience:
+            if (const auto board = Board::Instance()) ReactOnBoard(*board, error);
+            return true;
 
         // The board may no longer be what the server has.
         case ProcessError:

@@ -12,6 +12,7 @@
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
+#include "battle/board/Board.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -37,6 +38,7 @@ void NetResultParser::OnFrame() {
     const auto message = network().PeekMessage();
     if (!message) return;
     LastMessage = *message;
+    if (const auto board = Board::Instance(); board && Game::IsInGame()) board->waitForRespond = false;
     LogMessage(*message);
     ConvertToCommand(*message);
 }
@@ -72,6 +74,9 @@ void NetResultParser::ProcessReply(const ParseResult& data) {
             if (const auto* decks = data.Value<std::vector<Preset>>()) game().player.SetPresets(*decks);
             return;
         case ReadyToPlayResponse: return ProcessReadyToPlayResponse(data);
+        case GeneralBoardArrangement: return ProcessGeneralBoardArrangement(data);
+        case LastEvent: return ProcessLastEvent(data);
+        case TargetList: return ProcessTargetList(data);
         case RandomPlay:
             if (data.ObjectValue) Game::LoadGame(false);
             return;

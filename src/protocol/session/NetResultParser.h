@@ -5,6 +5,10 @@
 
 namespace Lumo::Tarvelund {
 
+namespace GameClient {
+struct GameAction;
+}
+
 // The dispatcher. Each frame it takes one server message, offers it to whoever waits for it, gives errors their
 // standard reaction, and acts on what nobody asked for. While it is disabled, messages stay in their queue.
 class NetResultParser : public Base {
@@ -13,6 +17,8 @@ public:
     static ParseResult LoginRespondData;
 
     void ConvertToCommand(const ParseResult& data);
+    // Turns one battle event into its commands.
+    static void ProcessAction(const GameAction& event);
     // Applies the standard reaction. True when the message is to go no further.
     static bool ThereIsError(std::optional<Error> error);
 
@@ -33,6 +39,10 @@ private:
     void OpenFirstPage();
     static void ProcessReadyToPlayResponse(const ParseResult& data);
     static void ProcessGetConstantVariablesResponse(const ParseResult& data);
+
+    static void ProcessGeneralBoardArrangement(const ParseResult& data);
+    static void ProcessLastEvent(const ParseResult& data);
+    static void ProcessTargetList(const ParseResult& data);
 
     // What the last login found the player in the middle of; the next profile leads back there.
     bool loginResponseUserWasPlaying = false;

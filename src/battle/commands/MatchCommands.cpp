@@ -1,0 +1,142 @@
+#include "battle/commands/MatchCommands.h"
+
+#include "app/content/CardManager.h"
+#include "app/content/HeroManager.h"
+#include "app/dialogs/UINotificationBox.h"
+#include "app/navigation/GUIManager.h"
+#include "app/navigation/GUI_Loading.h"
+#include "app/root/Game.h"
+#include "app/sound/SoundManager.h"
+#include "battle/board/Board.h"
+#include "battle/gestures/GestureManager.h"
+#include "battle/screens/hud/GUI_SelectTarget.h"
+#include "battle/screens/opening/Popup_FirstArrangement.h"
+#include "battle/screens/opening/Popup_VersusScreen.h"
+#include "battle/screens/result/GUI_WinLoss.h"
+#include "engine/scene/Scene.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using AudioType = SoundPlayer::AudioType;
+
+std::shared_ptr<Sprite> VersusImage(const Player& player, int forcedPicture) {
+    if (forcedPicture > 0) return HeroManager::GetAltVersusImage(forcedPicture);
+    return HeroManager::GetHeroVersusImage(player.CurrentHero(), player.CurrentHeroFace());
+}
+
+std::span<const CardStatus> HandOf(const Status& side) {
+    return side.OnTheHandCardStatus ? *side.OnTheHandCardStatus : std::span<const CardStatus>();
+}
+
+void Hush() {
+    for (const AudioType type : {AudioType::Sound, AudioType::Music, AudioType::Ambient}) SoundManager::StopPlayers(type);
+}
+
+}  // namespace
+
+void Command_WaitForBoard::Do() {
+    if (Scene::Name() != "main") Game::LoadGame();
+}
+
+void Command_WaitForBoard::Update() {
+    if (!Board::Instance() || !GUIManager::Instance() || !CardManager::Instance()) return;
+    Game::Door().Open(1);
+    ParseBoardStatus();
+    Done();
+}
+
+void Command_ShowVersus::Do() {
+    if (!gbs.ShowVs) return Done();
+    GUIManager& gui = Base::guiManager();
+    if (gui.CurrentPopup().As<Popup_VersusScreen>()) return;
+    gui.OpenPopup<Popup_VersusScreen>()->Setup(VersusImage(Base::game().player, gbs.ForcedOurCommanderPic),
+                                               VersusImage(Base::game().opponent, gbs.ForcedOppCommanderPic));
+    SoundManager::StopPlayers(AudioType::Music);
+    SoundManager::PlaySound("Sounds/OppFound", 2);
+    SoundManager::PlaySound("Sounds/Versus", 3);
+}
+
+void Command_ShowVersus::Update() {
+    delay -= Time::Delta();
+    if (delay <= 0) Done();
+}
+
+Command_FirstArrange::Command_FirstArrange(bool showPage, GeneralBoardState boardState) : Command_BoardState(std::move(boardState)) {
+    if (const auto popup = Scene::Single<Popup_FirstArrangement>()) {
+        popup->Dismiss();
+        Done();
+    } else {
+        display = showPage;
+    }
+}
+
+void Command_FirstArrange::Do() {
+    Done();
+    if (!display || Game::IsFinishing()) return;
+    const BoardState& board = currState.State.value();
+    Base::guiManager().OpenPopup<Popup_FirstArrangement>()->Setup(HandOf(board.OpponentStatus), HandOf(board.MyStatus));
+}
+
+void Command_BeginGame::Do() {
+    Done();
+    const auto board = Board::Instance();
+    if (!board) return;
+    Game::BeginGame();
+    board->canHandleInput = true;
+    board->waitForRespond = false;
+    board->VerifyCardsEnergy();
+    SoundManager::StopPlayers(AudioType::Music);
+    SoundManager::PlayAmbient(0);
+}
+
+void Command_SelectTarget::Do() {
+    if (Board::Instance() && GUI_SelectTarget::SetCards(cardsNumber)) {
+        return Base::guiManager().OpenPage<GUI_SelectTarget>([](Ref<GUI_SelectTarget> page) { page->Begin(); }, false);
+    }
+    UINotificationBox::Show(102710);
+    Done();
+}
+
+void Command_SelectTarget::Update() {
+    const auto gui = GUIManager::Instance();
+    if (gui && gui->IsSwitching()) return;
+    const auto page = gui ? gui->CurrentPage<GUI_SelectTarget>() : nullptr;
+    if (!page || !page->IsOpen()) Done();
+}
+
+void Command_ShowMessageBox::Do() {
+    box_ = Popup_MessageBox::Show(messageId, width, height);
+}
+
+void Command_ShowMessageBox::Update() {
+    if (!box_) Done();
+}
+
+void Command_Surrendered::Update() {
+    const auto board = Board::Instance();
+    if (!board) return;
+    Done();
+    if (!isWinner || board->oppHero->health.Cur() <= 0) return;
+    // Closing the box lets the queue go on.
+    CommandManager::Instance()->stopUpdate = true;
+    Popup_MessageBox::Show(100986, 500, 200)->SetCloseTime(5);
+}
+
+Command_GameFinished::Command_GameFinished(bool /*winner*/) {}
+
+void Command_GameFinished::Do() {
+    Base::guiManager().ClosePopup(true);
+    Hush();
+}
+
+void Command_GameFinished::Update() {
+    if (Base::guiManager().CurrentPopup()) return;
+    Base::gesture()->ReleaseAllTouchs();
+    duration -= Time::Delta();
+    if (duration >= 0) return;
+    Base::guiManager().OpenPage<GUI_WinLoss>({}, false);
+    Done();
+}
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,24 @@
+#include "battle/commands/PacingCommands.h"
+
+#include "app/root/Game.h"
+#include "battle/board/Board.h"
+#include "engine/core/Random.h"
+#include "protocol/session/Network.h"
+
+namespace Lumo::Tarvelund {
+
+void Command_Delay::Start(Board&) {
+    if (MaxDelay <= 0) return Done();
+    duration = static_cast<float>(Random::Range(0, MaxDelay));
+}
+
+void Command_OpponentThinking::Start(Board& board) {
+    if (!Network::IsConnected() || !Game::IsBegan() || !board.IsOpponentTurn() || !card || !card->IsInHand()) return Done();
+    card->positionOffset.y = offSet;
+}
+
+void Command_OpponentThinking::Finish(Board&) {
+    if (card) card->positionOffset.y = 0;
+}
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,254 @@
+// What the dispatcher makes of a battle's messages: commands, in the order of the events.
+
+#include "app/helpers/CustomDebug.h"
+#include "app/navigation/GUIManager.h"
+#include "app/root/Game.h"
+#include "battle/board/Board.h"
+#include "battle/board/HeroAbility.h"
+#include "battle/commands/CardCommands.h"
+#include "battle/commands/CombatCommands.h"
+#include "battle/commands/Command_Effect.h"
+#include "battle/commands/MatchCommands.h"
+#include "battle/commands/PacingCommands.h"
+#include "battle/commands/TurnCommands.h"
+#include "battle/gestures/GestureManager.h"
+#include "battle/presentation/scenery/BoardBackground.h"
+#include "battle/presentation/values/VisualParam_Type.h"
+#include "battle/screens/result/GUI_Rewards.h"
+#include "bridge/glue/AnalyticsManager.h"
+#include "protocol/session/NetResultParser.h"
+#include "support/Log.h"
+#include "support/Numbers.h"
+#include "support/Text.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using support::ParseInt;
+using support::ToInt;
+using Rewards = GUI_Rewards::Rewards;
+using enum Action;
+
+constexpr CompetSide Own = CompetSide::Own;
+constexpr CompetSide Opp = CompetSide::Opp;
+
+template <class T, class... Arguments>
+void Queue(Arguments&&... arguments) {
+    CommandManager::Queue<T>(std::forward<Arguments>(arguments)...);
+}
+
+// These throw for an event whose value is not what its kind calls for, which drops the rest of the message.
+
+const std::string& TextOf(const GameAction& event) {
+    return std::get<std::string>(event.Value);
+}
+
+int ReadNumber(const GameAction& event, int index, int length) {
+    return ParseInt(support::Substring(TextOf(event), index, length));
+}
+
+std::string ReadString(const GameAction& event, int index) {
+    return std::string(support::Substring(TextOf(event), index));
+}
+
+// An event that sets one value. A card's begins with the card's number; a hero's is only the value.
+struct ParamEvent {
+    Action action;
+    const char* param;
+    std::optional<int> hero = {};
+};
+
+constexpr ParamEvent paramEvents[]{
+    {DecreaseCardDamage, "damage"},
+    {IncreaseCardDamage, "damage"},
+    {SetDamage, "damage"},
+    {DecreaseCardHelath, "health"},
+    {IncreaseCardHealth, "health"},
+    {SetHealth, "health"},
+    {DecreaseCardMaxHealth, "maxHealth"},
+    {IncreaseCardMaxHealth, "maxHealth"},
+    {SetMaxHealth, "maxHealth"},
+    {DecreaseCardEnergy, "energy"},
+    {IncreaseCardEnegry, "energy"},
+    {AddArmor, "armor"},
+    {DecreaseArmor, "armor"},
+    {DecreaseCommanderEnergy, "energy", Board::ownHeroId},
+    {IncreaseCommanderEnergy, "energy", Board::ownHeroId},
+    {OpponentDecreaseEnergy, "energy", Board::oppHeroId},
+    {OpponentIncreaseEnegry, "energy", Board::oppHeroId},
+    {SetOverLoad, "overload", Board::ownHeroId},
+    {OpponentSetOverLoad, "overload", Board::oppHeroId},
+    {SetAccumulatedEnergy, "overlock", Board::ownHeroId},
+    {OpponentSetAccumulatedEnergy, "overlock", Board::oppHeroId},
+    {SetNextTurnEnergy, "nextEnergy", Board::ownHeroId},
+    {OpponentSetNextTurnEnergy, "nextEnergy", Board::oppHeroId},
+};
+
+constexpr Action markEvents[]{Disable, Freeze, GiveDefender, LossHidden, GiveCounterStrike, GiveCharge, Freezed,
+                              LossCounterStrike, UnFreezed, GiveHidden, LossDefender, GiveWindFury, GivePoison, GiveEnable};
+
+void ProcessValueEvent(const GameAction& event) {
+    if (std::ranges::find(markEvents, event.Action) != std::end(markEvents)) return Queue<Command_Buff>(ReadNumber(event, 0, 2), event);
+    const auto known = std::ranges::find(paramEvents, event.Action, &ParamEvent::action);
+    if (known == std::end(paramEvents)) return;
+    if (known->hero) return Queue<Command_SetCardParam>(*known->hero, known->param, TextOf(event));
+    Queue<Command_SetCardParam>(ReadNumber(event, 0, 2), known->param, ReadString(event, 2));
+}
+
+void QueueAttack(int attacker, int target) {
+    if (Command_Attack::IsOppenentSide(attacker)) Queue<Command_Delay>();
+    Queue<Command_Attack>(attacker, target);
+}
+
+void QueueEffect(const EffectDescription& effect) {
+    if (!Base::game().settings.PlayEffects()) return;
+    std::vector<int> targets;
+    for (const std::string& target : effect.TargetCardNumbers) targets.push_back(ParseInt(target));
+    Queue<Command_Effect>(ParseInt(effect.CardNumber), std::move(targets), ParseInt(effect.EffectId));
+}
+
+void QueueConquest(const OnTheGroundCardSpec& card) {
+    const int number = ToInt(card.CardNumber, ToInt(card.Number));
+    if (number < 1) return support::Log::Info("Can't get card number from ConquestCard object");
+    Queue<Command_Conquest>(number, ParseInt(card.Position));
+}
+
+void QueueTheft(const StealedCardStatus& stolen, CompetSide thief) {
+    Queue<Command_StealCard>(stolen.OldCardNumber);
+    Queue<Command_CreateCard>(stolen.NewCardStatus, thief);
+}
+
+void QueueTurn(bool isOwn) {
+    if (const auto gestures = GestureManager::Instance(); gestures && isOwn) gestures->ReleaseAllTouchs();
+    Queue<Command_ChangeTurn>(isOwn ? Own : Opp);
+}
+
+// Without a winner, the match has timed out. The server repeats an end that may have been missed.
+void FinishGame(std::optional<CompetSide> winner) {
+    if (Game::IsFinishing()) return CustomDebug::LogWarning("Game.isFinishing is TRUE!");
+    Game::SetIsFinishing(true);
+    Base::game().player.winLastMatch = winner == Own;
+    Base::game().player.lossLastMatch = winner == Opp;
+    Base::guiManager().ClosePopup(true);
+    CommandManager::Instance()->stopUpdate = false;
+    if (winner) Queue<Command_Surrendered>(winner == Own);
+    Queue<Command_GameFinished>(winner == Own);
+    Rewards::Reset();
+}
+
+void SendLevelUpAnalyticEvent(int level) {
+    AnalyticsManager::Player::SendLevelUpEvent(level);
+}
+
+void ProcessLevelup(const LevelupStatus& levels) {
+    for (int level = levels.PreviousLevel; level < levels.CurrentLevel; ++level) SendLevelUpAnalyticEvent(level + 1);
+}
+
+Profile ProfileOf(const std::optional<FirstArrangementOpponentDesc>& opponent) {
+    Profile profile;
+    if (!opponent) return profile;
+    profile.Xp = opponent->Xp;
+    profile.PeriodicLeagueNumber = opponent->League;
+    profile.PeriodicSubLeagueNumber = opponent->SubLeague;
+    return profile;
+}
+
+}  // namespace
+
+void NetResultParser::ProcessAction(const GameAction& event) {
+    const GameActionValue& value = event.Value;
+    const auto card = [&] { return ReadNumber(event, 0, 2); };
+    const auto secondCard = [&] { return ReadNumber(event, 2, 2); };
+    using std::get;
+
+    switch (event.Action) {
+        // Cards.
+        case CreateCard: return Queue<Command_CreateCard>(get<CardStatus>(value), Own);
+        case OpponentCreateCard: return Queue<Command_CreateCard>(get<CardStatus>(value), Opp);
+        case SummonCard:
+        case SummonCardFromOpponentCard: return Queue<Command_SummonCard>(get<OnTheGroundCardStatus>(value), Own);
+        case OpponentSummonCard:
+        case OpponentSummonCardFromMyCard: return Queue<Command_SummonCard>(get<OnTheGroundCardStatus>(value), Opp);
+        case OpponentPlacedCard: Queue<Command_Delay>(); [[fallthrough]];
+        case PlaceCard: return Queue<Command_PlaceCard>(get<OnTheGroundCardSpec>(value));
+        case BackToHand: return Queue<Command_BackToHand>(card());
+        case ConquestCard:
+        case OpponentConquestCard: return QueueConquest(get<OnTheGroundCardSpec>(value));
+        case CopyCard: return Queue<Command_CopyCard>(secondCard(), card());
+        case SetCard: return Queue<Command_SetCard>(get<SetCardObject>(value));
+        case StealCard: return QueueTheft(get<StealedCardStatus>(value), Own);
+        case StealCardOppenent: return QueueTheft(get<StealedCardStatus>(value), Opp);
+        case ShowEnemyCard: return Queue<Command_ShowEnemyCards>(TextOf(event));
+        case ReplaceHero:
+        case OpponentReplaceHero: return Queue<Command_ReplaceHero>(card());
+        case DecreaseOwnDeckCount: return Queue<Command_DeckCount>(Own);
+        case DecreaseOppDeckCount: return Queue<Command_DeckCount>(Opp);
+
+        // Combat.
+        case AttackCard: return QueueAttack(card(), secondCard());
+        case Destroy: return Queue<Command_DestroyCard>(card(), "Strike");
+        case Ability: return QueueEffect(get<EffectDescription>(value));
+        case UseMagic:
+        case OpponentUseMagic:
+            if (const auto number = support::TryParse<int>(TextOf(event))) Queue<Command_UseMagic>(*number);
+            return;
+        case UseAbility: return Queue<Command_UseHeroAbility>(Own);
+        case OpponentUseAbility: return Queue<Command_UseHeroAbility>(Opp);
+        case CanAttackOnThisTurn: return Queue<Command_Buff>(ParseInt(get<std::vector<std::string>>(value).at(0)), event);
+
+        // Turns, and what the player is told.
+        case BeginTurn: return Queue<Command_BeginTurn>(ToInt(TextOf(event)));
+        case Turn: return QueueTurn(TextOf(event) == "0");
+        case Round: return Queue<Command_ChangeRound>(ParseInt(TextOf(event)));
+        case TurnTimeRound: return Queue<Command_TurnTimeRound>(get<GameClient::TurnTimeRound>(value));
+        case NoCardRemains: return Queue<Command_ShowMessageBox>(102713, 400, 150);
+        case CardsLimitInHand: return Queue<Command_ShowMessageBox>(102714, 400, 150);
+        case CommanderWillBeHittedNextTurn: return Queue<Command_ShowMessageBox>(102715, 400, 150);
+        case ResetHighLights:
+        case SetHighLight:
+        case SetTurnHighLight: return Queue<Command_HighLight>(event.Action, TextOf(event));
+
+        // The match and its end.
+        case MatchType: Game::matchType = get<GameClient::MatchType>(value); return;
+        case GameFinished: return FinishGame(TextOf(event) == "0" ? Own : Opp);
+        case TimeOut: return FinishGame(std::nullopt);
+        case VictoryReward:
+        case LoseReward: return Rewards::SetRewardArray(get<std::vector<RewardData>>(value));
+        case PayStoneForRestoreScore: Rewards::scoreArmor = ToInt(TextOf(event)); return;
+        case Levelup: return ProcessLevelup(get<LevelupStatus>(value));
+
+        default: return ProcessValueEvent(event);
+    }
+}
+
+void NetResultParser::ProcessLastEvent(const ParseResult& data) {
+    const auto* events = data.Value<std::vector<GameAction>>();
+    if (!events) return;
+    for (const GameAction& event : *events) ProcessAction(event);
+}
+
+void NetResultParser::ProcessTargetList(const ParseResult& data) {
+    if (const auto* numbers = data.Value<std::vector<std::string>>()) Queue<Command_SelectTarget>(*numbers);
+}
+
+void NetResultParser::ProcessGeneralBoardArrangement(const ParseResult& data) {
+    const auto* setup = data.Value<GeneralBoardState>();
+    if (!setup) return support::Log::Error("GeneralBoardArrangement.ObjectValue is null!");
+    if (!setup->State) return support::Log::Error("GeneralBoardState.State is null!");
+
+    Game::matchType = setup->matchType;
+    Game::gameModeType = setup->gameMode;
+    HeroAbility::Disbaled = !setup->ShowAbility;
+    VisualParam_Type::ShowEnergyIndicator = setup->ShowEnergy;
+    BoardBackgroundSelector::SetCurrentId(setup->GroundNumber);
+    Command_Delay::MaxDelay = setup->BotDelayInSeconds;
+    Command_BoardState::UpdatePlayers(*setup);
+    game().opponent.UpdateProfile(ProfileOf(setup->FirstOppDesc));
+
+    Queue<Command_WaitForBoard>(*setup);
+    Queue<Command_ShowVersus>(*setup);
+    Queue<Command_FirstArrange>(setup->ShowUnwanted, *setup);
+    Queue<Command_BeginGame>();
+}
+
+}  // namespace Lumo::Tarvelund
