@@ -55,6 +55,7 @@ public:
 
     // Whether the transport has done what it can, and is now waiting for the server or for the next request.
     bool IsAtRest() const;
+    bool HasQueuedFrames() const { return queue_.GetFirst().has_value(); }
 
     // Set once for each connection. The next one is not announced, nor any further one made, until it is cleared.
     std::atomic<bool> NewConnection = false;

@@ -55,6 +55,10 @@ bool IsConnected() {
     return Transport().IsConnected();
 }
 
+bool AwaitsAnswer() {
+    return Transport().HasQueuedFrames();
+}
+
 bool IsAtRest() {
     return Transport().IsAtRest();
 }

@@ -36,6 +36,8 @@ bool SyncSendMessage(const std::string& frame);
 bool IsConnected();
 // Nothing more will happen on the link until the server sends something or another request is made.
 bool IsAtRest();
+// A request is queued, or sent and not yet acknowledged.
+bool AwaitsAnswer();
 
 // A connection was made that the main thread has not seen yet. No further one is made until this is cleared.
 bool NewConnection();
