@@ -34,7 +34,6 @@ private:
     };
 
     void OnFrame() override;
-    void OnDestroy() override { ClearTargets(); }
     bool FollowTargets();
     void ChooseTouchedTarget();
     void RunTimer();

@@ -54,6 +54,7 @@ public:
 private:
     void OnStart() override;
     Routine Start();
+    void Redraw();
     void OnPresetAnswered(std::optional<Error> error);
     Routine EnterBattle();
     static bool IsSelectable(HeroType heroType);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/navigation/GUI_Page.h"
+#include "battle/screens/result/ResultPage.h"
 #include "protocol/payloads/EventRecords.h"
 
 namespace Lumo::Tarvelund {
 
 // Shows what the match paid, one reward after another, and then the way on.
-class GUI_Rewards : public GUI_Page {
+class GUI_Rewards : public ResultPage {
 public:
     // What the server said of the match that has just ended.
     class Rewards {
@@ -31,23 +31,17 @@ public:
     Ref<SceneItem> cardParentProtoform;
     Ref<SceneItem> rewardContainer;
     Ref<SceneItem> particleEffects;
-    Ref<SceneItem> backToBattle;
-    Ref<SceneItem> backToDefault;
     Ref<SceneItem> twiceStoneButton;
 
     // Empty for a kind that has no widget.
     Ref<RectTransform> CreateReward(const RewardData& rdata);
     void TwiceStone();
-    void BackToBattle();
-    void BackToDefault();
     void Back() override { BackToDefault(); }
 
 private:
     void OnStart() override;
     Routine ShowRewards();
     void AddReward(const RewardData& reward);
-    void ShowExit(bool playAgain);
-    void Leave(bool goToBattle);
 
     std::optional<RewardData> twiceStone;  // What a video would double.
 };

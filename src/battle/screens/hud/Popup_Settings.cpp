@@ -1,0 +1,87 @@
+#include "battle/screens/hud/Popup_Settings.h"
+
+#include "app/dialogs/MessageBoxManager.h"
+#include "app/root/Game.h"
+#include "battle/board/Board.h"
+#include "battle/commands/CommandManager.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Button.h"
+#include "protocol/session/Network.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+constexpr int reportQuestion = 102016;
+constexpr int surrenderQuestion = 102017;
+constexpr int leaveTrainingQuestion = 102018;
+
+void PausePlayback(bool paused) {
+    CommandManager::Instance()->stopUpdate = paused;
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(Popup_Settings, GUI_Popup) {
+    FIELDS(discord, twitch, reddit, telegramSupport, telegramChannel, instageram, facebook, surrenderButton,
+           exitTrainingButton, reportBadNameButton);
+    OPERATIONS(OnSurrending, OnExitTraining, ReportNickName);
+}
+
+void Popup_Settings::OnStart() {
+    if (Game::IsFinishing()) return Back();
+
+    const bool isAgainstStranger = Game::IsInChallenge() || Game::IsInTournament();
+    surrenderButton->sceneItem().SetActive(!Game::IsTraining());
+    exitTrainingButton->sceneItem().SetActive(Game::IsTraining());
+    reportBadNameButton->sceneItem().SetActive(isAgainstStranger && ReportedBadName.Get() != game().opponent.NickName());
+    if (Game::IsTraining()) PausePlayback(true);
+    SetUpLinks();
+}
+
+void Popup_Settings::SetUpLinks() {}
+
+void Popup_Settings::OnFrame() {
+    const auto duel = Board::Instance();
+    if (!Game::IsInGame() || !duel) return;
+    surrenderButton->interactable = !Game::IsTraining() && duel->IsPlayerTurn();
+    exitTrainingButton->interactable = Game::IsTraining() && duel->IsPlayerTurn();
+}
+
+void Popup_Settings::Back() {
+    GUI_Popup::Back();
+    if (Game::IsTraining()) PausePlayback(false);
+}
+
+void Popup_Settings::OnSurrending() {
+    AskToWithdraw(surrenderQuestion);
+}
+
+void Popup_Settings::OnExitTraining() {
+    AskToWithdraw(leaveTrainingQuestion);
+}
+
+void Popup_Settings::AskToWithdraw(int question) {
+    Back();
+    PausePlayback(true);
+    MessageBoxManager::ShowConfirmBox(question, DoOnSurrending, 500, 200);
+}
+
+void Popup_Settings::DoOnSurrending(bool onYes) {
+    PausePlayback(false);
+    if (!onYes) return;
+    CommandManager::Instance()->ClearAllCommand();
+    network().Withdraw();
+}
+
+void Popup_Settings::ReportNickName() {
+    auto onAnswer = [button = reportBadNameButton](bool yes) {
+        if (!yes) return;
+        const std::string nickname = game().opponent.NickName();
+        ReportedBadName.Set(nickname);
+        network().ReportBadName(ReportType::BadName, nickname, nickname);
+        if (button) button->sceneItem().SetActive(false);
+    };
+    MessageBoxManager::ShowConfirmBox(reportQuestion, onAnswer, 500, 200);
+}
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,58 @@
+#include "battle/screens/matchmaking/GUI_FindOpponent.h"
+
+#include "app/content/GameStringTable.h"
+#include "app/helpers/GeneralEM.h"
+#include "app/navigation/GUIManager.h"
+#include "app/navigation/GUI_Loading.h"
+#include "app/root/Game.h"
+#include "app/sound/SoundManager.h"
+#include "engine/core/Random.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Label.h"
+#include "protocol/session/NetResultParser.h"
+#include "support/Text.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+std::string WithAsciiDigits(std::string_view text) {
+    std::u32string characters = support::ToUtf32(text);
+    for (char32_t& character : characters) {
+        if (character >= U'\u0660' && character <= U'\u0669') character = character - U'\u0660' + U'0';
+    }
+    return support::ToUtf8(characters);
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(GUI_FindOpponent, GUI_Page) {
+    FIELDS(title, hintLabel, hintBaseStringId, hintCount);
+}
+
+void GUI_FindOpponent::Open(int titleStringId) {
+    guiManager().OpenPage<GUI_FindOpponent>([titleStringId](Ref<GUI_FindOpponent> page) { page->Setup(titleStringId); });
+}
+
+void GUI_FindOpponent::Setup(int titleStringId) {
+    title->SetText(GameStringTable::Get(titleStringId, true));
+}
+
+void GUI_FindOpponent::OnStart() {
+    Game::Door().Open(0);
+    const int hint = hintBaseStringId + Random::Range(1, hintCount);
+    GeneralEM::SetText(*hintLabel, WithAsciiDigits(GameStringTable::Get(hint, true)));
+    SoundManager::StopPlayers(SoundPlayer::AudioType::Music);
+    soundPlayer = SoundManager::PlaySound("Sounds/FindingOpp", 1, 1, true);
+}
+
+// Nothing may stand in the way of the match, except the news that the server is going down.
+void GUI_FindOpponent::OnFrame() {
+    const bool serverIsUpdating = NetResultParser::LastMessage.ProcessCode == ProcessCode::ServerUpdating;
+    if (!serverIsUpdating && guiManager().CurrentPopup()) guiManager().ClosePopup(true);
+}
+
+void GUI_FindOpponent::OnDestroy() {
+    SoundManager::StopPlayer(soundPlayer);
+}
+
+}  // namespace Lumo::Tarvelund
