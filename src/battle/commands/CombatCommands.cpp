@@ -38,12 +38,6 @@ constexpr MarkChange markChanges[]{
     {Action::GiveEnable, &Card::deactivated, false},
 };
 
-void ExplainAbility(const BoardItem& hero) {
-    const int type = static_cast<int>(HeroManager::GetHeroTypeFromCode(hero.code));
-    if (!Base::IsInRange(type, 1, 8)) return;
-    MessageBoxManager::ShowHintOnce(static_cast<DialogType>(static_cast<int>(DialogType::HeroAbility_Hunter) + type - 1));
-}
-
 }  // namespace
 
 bool Command_Attack::IsOppenentSide(int cardNumber) {
@@ -122,23 +116,15 @@ void Command_Buff::Start(Board& board) {
     if (const auto card = item.As<Card>()) SetMark(*card);
 }
 
-void Command_Buff::SetReadiness(const Board& board, BoardItem& item) const {
+void Command_Buff::SetReadiness(const Board&, BoardItem& item) const {
     const auto* texts = std::get_if<std::vector<std::string>>(&cardAction.Value);
     if (!texts || texts->size() < 2) return support::Log::Warning("Action.CanAttackOnThisTurn has invalid value!");
     item.actionReady.SetEnabled((*texts)[1] == "1");
-    if (!item.actionReady.Enabled() || !item.IsPlayerSide()) return;
-
-    if (const auto card = Ref(item).As<Card>()) {
-        MessageBoxManager::ShowHintOnce(DialogType::CardAbility_CanAttack, card);
-    } else if (board.IsPlayerTurn() && HeroAbility::VerifyEnergy()) {
-        ExplainAbility(item);
-    }
 }
 
 void Command_Buff::SetMark(Card& card) const {
     if (cardAction.Action == Action::Disable) {
         card.SetIsDisabled(true);
-        MessageBoxManager::ShowHintOnce(DialogType::CardAbility_Disabled, card);
     }
     const auto change = std::ranges::find(markChanges, cardAction.Action, &MarkChange::action);
     if (change != std::end(markChanges)) (card.*change->mark).SetEnabled(change->enabled);
