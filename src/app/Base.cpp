@@ -9,6 +9,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "app/sound/SoundManager.h"
+#include "battle/board/Board.h"
 #include "battle/gestures/GestureManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -21,7 +22,6 @@
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
-#include "battle/board/Board.h"
 
 namespace Lumo::Tarvelund {
 

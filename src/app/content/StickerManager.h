@@ -5,6 +5,8 @@
 
 namespace Lumo::Tarvelund {
 
+class Sticker;
+
 // The short remarks that a player can show over a hero during a battle.
 class StickerManager : public NetContent {
 public:
@@ -19,6 +21,10 @@ public:
 
     static std::vector<StickerSpec> stickers;
 
+    // The two kinds of bubble.
+    Ref<SceneItem> protoform;
+    Ref<SceneItem> dialogProtoform;
+
     static Ref<StickerManager> Instance();
     void OnDownloadCompleted() override;
 
@@ -27,6 +33,14 @@ public:
         return GetStickersByGroup(static_cast<int>(asset));
     }
     static bool IsStickerGroupUnlocked(int group);
+
+    // The text must be ready for display.
+    static Ref<Sticker> CreateStickerObject(std::string text, bool isDialog);
+    // None for an index that the catalogue lacks.
+    static Ref<Sticker> CreateStickerObject(int index);
+    static void DisplayPlayerSticker(int index);
+    // A sticker's index, "Persian--English", or "anything|the number of a string".
+    static void DisplayOpponentSticker(std::string_view text);
 
 private:
     static void LoadSpecs(const Content& entry);

@@ -5,6 +5,7 @@
 #include "app/dialogs/UINotificationBox.h"
 #include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUIManager.h"
+#include "battle/screens/result/Popup_ScoreShieldConfirm.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/session/Network.h"
 
@@ -78,6 +79,11 @@ Ref<Popup_InputBox> MessageBoxManager::ShowInputBox(int title, std::string defau
 Ref<Popup_TrainingBox> MessageBoxManager::ShowTrainingBox(const TrainingHint& hint) {
     const auto box = Base::guiManager().OpenPopup<Popup_TrainingBox>(ProtoformOf(DialogType::TrainingBox));
     return box ? box->Setup(hint) : nullptr;
+}
+
+void MessageBoxManager::ShowScoreShield(int curStone, int curScore, int price) {
+    const auto box = Show(DialogType::ScoreArmor, 100987, {}, 600, 250).As<Popup_ScoreShieldConfirm>();
+    if (box) box->SetDefaults(curStone, curScore, price);
 }
 
 Ref<UINotificationBox> MessageBoxManager::ShowNotificonBox(const std::string& text) {

@@ -92,6 +92,8 @@ public:
     // What was typed is in Popup_InputBox::UserText when the callback runs.
     static Ref<Popup_InputBox> ShowInputBox(int title, std::string defaultText, bool singleLine, Callback callback,
                                             float width, float height);
+    // Offers to buy lost league score back.
+    static void ShowScoreShield(int curStone, int curScore, int price);
     // A toast. The same text is not shown again while it is the newest one.
     static Ref<UINotificationBox> ShowNotificonBox(const std::string& text);
     static Ref<Popup_TrainingBox> ShowTrainingBox(const TrainingHint& hint);

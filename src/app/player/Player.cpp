@@ -232,6 +232,10 @@ std::string Player::GetPriodicLeagueString(bool usePrefix) const {
     return profile ? GetLeagueString(profile->PeriodicLeagueNumber, profile->PeriodicSubLeagueNumber, usePrefix) : "";
 }
 
+void Player::SetScore(int score) {
+    if (profile) profile->PeriodicScore = std::to_string(score);
+}
+
 void Player::SetTotalXp(int xp) {
     levelXp = static_cast<float>(xp);
     level = ConstantVariables::ComputeLevel(levelXp, levelRange);

@@ -36,6 +36,7 @@ public:
     int WinPercent() const;
     int BuyArmorCost() const { return Number(&GameClient::Profile::BuyArmorCost); }
     int Score() const { return Number(&GameClient::Profile::PeriodicScore); }
+    void SetScore(int score);
     int Rank() const { return profile ? -999 : 0; }
     std::string NotificationID() const { return profile ? profile->NotificationID : ""; }
     int AdvisorReward() const;

@@ -11,12 +11,12 @@
 #include "battle/commands/PacingCommands.h"
 #include "battle/presentation/cards/CardAnimation.h"
 #include "battle/presentation/effects/SelfDestroy.h"
+#include "battle/screens/hud/TurnSystem.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/session/Network.h"
 #include "support/Text.h"
-#include "battle/screens/hud/TurnSystem.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -96,7 +96,8 @@ Ref<BoardItem> Board::GetCardByCode(std::string_view code) const {
     return found == cards.end() ? nullptr : *found;
 }
 
-Ref<Hero> Board::LoadHero(std::string_view code, CompetSide side, int ingameId, int imageIndex, int altImage, int abilityImage) {
+Ref<Hero> Board::LoadHero(std::string_view code, CompetSide side, int ingameId, int imageIndex, int altImage,
+                          int abilityImage) {
     const auto hero = HeroOf(side);
     hero->SetVisible(true);
     hero->code = support::Trim(code);
@@ -140,7 +141,8 @@ Ref<Card> Board::CreateCard(std::string_view paddedCode, CompetSide side, int in
     return card;
 }
 
-Ref<Card> Board::SummonCard(std::string_view paddedCode, CompetSide side, int ingameId, int location, bool showSummonEffect) {
+Ref<Card> Board::SummonCard(std::string_view paddedCode, CompetSide side, int ingameId, int location,
+                            bool showSummonEffect) {
     const std::string code(support::Trim(paddedCode));
     const auto known = FindLiving(code, ingameId);
     if (known && known->IsOnDesk()) {
@@ -170,7 +172,8 @@ Ref<Card> Board::PlaceCard(int ingameId, int location) {
     }
     HandOf(card->side)->RemoveCard(card);
     DeskOf(card->side)->AddCard(card, location);
-    card->IsPlayerSide() ? card->Animation()->PlaceCard(location, ownDesk->Count()) : card->Animation()->OpponentPlaceCard();
+    card->IsPlayerSide() ? card->Animation()->PlaceCard(location, ownDesk->Count())
+                         : card->Animation()->OpponentPlaceCard();
     card->actionReady.SetEnabled(false);
     VerifyCardsEnergy();
     return card;
@@ -179,7 +182,8 @@ Ref<Card> Board::PlaceCard(int ingameId, int location) {
 Ref<Card> Board::ConquestCard(int ingameId, int location) {
     const auto card = FindCard(ingameId);
     if (!card) return Refuse("TypeId {} doesn't exist for conquest card", ingameId);
-    if (!DeskOf(card->side)->IsCardExist(card)) return Refuse("inGameID {} doesn't exist on the ground for conquest card", ingameId);
+    if (!DeskOf(card->side)->IsCardExist(card))
+        return Refuse("inGameID {} doesn't exist on the ground for conquest card", ingameId);
     DeskOf(card->side)->RemoveCard(card);
     card->side = Other(card->side);
     DeskOf(card->side)->AddCard(card, location);
@@ -190,7 +194,8 @@ Ref<Card> Board::ConquestCard(int ingameId, int location) {
 
 Ref<Card> Board::BackToHand(int ingameId) {
     const auto card = FindCard(ingameId);
-    if (!card || !DeskOf(card->side)->IsCardExist(card)) return Refuse("inGameID {} doesn't exist on the ground to go back to the hand", ingameId);
+    if (!card || !DeskOf(card->side)->IsCardExist(card))
+        return Refuse("inGameID {} doesn't exist on the ground to go back to the hand", ingameId);
     DeskOf(card->side)->RemoveCard(card);
     HandOf(card->side)->AddCard(card, 0);
     SelfDestroy::Performe(ingameId);

@@ -10,12 +10,12 @@
 #include "battle/board/HeroAbility.h"
 #include "battle/gestures/GestureManager.h"
 #include "battle/presentation/scenery/BoardBackground.h"
+#include "battle/screens/hud/GUI_InGame.h"
+#include "battle/screens/hud/GUI_SelectTarget.h"
+#include "battle/screens/hud/TurnSystem.h"
 #include "engine/render/Camera.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
-#include "battle/screens/hud/GUI_SelectTarget.h"
-#include "battle/screens/hud/GUI_InGame.h"
-#include "battle/screens/hud/TurnSystem.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -56,7 +56,7 @@ void Board::OnFrame() {
     if (!IsInPlay()) return;
     if (background) background->Touched();
     const bool isForBoard = selectedCard ? !selectedCard->dragScript->previewMode : !guiManager().HandleInputs();
-    canHandleInput && isForBoard ? HandleInput() : UpdateRows();
+    canHandleInput&& isForBoard ? HandleInput() : UpdateRows();
 }
 
 void Board::UpdateRows() {
@@ -83,7 +83,8 @@ void Board::HandleInput() {
 void Board::PickUp() {
     const BoardPickupData pick = PickCardByRay();
     // A card that is dying, or a spell that is being cast, can still be seen but is no longer there to take.
-    const bool canBeTaken = pick.card && pick.slot != oppHand && pick.slot->IsCardExist(pick.card) && !pick.card->isDying;
+    const bool canBeTaken =
+        pick.card && pick.slot != oppHand && pick.slot->IsCardExist(pick.card) && !pick.card->isDying;
     selectedCard = canBeTaken ? pick.card : nullptr;
     selectedSlot = canBeTaken ? pick.slot : nullptr;
     if (selectedCard) selectedCard->dragScript->Pickup();
@@ -163,7 +164,8 @@ Ref<BoardItem> Board::FindTargetToAttack(const Card& attacker) const {
 
 void Board::EndTurn(std::string_view text) {
     if (waitForRespond || !IsPlayerTurn() || Game::IsFinishing()) {
-        return support::Log::Info(fmt::format("Can't end turn: board.waitForRespond({}), board.CurrTurn({}), IsNoneTurn({}), IsFinishing({})",
+        return support::Log::Info(
+            fmt::format("Can't end turn: board.waitForRespond({}), board.CurrTurn({}), IsNoneTurn({}), IsFinishing({})",
                         waitForRespond, support::EnumName(curTurn), IsNoneTurn(), Game::IsFinishing()));
     }
     SetCurTurn(CompetSide::None);

@@ -35,7 +35,8 @@ std::optional<int> BoardItem::ReadParam(std::string_view param, std::string_view
 }
 
 bool BoardItem::SetParam(std::string_view param, std::string_view value, bool showEffect) {
-    const bool isKnown = param == "health" || param == "maxHealth" || param == "damage" || param == "energy" || param == "maxEnergy";
+    const bool isKnown =
+        param == "health" || param == "maxHealth" || param == "damage" || param == "energy" || param == "maxEnergy";
     const auto number = isKnown ? ReadParam(param, value) : std::nullopt;
     if (!number) return false;
 

@@ -27,8 +27,11 @@ void BoardProperty::SetText(std::string value) {
 }
 
 void BoardProperty::Broadcast(std::string param, int intValue, std::string textValue) const {
-    Message::Broadcast(sceneItem, {.destName = propertyName, .param = std::move(param), .text = std::move(textValue),
-                                   .intValue = intValue, .boolValue = showEffect});
+    Message::Broadcast(sceneItem, {.destName = propertyName,
+                                   .param = std::move(param),
+                                   .text = std::move(textValue),
+                                   .intValue = intValue,
+                                   .boolValue = showEffect});
 }
 
 }  // namespace Lumo::Tarvelund

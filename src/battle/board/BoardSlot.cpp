@@ -49,7 +49,8 @@ int BoardSlot::VisibleCount() const {
 }
 
 int BoardSlot::LocationOf(int index) const {
-    return static_cast<int>(std::ranges::count_if(items.begin(), items.begin() + std::min(index, Count()), &SlotItem::IsLiving));
+    return static_cast<int>(
+        std::ranges::count_if(items.begin(), items.begin() + std::min(index, Count()), &SlotItem::IsLiving));
 }
 
 float BoardSlot::itemWidth() const {

@@ -6,9 +6,9 @@
 #include "battle/board/Board.h"
 #include "battle/gestures/GestureManager.h"
 #include "battle/presentation/cards/CardAnimation.h"
+#include "battle/screens/hud/UIQuickHelp.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/DescribeComponent.h"
-#include "battle/screens/hud/UIQuickHelp.h"
 
 namespace Lumo::Tarvelund {
 namespace {

@@ -8,9 +8,9 @@
 #include "app/sound/SoundManager.h"
 #include "battle/board/Board.h"
 #include "battle/board/HeroAbility.h"
+#include "battle/screens/hud/Sticker.h"
 #include "engine/templates/DescribeComponent.h"
 #include "support/Numbers.h"
-#include "battle/screens/hud/Sticker.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -33,7 +33,8 @@ DESCRIBE_COMPONENT(Hero, BoardItem) {
 
 void Hero::OnCreate() {
     BoardItem::OnCreate();
-    for (BoardProperty* property : {&displayName, &armor, &nextEnergy, &remainedCards}) property->sceneItem = sceneItem();
+    for (BoardProperty* property : {&displayName, &armor, &nextEnergy, &remainedCards})
+        property->sceneItem = sceneItem();
 }
 
 void Hero::OnDestroy() {
@@ -115,7 +116,8 @@ void Hero::ShowSticker(Ref<Sticker> sticker) {
 }
 
 void Hero::DisplayRemainedCards() {
-    if (const auto box = Popup_MessageBoxAutoHide::Show(102717, 210, 70)) box->SetPosition(-278, -111)->SetArrow(-351, -160, 90);
+    if (const auto box = Popup_MessageBoxAutoHide::Show(102717, 210, 70))
+        box->SetPosition(-278, -111)->SetArrow(-351, -160, 90);
 }
 
 }  // namespace Lumo::Tarvelund

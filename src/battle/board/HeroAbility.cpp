@@ -38,12 +38,14 @@ void HeroAbility::DisplayHint() {
     if (Disbaled) return;
     const int type = static_cast<int>(HeroManager::GetHeroTypeFromCode(GetComponentInParent<Hero>()->code));
     if (!IsInRange(type, 1, 8)) return;
-    if (const auto box = Popup_MessageBoxAutoHide::Show(103400 + type, 350, 100)) box->SetPosition(130, 200)->SetArrow(320, 225, 180);
+    if (const auto box = Popup_MessageBoxAutoHide::Show(103400 + type, 350, 100))
+        box->SetPosition(130, 200)->SetArrow(320, 225, 180);
 }
 
 void HeroAbility::UseAbility() {
     const auto board = Board::Instance();
-    if (Disbaled || board->waitForRespond || board->IsOpponentTurn() || Game::IsFinishing() || !Board::IsInPlay()) return;
+    if (Disbaled || board->waitForRespond || board->IsOpponentTurn() || Game::IsFinishing() || !Board::IsInPlay())
+        return;
     VerifyEnergy() ? board->UseMagic(*board->ownHero) : PointMana();
 }
 

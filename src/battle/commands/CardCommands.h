@@ -13,7 +13,8 @@ class Hero;
 // A card enters a hand.
 class Command_CreateCard : public TimedCommand {
 public:
-    Command_CreateCard(CardStatus cardStatus, CompetSide side) : TimedCommand(1, true), currStatus(std::move(cardStatus)), currSide(side) {}
+    Command_CreateCard(CardStatus cardStatus, CompetSide side)
+        : TimedCommand(1, true), currStatus(std::move(cardStatus)), currSide(side) {}
 
 private:
     void Start(Board& board) override;
@@ -25,7 +26,8 @@ private:
 // A creature appears on a desk.
 class Command_SummonCard : public TimedCommand {
 public:
-    Command_SummonCard(OnTheGroundCardStatus cardStatus, CompetSide side) : TimedCommand(1), currStatus(std::move(cardStatus)), currSide(side) {}
+    Command_SummonCard(OnTheGroundCardStatus cardStatus, CompetSide side)
+        : TimedCommand(1), currStatus(std::move(cardStatus)), currSide(side) {}
 
 private:
     void Start(Board& board) override;
@@ -37,7 +39,8 @@ private:
 // A creature is played from a hand. Its marks show once it has landed.
 class Command_PlaceCard : public TimedCommand {
 public:
-    explicit Command_PlaceCard(OnTheGroundCardSpec cardStatus) : TimedCommand(0.5f), currStatus(std::move(cardStatus)) {}
+    explicit Command_PlaceCard(OnTheGroundCardSpec cardStatus)
+        : TimedCommand(0.5f), currStatus(std::move(cardStatus)) {}
 
 private:
     void Start(Board& board) override;
@@ -61,7 +64,8 @@ private:
 // A creature changes sides.
 class Command_Conquest : public TimedCommand {
 public:
-    Command_Conquest(int ingameId, int positionNumber) : TimedCommand(1.5f, true), cardId(ingameId), positionId(positionNumber) {}
+    Command_Conquest(int ingameId, int positionNumber)
+        : TimedCommand(1.5f, true), cardId(ingameId), positionId(positionNumber) {}
 
 private:
     void Start(Board& board) override;

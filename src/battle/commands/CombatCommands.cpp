@@ -8,17 +8,17 @@
 #include "battle/board/Draggable.h"
 #include "battle/board/HeroAbility.h"
 #include "battle/presentation/cards/CardAnimation.h"
+#include "battle/screens/hud/TurnSystem.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
-#include "battle/screens/hud/TurnSystem.h"
 
 namespace Lumo::Tarvelund {
 namespace {
 
 struct MarkChange {
     Action action;
-    CardEffectStatus Card::*mark;
+    CardEffectStatus Card::* mark;
     bool enabled;
 };
 
@@ -90,8 +90,8 @@ void Command_UseHeroAbility::Start(Board& board) {
     if (competSide != CompetSide::None) board.HeroOf(competSide)->ability->DisplayEffect();
 }
 
-Command_DestroyCard::Command_DestroyCard(int inGameID, std::string deadReason) : cardId(inGameID), reason(std::move(deadReason)) {
-}
+Command_DestroyCard::Command_DestroyCard(int inGameID, std::string deadReason)
+    : cardId(inGameID), reason(std::move(deadReason)) {}
 
 void Command_DestroyCard::Update() {
     const auto board = Board::Instance();
@@ -141,7 +141,8 @@ void Command_DeckCount::Start(Board& board) {
 void Command_HighLight::Start(Board& board) {
     Done();
     if (action == Action::SetHighLight) {
-        for (size_t at = 0; at + 2 <= value.size(); at += 2) board.SetForceCardHighLight(support::ParseInt(value.substr(at, 2)), true);
+        for (size_t at = 0; at + 2 <= value.size(); at += 2)
+            board.SetForceCardHighLight(support::ParseInt(value.substr(at, 2)), true);
         return;
     }
     if (action == Action::ResetHighLights) board.SetForceCardHighLight(-1, false);

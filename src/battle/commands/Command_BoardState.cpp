@@ -1,15 +1,15 @@
 #include "battle/commands/Command_BoardState.h"
 
-#include "app/content/HeroManager.h"
 #include "app/content/GameStringTable.h"
+#include "app/content/HeroManager.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
 #include "battle/board/Draggable.h"
+#include "battle/screens/hud/TurnSystem.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
-#include "battle/screens/hud/TurnSystem.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -41,7 +41,8 @@ void SetValues(Card& card, const CardStatus& status) {
 
 // A face is kept for each hero, so the hero goes first.
 void Dress(Player& player, const Status& status, int face, int cardBack) {
-    if (const auto& hero = status.CommanderCardStatus) player.SetCurrentHero(HeroManager::GetHeroTypeFromCode(support::Trim(hero->Code)));
+    if (const auto& hero = status.CommanderCardStatus)
+        player.SetCurrentHero(HeroManager::GetHeroTypeFromCode(support::Trim(hero->Code)));
     player.SetCurrentHeroFace(static_cast<Asset>(face));
     player.SetCurrCardFrame(static_cast<Asset>(cardBack));
 }
@@ -75,7 +76,8 @@ void Command_BoardState::ParseBoardStatus() {
     Board& board = *Board::Instance();
     board.ResetBoard(AllCards(state));
     board.SetCurTurn(state.MyTurn ? CompetSide::Own : CompetSide::Opp);
-    if (OrNone(state.MyStatus.OnTheHandCardStatus).empty()) support::Log::Info("currState.MyStatus.OnTheHandCardStatus is empty or null!");
+    if (OrNone(state.MyStatus.OnTheHandCardStatus).empty())
+        support::Log::Info("currState.MyStatus.OnTheHandCardStatus is empty or null!");
     HandleSide(state.MyStatus, CompetSide::Own, currState.HeroPictureAssetID, currState.ForcedOurCommanderPic);
     HandleSide(state.OpponentStatus, CompetSide::Opp, currState.OppHeroPictureAssetID, currState.ForcedOppCommanderPic);
 }
@@ -94,9 +96,11 @@ void Command_BoardState::HandleSide(const Status& status, CompetSide side, int i
     for (const OnTheGroundCardStatus& card : desk) HandleSummonCard(card, side);
 }
 
-Ref<Hero> Command_BoardState::HandleHero(const Status& status, int imageIndex, CompetSide side, int altImage, int abilityImage) {
+Ref<Hero> Command_BoardState::HandleHero(const Status& status, int imageIndex, CompetSide side, int altImage,
+                                         int abilityImage) {
     const CardStatus& commander = status.CommanderCardStatus.value();
-    const auto hero = Board::Instance()->LoadHero(commander.Code, side, ToInt(commander.Number), imageIndex, altImage, abilityImage);
+    const auto hero =
+        Board::Instance()->LoadHero(commander.Code, side, ToInt(commander.Number), imageIndex, altImage, abilityImage);
     const std::pair<std::string_view, std::string> params[]{
         {"maxHealth", commander.MaxHealth},
         {"health", commander.Health},
@@ -127,8 +131,10 @@ Ref<Card> Command_BoardState::HandleCreateCard(const CardStatus& status, CompetS
     return card;
 }
 
-Ref<Card> Command_BoardState::HandleSummonCard(const OnTheGroundCardStatus& status, CompetSide side, bool showSummonEffect) {
-    const auto card = Board::Instance()->SummonCard(status.Code, side, ToInt(status.Number), ToInt(status.Position), showSummonEffect);
+Ref<Card> Command_BoardState::HandleSummonCard(const OnTheGroundCardStatus& status, CompetSide side,
+                                               bool showSummonEffect) {
+    const auto card = Board::Instance()->SummonCard(status.Code, side, ToInt(status.Number), ToInt(status.Position),
+                                                    showSummonEffect);
     if (!card) return nullptr;
     SetValues(*card, status);
     UpdateCardEffect(card, status);

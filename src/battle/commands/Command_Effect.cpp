@@ -12,7 +12,22 @@
 namespace Lumo::Tarvelund {
 namespace {
 
-enum class Staging { Nothing, Nod, Projectiles, AtCaster, Pose, Lasting, InPlace, OverEnemies, Quake, Silence, AtEach, Ponder, Burn, AtFirst };
+enum class Staging {
+    Nothing,
+    Nod,
+    Projectiles,
+    AtCaster,
+    Pose,
+    Lasting,
+    InPlace,
+    OverEnemies,
+    Quake,
+    Silence,
+    AtEach,
+    Ponder,
+    Burn,
+    AtFirst
+};
 
 struct StagedIds {
     int first, last;
@@ -21,12 +36,13 @@ struct StagedIds {
 
 using enum Staging;
 constexpr StagedIds stagings[] = {
-    {0, 0, Nod},           {1, 4, Projectiles},   {5, 5, AtCaster},      {6, 11, Projectiles}, {12, 12, Pose},
-    {13, 13, Lasting},     {14, 18, Projectiles}, {19, 19, InPlace},     {20, 20, OverEnemies}, {21, 25, Projectiles},
-    {26, 26, Quake},       {27, 27, Staging::Silence}, {28, 28, Pose},   {29, 29, OverEnemies}, {30, 30, AtEach},
-    {31, 31, Ponder},      {32, 32, Pose},        {33, 33, Projectiles}, {35, 35, AtCaster},   {36, 36, AtEach},
-    {37, 41, Projectiles}, {42, 42, Burn},        {43, 43, Quake},       {45, 45, Projectiles}, {46, 49, AtFirst},
-    {50, 51, Projectiles}, {103, 103, Burn},
+    {0, 0, Nod},           {1, 4, Projectiles},   {5, 5, AtCaster},      {6, 11, Projectiles},
+    {12, 12, Pose},        {13, 13, Lasting},     {14, 18, Projectiles}, {19, 19, InPlace},
+    {20, 20, OverEnemies}, {21, 25, Projectiles}, {26, 26, Quake},       {27, 27, Staging::Silence},
+    {28, 28, Pose},        {29, 29, OverEnemies}, {30, 30, AtEach},      {31, 31, Ponder},
+    {32, 32, Pose},        {33, 33, Projectiles}, {35, 35, AtCaster},    {36, 36, AtEach},
+    {37, 41, Projectiles}, {42, 42, Burn},        {43, 43, Quake},       {45, 45, Projectiles},
+    {46, 49, AtFirst},     {50, 51, Projectiles}, {103, 103, Burn},
 };
 
 // A hero's other face brings its own look of the hero's ability.
@@ -39,7 +55,8 @@ constexpr SkinEffect skinEffects[] = {{"ML0", 19, 38, 50}, {"PL0", 20, 39, 51}};
 constexpr int salvoId = 11;
 
 Staging StagingOf(int id) {
-    const auto* found = std::ranges::find_if(stagings, [id](const StagedIds& ids) { return ids.first <= id && id <= ids.last; });
+    const auto* found =
+        std::ranges::find_if(stagings, [id](const StagedIds& ids) { return ids.first <= id && id <= ids.last; });
     return found == std::end(stagings) ? Nothing : found->staging;
 }
 
@@ -100,35 +117,38 @@ std::vector<Ref<BoardItem>> Command_Effect::FindTargets(size_t atMost) const {
 
 void Command_Effect::Stage(BoardItem& caster, EffectManager& effects) {
     const auto pose = [&](float seconds) { caster.Animation()->MagicSpell(seconds); };
-    const auto throwAt = [&](std::optional<Vec3> place) { duration = effects.ThrowEffect(effectId, place).info.duration; };
+    const auto throwAt = [&](std::optional<Vec3> place) {
+        duration = effects.ThrowEffect(effectId, place).info.duration;
+    };
 
     switch (StagingOf(effectId)) {
-    case Nothing: return;
-    case Nod: duration = 0.25f; return pose(1);
-    case Pose: duration = 1; return pose(1);
-    case Ponder: duration = 0.5f; return pose(Board::Instance()->IsPlayerTurn() ? 3.5f : 2);
-    case Projectiles: return Shoot(caster, effects);
-    case Lasting: return TieToCaster(caster, effects);
-    case Staging::Silence: pose(1); return Silence(effects);
-    case Burn:
-        for (const auto target : FindTargets()) Message::Broadcast(target->sceneItem(), {.destName = "Effects", .param = "Burn"});
-        return pose(1);
-    case AtEach:
-        for (const auto target : FindTargets()) throwAt(target->position);
-        return pose(1);
+        case Nothing: return;
+        case Nod: duration = 0.25f; return pose(1);
+        case Pose: duration = 1; return pose(1);
+        case Ponder: duration = 0.5f; return pose(Board::Instance()->IsPlayerTurn() ? 3.5f : 2);
+        case Projectiles: return Shoot(caster, effects);
+        case Lasting: return TieToCaster(caster, effects);
+        case Staging::Silence: pose(1); return Silence(effects);
+        case Burn:
+            for (const auto target : FindTargets())
+                Message::Broadcast(target->sceneItem(), {.destName = "Effects", .param = "Burn"});
+            return pose(1);
+        case AtEach:
+            for (const auto target : FindTargets()) throwAt(target->position);
+            return pose(1);
 
-    // The caster holds its pose for as long as these take.
-    case AtCaster: throwAt(caster.position); break;
-    case InPlace: throwAt({}); break;
-    case OverEnemies: throwAt(Vec3(-4, caster.IsOpponentSide() ? -1.5f : 3, 0)); break;
-    case Quake:
-        throwAt({});
-        if (const auto shaker = CameraShakeSingleton::Instance()) shaker->Shake(nullptr, 2, 2);
-        break;
-    case AtFirst:
-        if (targets.empty()) return;
-        for (const auto target : FindTargets(1)) throwAt(target->transform().Position());
-        break;
+        // The caster holds its pose for as long as these take.
+        case AtCaster: throwAt(caster.position); break;
+        case InPlace: throwAt({}); break;
+        case OverEnemies: throwAt(Vec3(-4, caster.IsOpponentSide() ? -1.5f : 3, 0)); break;
+        case Quake:
+            throwAt({});
+            if (const auto shaker = CameraShakeSingleton::Instance()) shaker->Shake(nullptr, 2, 2);
+            break;
+        case AtFirst:
+            if (targets.empty()) return;
+            for (const auto target : FindTargets(1)) throwAt(target->transform().Position());
+            break;
     }
     pose(duration);
 }
@@ -144,7 +164,8 @@ void Command_Effect::TieToCaster(const BoardItem& caster, EffectManager& effects
     if (SelfDestroy::Exist(caster.ingameId)) return;
     const auto effect = effects.ThrowEffect(effectId).instance;
     if (!effect) return;
-    effect->Child(0)->transform().SetPosition(caster.IsPlayerSide() ? Vec3(-1.12f, 1.28f, -0.3f) : Vec3(-0.8f, -2.78f, -0.3f));
+    effect->Child(0)->transform().SetPosition(caster.IsPlayerSide() ? Vec3(-1.12f, 1.28f, -0.3f)
+                                                                    : Vec3(-0.8f, -2.78f, -0.3f));
     if (const auto end = effect->GetComponent<SelfDestroy>()) end->signalCode = caster.ingameId;
 }
 

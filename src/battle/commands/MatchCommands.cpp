@@ -30,7 +30,8 @@ std::span<const CardStatus> HandOf(const Status& side) {
 }
 
 void Hush() {
-    for (const AudioType type : {AudioType::Sound, AudioType::Music, AudioType::Ambient}) SoundManager::StopPlayers(type);
+    for (const AudioType type : {AudioType::Sound, AudioType::Music, AudioType::Ambient})
+        SoundManager::StopPlayers(type);
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void Command_ShowVersus::Update() {
     if (delay <= 0) Done();
 }
 
-Command_FirstArrange::Command_FirstArrange(bool showPage, GeneralBoardState boardState) : Command_BoardState(std::move(boardState)) {
+Command_FirstArrange::Command_FirstArrange(bool showPage, GeneralBoardState boardState)
+    : Command_BoardState(std::move(boardState)) {
     if (const auto popup = Scene::Single<Popup_FirstArrangement>()) {
         popup->Dismiss();
         Done();

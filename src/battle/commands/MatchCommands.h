@@ -61,7 +61,8 @@ private:
 // Waits until the box is gone, whoever closed it.
 class Command_ShowMessageBox : public Command {
 public:
-    Command_ShowMessageBox(int messageId, float messageWidth, float messageHeight) : messageId(messageId), width(messageWidth), height(messageHeight) {}
+    Command_ShowMessageBox(int messageId, float messageWidth, float messageHeight)
+        : messageId(messageId), width(messageWidth), height(messageHeight) {}
 
     void Do() override;
     void Update() override;

@@ -13,7 +13,8 @@ void Command_Delay::Start(Board&) {
 }
 
 void Command_OpponentThinking::Start(Board& board) {
-    if (!Network::IsConnected() || !Game::IsBegan() || !board.IsOpponentTurn() || !card || !card->IsInHand()) return Done();
+    if (!Network::IsConnected() || !Game::IsBegan() || !board.IsOpponentTurn() || !card || !card->IsInHand())
+        return Done();
     card->positionOffset.y = offSet;
 }
 

@@ -19,7 +19,8 @@ private:
 // Pulls one of the opponent's cards a little out of their hand, and puts it back.
 class Command_OpponentThinking : public TimedCommand {
 public:
-    Command_OpponentThinking(Ref<Card> thinkingCard, float durTime, float offsetY) : TimedCommand(durTime), card(thinkingCard), offSet(offsetY) {}
+    Command_OpponentThinking(Ref<Card> thinkingCard, float durTime, float offsetY)
+        : TimedCommand(durTime), card(thinkingCard), offSet(offsetY) {}
 
 private:
     void Start(Board& board) override;

@@ -14,7 +14,8 @@ public:
     void Update() override;
 
 protected:
-    explicit TimedCommand(float duration = 0, bool releaseTouch = false) : duration(duration), releaseTouch(releaseTouch) {}
+    explicit TimedCommand(float duration = 0, bool releaseTouch = false)
+        : duration(duration), releaseTouch(releaseTouch) {}
 
     virtual void Start(Board& board) = 0;
     // When the time is up.

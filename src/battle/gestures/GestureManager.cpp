@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/board/Board.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "support/Format.h"
-#include "battle/board/Board.h"
 
 namespace Lumo::Tarvelund {
 namespace {

@@ -84,11 +84,13 @@ constexpr ParamEvent paramEvents[]{
     {OpponentSetNextTurnEnergy, "nextEnergy", Board::oppHeroId},
 };
 
-constexpr Action markEvents[]{Disable, Freeze, GiveDefender, LossHidden, GiveCounterStrike, GiveCharge, Freezed,
-                              LossCounterStrike, UnFreezed, GiveHidden, LossDefender, GiveWindFury, GivePoison, GiveEnable};
+constexpr Action markEvents[]{Disable,      Freeze,       GiveDefender,      LossHidden, GiveCounterStrike,
+                              GiveCharge,   Freezed,      LossCounterStrike, UnFreezed,  GiveHidden,
+                              LossDefender, GiveWindFury, GivePoison,        GiveEnable};
 
 void ProcessValueEvent(const GameAction& event) {
-    if (std::ranges::find(markEvents, event.Action) != std::end(markEvents)) return Queue<Command_Buff>(ReadNumber(event, 0, 2), event);
+    if (std::ranges::find(markEvents, event.Action) != std::end(markEvents))
+        return Queue<Command_Buff>(ReadNumber(event, 0, 2), event);
     const auto known = std::ranges::find(paramEvents, event.Action, &ParamEvent::action);
     if (known == std::end(paramEvents)) return;
     if (known->hero) return Queue<Command_SetCardParam>(*known->hero, known->param, TextOf(event));
@@ -194,7 +196,8 @@ void NetResultParser::ProcessAction(const GameAction& event) {
             return;
         case UseAbility: return Queue<Command_UseHeroAbility>(Own);
         case OpponentUseAbility: return Queue<Command_UseHeroAbility>(Opp);
-        case CanAttackOnThisTurn: return Queue<Command_Buff>(ParseInt(get<std::vector<std::string>>(value).at(0)), event);
+        case CanAttackOnThisTurn:
+            return Queue<Command_Buff>(ParseInt(get<std::vector<std::string>>(value).at(0)), event);
 
         // Turns, and what the player is told.
         case BeginTurn: return Queue<Command_BeginTurn>(ToInt(TextOf(event)));

@@ -5,13 +5,13 @@
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/root/Game.h"
+#include "battle/board/Board.h"
 #include "battle/commands/Command_ShowMessageNotification.h"
 #include "engine/core/Loop.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "support/Text.h"
-#include "battle/board/Board.h"
 
 namespace Lumo::Tarvelund {
 namespace {

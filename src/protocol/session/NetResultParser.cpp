@@ -2,17 +2,18 @@
 
 #include "app/account/AccountManager.h"
 #include "app/content/Achievements.h"
+#include "app/content/StickerManager.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/navigation/GUIManager.h"
 #include "app/player/ConstantVariables.h"
 #include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
+#include "battle/board/Board.h"
 #include "engine/templates/DescribeComponent.h"
 #include "meta/menu/UINewsInbox.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
-#include "battle/board/Board.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -77,6 +78,10 @@ void NetResultParser::ProcessReply(const ParseResult& data) {
         case GeneralBoardArrangement: return ProcessGeneralBoardArrangement(data);
         case LastEvent: return ProcessLastEvent(data);
         case TargetList: return ProcessTargetList(data);
+        case OpponentChat:
+            if (const auto* text = data.Value<std::string>(); text && Game::IsInGame())
+                StickerManager::DisplayOpponentSticker(*text);
+            return;
         case RandomPlay:
             if (data.ObjectValue) Game::LoadGame(false);
             return;

@@ -25,7 +25,8 @@ constexpr Vec3 lift{0, 0, -2};
 constexpr Vec3 hop{0, 0, -0.4f};
 
 // The maximum goes first, so that the health is not cut short by the old one.
-void SetValues(Card& card, std::string_view maxHealth, std::string_view health, std::string_view energy, std::string_view damage) {
+void SetValues(Card& card, std::string_view maxHealth, std::string_view health, std::string_view energy,
+               std::string_view damage) {
     card.SetParam("maxHealth", maxHealth, false);
     card.SetParam("health", health, false);
     card.SetParam("energy", energy, false);
@@ -45,7 +46,8 @@ Routine Conquer(Ref<Card> card, Vec3 target) {
 Routine Jiggle(Ref<Card> card) {
     for (float budget = 0.2f; card && budget > 0;) {
         budget -= Time::Delta();
-        card->positionOffset = card->IsOnDesk() ? Vec3(0, -0.2f, Random::Range(-0.3f, 0.3f) - 0.6f) : Vec3(0, Random::Value(), 0);
+        card->positionOffset =
+            card->IsOnDesk() ? Vec3(0, -0.2f, Random::Range(-0.3f, 0.3f) - 0.6f) : Vec3(0, Random::Value(), 0);
         card->rotation = {0, 0, Random::Range(-10.f, 10.f)};
         co_await Seconds(0.1f);
     }
@@ -239,10 +241,10 @@ void CardAnimation::CopyCard(const Card& src) {
     for (const auto text : {&Card::displayName, &Card::displayDesc, &Card::displayMagicDesc, &Card::className}) {
         (copy.*text).SetText((src.*text).Text());
     }
-    SetValues(copy, std::to_string(src.health.Max()), std::to_string(src.health.Cur()), std::to_string(src.energy.Cur()),
-              std::to_string(src.attack.Cur()));
-    for (const auto mark : {&Card::frozen, &Card::holyShield, &Card::stealth, &Card::defender, &Card::poison, &Card::dual,
-                            &Card::antiMagic, &Card::deactivated}) {
+    SetValues(copy, std::to_string(src.health.Max()), std::to_string(src.health.Cur()),
+              std::to_string(src.energy.Cur()), std::to_string(src.attack.Cur()));
+    for (const auto mark : {&Card::frozen, &Card::holyShield, &Card::stealth, &Card::defender, &Card::poison,
+                            &Card::dual, &Card::antiMagic, &Card::deactivated}) {
         (copy.*mark).SetEnabled((src.*mark).Enabled());
     }
 }

@@ -87,7 +87,8 @@ Ref<SceneItem> CardEffectManager::AddEffect(int id) {
 }
 
 void CardEffectManager::EnableEffect(const std::string& name, int id) {
-    if (std::ranges::find(effectList, name, &EffectInfo::name) == effectList.end()) effectList.push_back({name, AddEffect(id)});
+    if (std::ranges::find(effectList, name, &EffectInfo::name) == effectList.end())
+        effectList.push_back({name, AddEffect(id)});
 }
 
 void CardEffectManager::DisableEffect(const std::string& name) {
@@ -106,7 +107,8 @@ void CardEffectManager::MarkGround() const {
 
 void CanAttackGlow::HandleMessage(const Message& message) {
     if (message.destName != sceneItem().Name()) return;
-    if (message.param == "Cur" || message.param == "Current" || message.param == "CanAttack") canAttack = message.boolValue;
+    if (message.param == "Cur" || message.param == "Current" || message.param == "CanAttack")
+        canAttack = message.boolValue;
 }
 
 float CanAttackGlow::Step(float alpha) const {

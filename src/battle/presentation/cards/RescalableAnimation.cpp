@@ -36,17 +36,20 @@ void RescalableAnimation::OnCreate() {
     for (const auto& clip : AnimationsList.clips) Animations.emplace(clip->name, clip);
 }
 
-void RescalableAnimation::PlayAnimation(std::string_view animName, Vec3 fromPos, Vec3 toPos, int layer, bool reverse, float speed) {
+void RescalableAnimation::PlayAnimation(std::string_view animName, Vec3 fromPos, Vec3 toPos, int layer, bool reverse,
+                                        float speed) {
     const auto stored = Animations.find(animName);
     if (stored == Animations.end()) {
-        return support::Log::Error(support::Format("Invalid animation {0} in object {1}", animName, sceneItem().Name()));
+        return support::Log::Error(
+            support::Format("Invalid animation {0} in object {1}", animName, sceneItem().Name()));
     }
 
     const Vec3 scale(Vec2(toPos - fromPos), 1);
     auto clip = std::make_shared<AnimationData>(*stored->second);
     for (CurveInfo& bound : clip->curves) {
         for (const auto& [property, axis] : positionAxes) {
-            if (bound.path.empty() && bound.property == property) bound.curve = Rescaled(bound.curve, fromPos[axis], scale[axis]);
+            if (bound.path.empty() && bound.property == property)
+                bound.curve = Rescaled(bound.curve, fromPos[axis], scale[axis]);
         }
     }
 

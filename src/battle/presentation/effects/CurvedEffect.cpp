@@ -131,7 +131,8 @@ Routine CurvedPathBasedEffect::ScaleDown(Ref<SceneItem> path) {
     for (const auto ribbon : path->GetComponentsInChildren<RibbonRenderer>()) ribbon->SetEnabled(false);
     for (float time = 0; time < DestructionTime;) {
         time += Time::Delta();
-        scaleDownTransform->SetLocalScale(MoveTowards(scaleDownTransform->LocalScale(), Vec3(0), time / DestructionTime));
+        scaleDownTransform->SetLocalScale(
+            MoveTowards(scaleDownTransform->LocalScale(), Vec3(0), time / DestructionTime));
         co_await NextFrame();
     }
 }
@@ -175,7 +176,8 @@ bool Rotator::Spins() const {
 
 void Rotator::OnFrame() {
     if (!Spins()) return;
-    transform().SetLocalRotation(glm::normalize(transform().LocalRotation() * FromEuler(RotationSpeed * Time::Delta())));
+    transform().SetLocalRotation(
+        glm::normalize(transform().LocalRotation() * FromEuler(RotationSpeed * Time::Delta())));
 }
 
 }  // namespace Lumo::Tarvelund

@@ -39,7 +39,8 @@ Routine EffectBase::ChangeFloat(FloatChange param) {
     const auto renderer = GetComponent<Renderer>();
     for (float value = renderer->SharedMaterial().GetFloat(param.name); value != param.finalValue;) {
         value = MoveTowards(value, param.finalValue, param.speed * Time::Delta());
-        for (int slot = 0; slot < renderer->MaterialCount(); ++slot) renderer->GetMaterial(slot).SetFloat(param.name, value);
+        for (int slot = 0; slot < renderer->MaterialCount(); ++slot)
+            renderer->GetMaterial(slot).SetFloat(param.name, value);
         co_await NextFrame();
     }
 }

@@ -26,8 +26,8 @@ Ref<EffectManager> EffectManager::Instance() {
 
 std::span<const EffectManager::EffectInfo> EffectManager::Effects() const {
     switch (GameStringTable::CurrentDomain()) {
-    case GameStringTable::Domain::IR: return effects_IR;
-    case GameStringTable::Domain::COM: return effects_COM;
+        case GameStringTable::Domain::IR: return effects_IR;
+        case GameStringTable::Domain::COM: return effects_COM;
     }
     return {};
 }
@@ -50,10 +50,12 @@ EffectManager::EffectResult EffectManager::ThrowEffect(int id, std::optional<Vec
     return {*info, instance};
 }
 
-EffectManager::EffectInfo EffectManager::ThrowEffect(int id, Vec3 startPosition, Ref<Transform> targetObject, Vec3 targetOffset) {
+EffectManager::EffectInfo EffectManager::ThrowEffect(int id, Vec3 startPosition, Ref<Transform> targetObject,
+                                                     Vec3 targetOffset) {
     const EffectInfo* info = FindEffectById(id);
     if (!info) return {};
-    StartRoutine(PlayCurvedEffectWithDelay(info->delay, info->protoform, startPosition + offset, targetObject, targetOffset + offset));
+    StartRoutine(PlayCurvedEffectWithDelay(info->delay, info->protoform, startPosition + offset, targetObject,
+                                           targetOffset + offset));
     PlaySoundOf(*info);
     return *info;
 }
@@ -64,8 +66,8 @@ Ref<SceneItem> EffectManager::AttachEffect(int id, SceneItem& parent) {
     return instance;
 }
 
-void EffectManager::PlayCurvedEffect(Ref<SceneItem> effect, Vec3 startPosition, Ref<Transform> targetObject, Vec3 targetOffset,
-                                     std::string_view curvedEffectObjectPath) {
+void EffectManager::PlayCurvedEffect(Ref<SceneItem> effect, Vec3 startPosition, Ref<Transform> targetObject,
+                                     Vec3 targetOffset, std::string_view curvedEffectObjectPath) {
     if (!targetObject) return;  // It went during the delay.
     const auto instance = Instantiate(effect);
     instance->transform().SetPosition(startPosition + offset);
@@ -77,7 +79,8 @@ void EffectManager::PlayCurvedEffect(Ref<SceneItem> effect, Vec3 startPosition, 
     curve->targetOffset = targetOffset;
 }
 
-Routine EffectManager::PlayCurvedEffectWithDelay(float delay, Ref<SceneItem> effect, Vec3 startPosition, Ref<Transform> targetObject, Vec3 targetOffset) {
+Routine EffectManager::PlayCurvedEffectWithDelay(float delay, Ref<SceneItem> effect, Vec3 startPosition,
+                                                 Ref<Transform> targetObject, Vec3 targetOffset) {
     if (delay > 0) co_await Seconds(delay);
     PlayCurvedEffect(effect, startPosition, targetObject, targetOffset);
 }

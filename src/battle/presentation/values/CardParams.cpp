@@ -32,7 +32,8 @@ DESCRIBE_COMPONENT(VisualParam_Face, Component) {
 }
 
 void VisualParam_Asset_Effect::ShowBelow(const Component& owner, Asset asset) {
-    for (const auto decoration : owner.GetComponentsInChildren<VisualParam_Asset_Effect>(true)) decoration->HandleShowHide(asset);
+    for (const auto decoration : owner.GetComponentsInChildren<VisualParam_Asset_Effect>(true))
+        decoration->HandleShowHide(asset);
 }
 
 void VisualParam_Frame::SetCurrent(int value) {
@@ -52,7 +53,8 @@ void VisualParam_Rarity::HandleMessage(const Message& message) {
 
 void VisualParam_Rarity::SetCurrent(int value) {
     if (value < 0) return;
-    if (const auto mesh = GetComponent<MeshRenderer>()) mesh->SetMaterialColor(CardManager::GetColorByRarityCode(value));
+    if (const auto mesh = GetComponent<MeshRenderer>())
+        mesh->SetMaterialColor(CardManager::GetColorByRarityCode(value));
     if (const auto gem = GetComponent<SpriteRenderer>()) gem->sprite = CardManager::GetSpriteByRarityCode(value);
 }
 

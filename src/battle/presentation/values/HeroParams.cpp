@@ -60,7 +60,8 @@ void VisualParam_HeroEnergy::SetMax(int value) {
 }
 
 void VisualParam_HeroEnergy::Redraw() const {
-    for (int i = 0; i < Count(); ++i) images[i]->color = i < overload ? colorOverload : i < current ? colorOn : colorOff;
+    for (int i = 0; i < Count(); ++i)
+        images[i]->color = i < overload ? colorOverload : i < current ? colorOn : colorOff;
 }
 
 float VisualParam_HeroEnergy::GoalScale(int index) const {
@@ -72,7 +73,8 @@ void VisualParam_HeroEnergy::OnFrame() {
     for (int i = 0; i < Count(); ++i) {
         Transform& crystal = images[i]->transform();
         const Vec3 goal(GoalScale(i));
-        if (crystal.LocalScale() != goal) crystal.SetLocalScale(MoveTowards(crystal.LocalScale(), goal, 5 * Time::Delta()));
+        if (crystal.LocalScale() != goal)
+            crystal.SetLocalScale(MoveTowards(crystal.LocalScale(), goal, 5 * Time::Delta()));
     }
 }
 
@@ -126,7 +128,8 @@ void HeroFace::SetHeroIndex(int index) {
 void HeroFace::SetRectOnImage(int index) {
     auto& material = GetComponent<Image>()->material;
     material = (material ? *material : Material::Default()).Copy();
-    for (const auto* property : {"_MainTex", "_HeroTex"}) Frame(material->TextureProperty(property), heroFace.at(index));
+    for (const auto* property : {"_MainTex", "_HeroTex"})
+        Frame(material->TextureProperty(property), heroFace.at(index));
 }
 
 }  // namespace Lumo::Tarvelund

@@ -29,11 +29,11 @@ bool VisualParam_Type::SuitsCard() const {
     if (!card) return false;
     if (hasClassType && support::Length(card->className.Text()) > 1) return true;
     switch (card->type) {
-    case BoardItemType::Creature: return creature;
-    case BoardItemType::EpicCreature: return epicCreature;
-    case BoardItemType::Magic: return magic;
-    case BoardItemType::MagicWithTarget: return magicWithTarget;
-    default: return false;
+        case BoardItemType::Creature: return creature;
+        case BoardItemType::EpicCreature: return epicCreature;
+        case BoardItemType::Magic: return magic;
+        case BoardItemType::MagicWithTarget: return magicWithTarget;
+        default: return false;
     }
 }
 

@@ -33,7 +33,8 @@ void Popup_Settings::OnStart() {
     const bool isAgainstStranger = Game::IsInChallenge() || Game::IsInTournament();
     surrenderButton->sceneItem().SetActive(!Game::IsTraining());
     exitTrainingButton->sceneItem().SetActive(Game::IsTraining());
-    reportBadNameButton->sceneItem().SetActive(isAgainstStranger && ReportedBadName.Get() != game().opponent.NickName());
+    reportBadNameButton->sceneItem().SetActive(isAgainstStranger &&
+                                               ReportedBadName.Get() != game().opponent.NickName());
     if (Game::IsTraining()) PausePlayback(true);
     SetUpLinks();
 }

@@ -1,6 +1,6 @@
 #include "battle/screens/hud/Popup_Sticker.h"
 
-#include "app/catalogues/StickerManager.h"
+#include "app/content/StickerManager.h"
 #include "app/helpers/TransformEM.h"
 #include "app/root/Game.h"
 #include "battle/screens/hud/Sticker.h"
@@ -12,9 +12,17 @@ namespace Lumo::Tarvelund {
 namespace {
 
 constexpr Asset freeGroup{0};
-constexpr std::array groups{freeGroup,             Asset::StickerPack_3,  Asset::StickerPack_4,  Asset::StickerPack_5,
-                            Asset::StickerPack_6,  Asset::StickerPack_26, Asset::StickerPack_27, Asset::StickerPack_28,
-                            Asset::StickerPack_31, Asset::StickerPack_32, Asset::StickerPack_33};
+constexpr std::array groups{freeGroup,
+                            Asset::StickerPack_3,
+                            Asset::StickerPack_4,
+                            Asset::StickerPack_5,
+                            Asset::StickerPack_6,
+                            Asset::StickerPack_26,
+                            Asset::StickerPack_27,
+                            Asset::StickerPack_28,
+                            Asset::StickerPack_31,
+                            Asset::StickerPack_32,
+                            Asset::StickerPack_33};
 
 bool IsOwned(Asset group) {
     return StickerManager::IsStickerGroupUnlocked(static_cast<int>(group));

@@ -30,7 +30,8 @@ DESCRIBE_COMPONENT(GUI_FindOpponent, GUI_Page) {
 }
 
 void GUI_FindOpponent::Open(int titleStringId) {
-    guiManager().OpenPage<GUI_FindOpponent>([titleStringId](Ref<GUI_FindOpponent> page) { page->Setup(titleStringId); });
+    guiManager().OpenPage<GUI_FindOpponent>(
+        [titleStringId](Ref<GUI_FindOpponent> page) { page->Setup(titleStringId); });
 }
 
 void GUI_FindOpponent::Setup(int titleStringId) {

@@ -1,6 +1,6 @@
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
 
-#include "app/catalogues/HeroManager.h"
+#include "app/content/HeroManager.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"

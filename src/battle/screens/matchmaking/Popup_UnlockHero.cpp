@@ -1,6 +1,6 @@
 #include "battle/screens/matchmaking/Popup_UnlockHero.h"
 
-#include "app/catalogues/HeroManager.h"
+#include "app/content/HeroManager.h"
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/root/Game.h"
 #include "engine/templates/DescribeComponent.h"

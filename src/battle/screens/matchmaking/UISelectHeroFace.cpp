@@ -1,6 +1,6 @@
 #include "battle/screens/matchmaking/UISelectHeroFace.h"
 
-#include "app/catalogues/HeroManager.h"
+#include "app/content/HeroManager.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/helpers/LumoEM.h"
 #include "app/navigation/GUI_Page.h"
@@ -67,7 +67,8 @@ void UISelectHeroFaceButton::ToggleAll() {
 }
 
 int UISelectHeroFaceButton::CheckForNotPurchasableItems(int goToShopMessageId) const {
-    const bool isNotSold = profileAsset == Asset::CardBack_43_Tessomira || profileAsset == Asset::HeroPic_20_Priest2_Hooram;
+    const bool isNotSold =
+        profileAsset == Asset::CardBack_43_Tessomira || profileAsset == Asset::HeroPic_20_Priest2_Hooram;
     return isNotSold ? 101619 : goToShopMessageId;
 }
 

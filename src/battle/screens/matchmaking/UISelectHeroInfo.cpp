@@ -1,7 +1,7 @@
 #include "battle/screens/matchmaking/UISelectHeroInfo.h"
 
-#include "app/catalogues/HeroManager.h"
 #include "app/content/GameStringTable.h"
+#include "app/content/HeroManager.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/helpers/TransformEM.h"
 #include "app/root/Game.h"

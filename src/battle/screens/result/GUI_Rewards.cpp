@@ -1,17 +1,20 @@
 #include "battle/screens/result/GUI_Rewards.h"
 
-#include "app/catalogues/CardManager.h"
-#include "app/catalogues/PlayerCards.h"
+#include "app/content/CardManager.h"
 #include "app/content/GameStringTable.h"
 #include "app/player/ConstantVariables.h"
+#include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
 #include "app/sound/SoundManager.h"
 #include "battle/board/Board.h"
+#include "battle/commands/CombatCommands.h"
 #include "battle/screens/result/UIReward.h"
 #include "bridge/glue/AdManager.h"
 #include "engine/core/Random.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
+#include "meta/collection/UICard.h"
+#include "meta/collection/UICardParent_Chest.h"
 #include "support/Numbers.h"
 
 namespace Lumo::Tarvelund {
@@ -105,7 +108,10 @@ Ref<RectTransform> GUI_Rewards::CreateReward(const RewardData& rdata) {
     }
     const auto kind = CountedKind(rdata.Type);
     if (!kind) return nullptr;
-    return Instantiate(stoneProtoform)->GetComponent<UIReward>()->DisplayReward(*kind, 0, AmountOf(rdata))->rectTransform();
+    return Instantiate(stoneProtoform)
+        ->GetComponent<UIReward>()
+        ->DisplayReward(*kind, 0, AmountOf(rdata))
+        ->rectTransform();
 }
 
 void GUI_Rewards::TwiceStone() {

@@ -68,7 +68,8 @@ Ref<UIReward> UIReward::DisplayReward(RewardType rewardType, int currResource, i
 }
 
 void UIReward::ShowIcon(RewardType rewardType) {
-    const std::array icons{stoneImage, elixirImage, scoreImage, gemImage, xpImage, lostTicketImage, ticketLeagueScoreImage};
+    const std::array icons{stoneImage,      elixirImage,           scoreImage, gemImage, xpImage,
+                           lostTicketImage, ticketLeagueScoreImage};
     rewardTransform = icons.at(static_cast<size_t>(rewardType));
     for (const auto icon : icons) icon->SetActive(icon == rewardTransform);
 }
