@@ -131,7 +131,12 @@ const overlays = [
     ]),
 ];
 
+/** The eight heroes and the empty seat, three by three from the top left. */
+const ancestors = sprite('Hero/Ancestors', [420, 492], heroes.map((hero, i) =>
+    at((i % 3 - 1) * 140, (Math.floor(i / 3) - 1) * 164, framed(hero.sky, hero.looks[0]))), { scale: 1.25, alone: true });
+
 export default [
+    ancestors,
     heroes.map((hero, type) => [faces('', type, hero.sky, hero.looks[0]), signs(hero, type)]),
     heroes.slice(1).map((hero, i) => faces('Second', i + 1, hero.sky, hero.looks[1])),
     others.map((look, i) => faces('Alt', i + 1, look.sky, look)),

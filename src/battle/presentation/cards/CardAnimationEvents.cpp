@@ -11,7 +11,7 @@ namespace Lumo::Tarvelund {
 
 DESCRIBE_COMPONENT(CardAnimationEvents, Component) {
     OPERATIONS(UpdateCardPosition, MulCardSpeed, DivCardSpeed, MovementMode, ShakeCamera, PlayAnimSound);
-    OPERATIONS(SpawnEffect, EnableEffect, DisableEffect, Expand, Shrink);
+    OPERATIONS(SpawnEffect, EnableEffect, DisableEffect, Shrink);
 }
 
 Card& CardAnimationEvents::card() {
@@ -38,10 +38,6 @@ void CardAnimationEvents::SpawnEffect(int id) {
 
 void CardAnimationEvents::SwitchEffect(const std::string& name, bool on) const {
     Message::Broadcast(sceneItem(), {.destName = "Effects", .param = name, .boolValue = on});
-}
-
-void CardAnimationEvents::Expand() {
-    card().Animation()->Expand();
 }
 
 void CardAnimationEvents::Shrink() {

@@ -23,7 +23,7 @@ public:
     void SpawnEffect(int id);
     void EnableEffect(const std::string& name) { SwitchEffect(name, true); }
     void DisableEffect(const std::string& name) { SwitchEffect(name, false); }
-    void Expand();
+    // Changes to the desk's look, in the middle of a placing.
     void Shrink();
 
 private:
