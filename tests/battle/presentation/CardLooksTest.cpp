@@ -12,7 +12,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "tests/battle/presentation/StagedBoard.h"
+#include "tests/flows/StagedBoard.h"
 #include "tests/harness/SoundWatch.h"
 
 namespace Lumo::Tarvelund {
@@ -42,7 +42,8 @@ bool ShowsItsBack(const Card& card) {
 
 bool IsAtRest(const Card& card) {
     const Transform& face = Part(card, "Visual")->transform();
-    return card.updatePosition && glm::distance(face.Position(), card.position) < 0.01f && glm::distance(face.WorldScale(), Vec3(1)) < 0.01f;
+    return card.updatePosition && glm::distance(face.Position(), card.position) < 0.01f &&
+           glm::distance(face.WorldScale(), Vec3(1)) < 0.01f;
 }
 
 FLOW_ON(StagedBoard, CardLooks, AHiddenLookCatchesUpWhenItIsShown) {
@@ -82,7 +83,9 @@ FLOW_ON(StagedBoard, CardLooks, FramesAndGemsFollowTheKindOfCardAndItsOwnersDesi
     const auto magic = InHand(std::ranges::find_if(specs, &CardManager::CardSpec::IsMagic)->code, Own);
     magic->frame.SetCurrent(42);
     Frames::Step();
-    const auto textureOf = [&](const std::string& path) { return Part(*magic, "Visual/InHand/" + path)->GetComponent<Renderer>()->MainTexture(); };
+    const auto textureOf = [&](const std::string& path) {
+        return Part(*magic, "Visual/InHand/" + path)->GetComponent<Renderer>()->MainTexture();
+    };
     EXPECT_EQ(textureOf("Body/Frame"), Assets::Load<Texture>("CardFrame/Magic_42"));
     EXPECT_EQ(textureOf("Back"), Assets::Load<Texture>("CardFrame/Back_42"));
     EXPECT_TRUE(Part(*magic, "Visual/InHand/Body/Frame/Stardust")->ActiveSelf());
@@ -108,7 +111,8 @@ FLOW_ON(StagedBoard, CardLooks, EachMarkShowsOnceAndGoesWhenTheCardIsSilenced) {
         keyword->SetEnabled(true);
         keyword->UpdateVisual();
     }
-    EXPECT_THAT(EffectsOn(*card), ElementsAre("Frozen", "HolyShield", "Stealth", "Defender", "Poison", "Dual", "AntiMagic"));
+    EXPECT_THAT(EffectsOn(*card),
+                ElementsAre("Frozen", "HolyShield", "Stealth", "Defender", "Poison", "Dual", "AntiMagic"));
 
     card->SetIsDisabled(true);
     Frames::StepSeconds(1);
@@ -130,10 +134,12 @@ FLOW_ON(StagedBoard, CardLooks, EveryMoveEndsWithTheCardAtRestAndTheRightSideUp)
             {"arrive", [&] { isOwn ? animation.Draw() : animation.ShowEnemyCard(); }},
             {"place", [&] { board().PlaceCard(number, 0); }},
             {"attack", [&] { isOwn ? animation.Attack({2, 1, 0}) : animation.OpponentAttack({2, -1, 0}); }},
-            {"attack a hero", [&] { isOwn ? animation.AttackToKing({0, 3, 0}) : animation.OpponentAttackToKing({-6, -3, 0}); }},
+            {"attack a hero",
+             [&] { isOwn ? animation.AttackToKing({0, 3, 0}) : animation.OpponentAttackToKing({-6, -3, 0}); }},
             {"hint", [&] { board().StartRoutine(animation.HintMe()); }},
             {"go back", [&] { board().BackToHand(number); }},
-            {"place on a crowded desk", [&] {
+            {"place on a crowded desk",
+             [&] {
                  for (int others = 0; others < 3; ++others) OnDesk("G001", side);
                  board().PlaceCard(number, 0);
              }},
@@ -214,9 +220,11 @@ FLOW_ON(StagedBoard, HeroLooks, TheGlassBreaksOnceAndFaceAndArmourFollowTheirVal
         Frames::Step(2);
         EXPECT_EQ(part("Glass")->GetComponent<Image>()->Enabled(), health <= 7);
         EXPECT_EQ(part("Fallen")->ActiveSelf(), health == 0);
-        EXPECT_EQ(std::ranges::count(speakers.Sounds(), "Sounds/GlassBreaking", &tests::SoundWatch::Sound::clip), breaks);
+        EXPECT_EQ(std::ranges::count(speakers.Sounds(), "Sounds/GlassBreaking", &tests::SoundWatch::Sound::clip),
+                  breaks);
     }
-    for (const auto& [text, picture] : {std::pair{"H0^2", "Hero/AltFace_2"}, {"H0^99", "Hero/Face_1"}, {"H18", "Hero/SecondFace_1"}}) {
+    for (const auto& [text, picture] :
+         {std::pair{"H0^2", "Hero/AltFace_2"}, {"H0^99", "Hero/Face_1"}, {"H18", "Hero/SecondFace_1"}}) {
         hero.face.SetText(text);
         EXPECT_EQ(part("Face")->GetComponent<Image>()->sprite->name, picture);
     }
@@ -239,7 +247,8 @@ FLOW_ON(StagedBoard, Scenery, TheGroundFollowsTheServersChoiceAndAShakeSparesThe
     const auto attacker = OnDesk("G011", Own), bystander = OnDesk("G011", Opp), held = InHand("G011", Own);
     Frames::StepSeconds(3);
     const auto shaker = CameraShakeSingleton::Instance();
-    const Vec3 rest = shaker->shakeTransform->Position(), attackerTurn = attacker->curRotation, heldTurn = held->curRotation;
+    const Vec3 rest = shaker->shakeTransform->Position(), attackerTurn = attacker->curRotation,
+               heldTurn = held->curRotation;
     shaker->Shake(attacker, 20);
     Frames::StepSeconds(0.45f);
     EXPECT_NE(shaker->shakeTransform->Position(), rest);

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/templates/Assets.h"
-#include "tests/battle/presentation/StagedBoard.h"
+#include "tests/flows/StagedBoard.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -39,7 +39,8 @@ FLOW_ON(EffectCommand, Effects, EachOneShowsWaitsItsTimeAndClearsUp) {
         const bool isPose = !entry && id != 42;  // Heroes strike none.
         const size_t before = CountParticleSystems();
 
-        EXPECT_NEAR(Play(isPose ? target : 1, {target}, id), fixedWaits.contains(id) ? fixedWaits.at(id) : entry->duration, 0.07f);
+        EXPECT_NEAR(Play(isPose ? target : 1, {target}, id),
+                    fixedWaits.contains(id) ? fixedWaits.at(id) : entry->duration, 0.07f);
         Frames::Step(2);
         EXPECT_GT(CountParticleSystems(), before);
         Frames::StepSeconds(4);
@@ -60,7 +61,8 @@ FLOW_ON(EffectCommand, Effects, NothingIsShownOfTheOpponentsHandOrOfWhatIsMissin
         int caster;
         std::vector<int> targets;
         int id;
-    } cases[] = {{hidden, {1}, 1}, {1, {2, hidden}, 1}, {99, {2}, 1}, {1, {99}, 1}, {1, {99, 2}, 46}, {1, {2}, 34}, {1, {2}, 200}};
+    } cases[] = {{hidden, {1}, 1}, {1, {2, hidden}, 1}, {99, {2}, 1}, {1, {99}, 1},
+                 {1, {99, 2}, 46}, {1, {2}, 34},        {1, {2}, 200}};
     for (const auto& [caster, targets, id] : cases) {
         EXPECT_LT(Play(caster, targets, id), 0.06f) << id;
         EXPECT_EQ(CountParticleSystems(), before) << id;

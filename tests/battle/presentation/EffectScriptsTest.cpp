@@ -30,18 +30,22 @@ TEST(Arc, BulgesAwayFromItsCentreAndFallsBackToTheChord) {
         float angle, t;
         Vec3 expected;
     } cases[] = {
-        {{0, -1, 0}, 90, 0, {-1, 0, 0}},        {{0, -1, 0}, 90, 1, {1, 0, 0}},        {{0, -5, 0}, 90, 0.5f, {0, 0.414f, 0}},
-        {{0, -1, 0}, 400, 0.5f, {0, 0.996f, 0}}, {{0, -1, 0}, -3, 0.25f, {-0.5f, 0, 0}}, {{0, 0, 0}, 90, 0.5f, {0, 0, 0}},
+        {{0, -1, 0}, 90, 0, {-1, 0, 0}},        {{0, -1, 0}, 90, 1, {1, 0, 0}},
+        {{0, -5, 0}, 90, 0.5f, {0, 0.414f, 0}}, {{0, -1, 0}, 400, 0.5f, {0, 0.996f, 0}},
+        {{0, -1, 0}, -3, 0.25f, {-0.5f, 0, 0}}, {{0, 0, 0}, 90, 0.5f, {0, 0, 0}},
         {{1, 0, 0}, 40, 0.5f, {0, 0, 0}},
     };
     for (const auto& [direction, angle, t, expected] : cases) {
-        EXPECT_THAT(ExtensionMethods::Slerp({-1, 0, 0}, {1, 0, 0}, direction, angle, t), IsAt(expected)) << angle << " at " << t;
+        EXPECT_THAT(ExtensionMethods::Slerp({-1, 0, 0}, {1, 0, 0}, direction, angle, t), IsAt(expected))
+            << angle << " at " << t;
     }
 }
 
 TEST_F(EffectScripts, AProjectileFollowsItsTargetBurstsThereAndGoes) {
     const auto target = Make("Target: {at: [4, 0]}");
-    const auto bolt = Make("Bolt: {CurvedPathBasedEffect: {Speed: 8, StartDelay: 0.2, DestructionTime: 0.5}, children: {Path: {}, End: {}}}");
+    const auto bolt = Make(
+        "Bolt: {CurvedPathBasedEffect: {Speed: 8, StartDelay: 0.2, DestructionTime: 0.5}, children: {Path: {}, End: "
+        "{}}}");
     bolt->GetComponent<CurvedEffect>()->targetObject = target->transform();
     const auto impact = bolt->Find("End");
 
@@ -59,7 +63,9 @@ TEST_F(EffectScripts, AProjectileFollowsItsTargetBurstsThereAndGoes) {
 }
 
 TEST_F(EffectScripts, AFastProjectileKeepsWhatIsLeftOfItsStep) {
-    const auto bolt = Make("Bolt: {CurvedPathBasedEffect: {end: [10, 0, 0], Angle: 0, NumPoints: 10, NoiseMagnitude: 0}, children: {Path: {}}}");
+    const auto bolt = Make(
+        "Bolt: {CurvedPathBasedEffect: {end: [10, 0, 0], Angle: 0, NumPoints: 10, NoiseMagnitude: 0}, children: {Path: "
+        "{}}}");
     const auto flight = bolt->GetComponent<CurvedPathBasedEffect>();
     Transform& path = bolt->Find("Path")->transform();
     EXPECT_TRUE(flight->MoveTowardsTargetPoint(3.5f, path));
@@ -97,7 +103,8 @@ TEST_F(EffectScripts, ASignalEndsOnlyTheEffectsThatAreTiedToIt) {
 }
 
 TEST_F(EffectScripts, ASheetShowsEachOfItsCells) {
-    const auto fire = Make("Fire: {MeshRenderer: {}, TextureAnimator: {rows: 2, columns: 4}}")->GetComponent<Renderer>();
+    const auto fire =
+        Make("Fire: {MeshRenderer: {}, TextureAnimator: {rows: 2, columns: 4}}")->GetComponent<Renderer>();
     std::set<std::pair<float, float>> offsets;
     for (int frame = 0; frame < 40; ++frame) {
         Frames::Step();
@@ -139,16 +146,17 @@ Card:
 
 TEST_F(EffectScripts, TheBoardIsEquallyWideOnEveryScreen) {
     const auto camera = Make("Camera: {Camera: {fieldOfView: 30}, FitToWidthProjection: {}}")->GetComponent<Camera>();
-    for (const Vec2 screen : {Vec2(900, 600), Vec2(2100, 900)}) {
-        Screen::SetSize(screen);
+    for (const int width : {900, 1400}) {
+        Screen::SetSize(width, 600);
         Frames::Step();
         EXPECT_NEAR(camera->Projection()[0][0], 1.732f, 0.001f);
-        EXPECT_NEAR(camera->Projection()[1][1], 1.732f * screen.x / screen.y, 0.001f);
+        EXPECT_NEAR(camera->Projection()[1][1], 1.732f * static_cast<float>(width) / 600, 0.001f);
     }
 }
 
 TEST_F(EffectScripts, AControlShakesWhileItIsDrivenAndThenGoesBack) {
-    const auto control = Make("Bar: {at: [5, 6], size: 10, UIShake: {shakeValue: 1, shakeTransform: ., range: [3, 3, 0]}}");
+    const auto control =
+        Make("Bar: {at: [5, 6], size: 10, UIShake: {shakeValue: 1, shakeTransform: ., range: [3, 3, 0]}}");
     Frames::StepSeconds(1);
     EXPECT_NE(control->rectTransform()->AnchoredPosition(), Vec2(5, 6));
     control->GetComponent<UIShake>()->shakeValue = 0;
@@ -157,7 +165,7 @@ TEST_F(EffectScripts, AControlShakesWhileItIsDrivenAndThenGoesBack) {
 }
 
 TEST_F(EffectScripts, ABackdropShowsWhatLayBehindItSmallGreyAndBlurred) {
-    Screen::SetSize({600, 300});
+    Screen::SetSize(600, 300);
     const auto screen = Make(R"(
 Screen:
   anchor: fill

@@ -22,7 +22,9 @@ protected:
     }
 
     // At the right end of a desk.
-    Ref<Card> OnDesk(std::string_view code, CompetSide side) { return board().SummonCard(code, side, ++lastNumber, 9, false); }
+    Ref<Card> OnDesk(std::string_view code, CompetSide side) {
+        return board().SummonCard(code, side, ++lastNumber, 9, false);
+    }
     Ref<Card> InHand(std::string_view code, CompetSide side) { return board().CreateCard(code, side, ++lastNumber); }
 
     static Board& board() { return *Board::Instance(); }
