@@ -6,6 +6,7 @@
 #include "app/navigation/GUI_Loading.h"
 #include "app/player/PlayerCards.h"
 #include "app/sound/SoundManager.h"
+#include "battle/screens/matchmaking/GUI_SelectHero.h"
 #include "bridge/glue/AdManager.h"
 #include "bridge/glue/AnalyticsManager.h"
 #include "bridge/glue/BillingManager.h"
@@ -176,7 +177,10 @@ void Game::GameFinishedBackToMenu(bool goToBattle) {
 }
 
 void Game::ReturnToMenu(bool goToBattle) {
-    if (goToBattle) return LoadMenu("GUI_SelectHero");
+    if (goToBattle) {
+        GUI_SelectHero::SetupRanked(gameModeType);
+        return LoadMenu<GUI_SelectHero>();
+    }
     if (IsInTicketLeagueMode()) return LoadMenu("GUI_TicketLeague");
     if (IsInTournament()) return LoadMenu("GUI_Tournament");
     if (IsInAdventure()) return LoadMenu("GUI_Adventure");

@@ -5,6 +5,7 @@
 #include "app/navigation/GUI_Loading.h"
 #include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
+#include "battle/screens/matchmaking/GUI_SelectHero.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/DescribeComponent.h"
@@ -123,7 +124,8 @@ void GUI_MainMenu::Back() {
 }
 
 void GUI_MainMenu::GoToBattle() {
-    guiManager().OpenPage("GUI_SelectHero");
+    GUI_SelectHero::SetupRanked(GameModeType::PeriodicLeague);
+    guiManager().OpenPage<GUI_SelectHero>();
 }
 
 void GUI_MainMenu::GoToProfileSettings() {

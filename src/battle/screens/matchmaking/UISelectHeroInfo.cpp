@@ -9,6 +9,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/menu/UINotificon.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
@@ -29,6 +30,7 @@ void UISelectHeroInfo::OnSelectFace() {
     } else {
         selectHeroFace->Open();
     }
+    UINotificon::SetHeroPicture(false);
 }
 
 void UISelectHeroInfo::DisplayHeroInfo() {
