@@ -125,7 +125,10 @@ void GUI_MainMenu::Back() {
 
 void GUI_MainMenu::GoToBattle() {
     GUI_SelectHero::SetupRanked(GameModeType::PeriodicLeague);
-    guiManager().OpenPage<GUI_SelectHero>();
+    guiManager().OpenPage<GUI_SelectHero>([](Ref<GUI_SelectHero> page) {
+        if (!game().player.IsHeroUnlocked(HeroType::Mage)) return;
+        page->DelayCall(0.2f, [] { MessageBoxManager::ShowHintOnce(DialogType::Dialog_SelectHero); });
+    });
 }
 
 void GUI_MainMenu::GoToProfileSettings() {

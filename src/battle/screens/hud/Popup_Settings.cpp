@@ -1,5 +1,7 @@
 #include "battle/screens/hud/Popup_Settings.h"
 
+#include "engine/scene/Scene.h"
+#include "app/hints/Popup_TrainingBox.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
@@ -28,7 +30,8 @@ DESCRIBE_COMPONENT(Popup_Settings, GUI_Popup) {
 }
 
 void Popup_Settings::OnStart() {
-    if (Game::IsFinishing()) return Back();
+    // Not through Back, which would resume a playback that the lesson has paused.
+    if (Game::IsFinishing() || (Game::IsTraining() && Scene::FindFirst<Popup_TrainingBox>())) return GUI_Popup::Back();
 
     const bool isAgainstStranger = Game::IsInChallenge() || Game::IsInTournament();
     surrenderButton->sceneItem().SetActive(!Game::IsTraining());

@@ -1,5 +1,6 @@
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
 
+#include "app/hints/Popup_Help.h"
 #include "app/content/HeroManager.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/navigation/GUIManager.h"
@@ -81,6 +82,13 @@ Routine GUI_SelectHero::Start() {
     Redraw();
     OnSelectHero(configuration.selectedHero);
     co_await Seconds(Game::Door().Open(0));
+
+    if (guiManager().CurrentPopup()) co_return;
+    if (UIHelpHeroInfo::heroIndex > 0) {
+        Popup_Help::Display(Popup_Help::Topics::HeroUnlocked);
+    } else if (game().player.lossLastMatch) {
+        MessageBoxManager::ShowHintOnce(DialogType::Dialog_AfterFirstLoss);
+    }
 }
 
 void GUI_SelectHero::DisplayHeroInfo() {

@@ -1,5 +1,6 @@
 #include "battle/screens/matchmaking/Popup_UnlockHero.h"
 
+#include "app/hints/Popup_Help.h"
 #include "app/content/HeroManager.h"
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/root/Game.h"
@@ -33,6 +34,7 @@ void Popup_UnlockHero::Setup(HeroType hero) {
 }
 
 void Popup_UnlockHero::OnBattle() {
+    if (!game().player.IsHeroUnlocked(opponentHero)) UIHelpHeroInfo::heroIndex = static_cast<int>(opponentHero);
     Game::LoadSinglePlayer(opponentHero);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/screens/result/GUI_WinLoss.h"
 
+#include "app/hints/Popup_Help.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
@@ -27,6 +28,7 @@ DESCRIBE_COMPONENT(GUI_WinLoss, ResultPage) {
 
 void GUI_WinLoss::OnStart() {
     const bool won = game().player.winLastMatch;
+    if (!won && Game::matchType == MatchType::Campaign) UIHelpHeroInfo::heroIndex = 0;  // The hero stays locked.
     guiManager().ClosePopup(true);
     winScreen->SetActive(won);
     lossScreen->SetActive(!won);
