@@ -1,11 +1,11 @@
 #include "battle/screens/hud/Popup_Settings.h"
 
-#include "engine/scene/Scene.h"
-#include "app/hints/Popup_TrainingBox.h"
 #include "app/dialogs/MessageBoxManager.h"
+#include "app/hints/Popup_TrainingBox.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
 #include "battle/commands/CommandManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
 #include "protocol/session/Network.h"

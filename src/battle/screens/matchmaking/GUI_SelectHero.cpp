@@ -1,8 +1,8 @@
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
 
-#include "app/hints/Popup_Help.h"
 #include "app/content/HeroManager.h"
 #include "app/dialogs/MessageBoxManager.h"
+#include "app/hints/Popup_Help.h"
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/player/ConstantVariables.h"

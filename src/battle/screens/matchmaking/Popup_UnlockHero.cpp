@@ -1,8 +1,8 @@
 #include "battle/screens/matchmaking/Popup_UnlockHero.h"
 
-#include "app/hints/Popup_Help.h"
 #include "app/content/HeroManager.h"
 #include "app/dialogs/Popup_MessageBox.h"
+#include "app/hints/Popup_Help.h"
 #include "app/root/Game.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "battle/screens/result/GUI_WinLoss.h"
 
-#include "app/hints/Popup_Help.h"
 #include "app/dialogs/MessageBoxManager.h"
+#include "app/hints/Popup_Help.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "app/sound/SoundManager.h"
