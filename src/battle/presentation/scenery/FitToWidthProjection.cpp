@@ -1,30 +1,12 @@
-#include "battle/presentation/scenery/FitToWidthProjection.h"
+#include "framework/rendering/FitToWidthProjection.h"
 
-#include "engine/render/Camera.h"
 #include "engine/templates/DescribeComponent.h"
 
 namespace Lumo::Tarvelund {
 
-DESCRIBE_COMPONENT(FitToWidthProjection, Component) {
-    FIELDS(currCamera);
-}
+// Keeps the board equally wide on every screen.
+class FitToWidthProjection : public Quorix::FitToWidthProjection {};
 
-void FitToWidthProjection::OnStart() {
-    if (!currCamera) currCamera = GetComponent<Camera>();
-    if (!currCamera) currCamera = Camera::Main();
-    currCamera->preRender.AddListener([self = Ref(this)] {
-        if (self && self->IsActiveAndEnabled()) self->Apply();
-    });
-    Apply();
-}
-
-void FitToWidthProjection::Apply() {
-    const float scale = 1 / std::tan(glm::radians(currCamera->fieldOfView));
-    projMat = currCamera->Projection();
-    projMat[0][0] = scale;
-    projMat[1][1] = scale * currCamera->Aspect();
-    currCamera->SetProjection(projMat);
-    currCamera->sortAlongAxis = true;
-}
+DESCRIBE_COMPONENT(FitToWidthProjection, Quorix::FitToWidthProjection) {}
 
 }  // namespace Lumo::Tarvelund
