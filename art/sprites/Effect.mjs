@@ -12,11 +12,15 @@ const deskArch = arch(102, 122);
 const aroundGems = (...body) => clipped(box(200, 200) + [-40, 40].map((x) => `M${x - 19} 50a19 19 0 1 0 38 0a19 19 0 1 0-38 0Z`).join(''), body);
 
 /** A rim of light, white for tinting. */
-const halo = (d) => [blurred(4.5, path(d, line('#fff', 17))), path(d, line('#fff', 7))];
+const halo = (d) => [blurred(4, path(d, line('#fff', 13))), path(d, line('#fff', 6))];
 
 const rims = [
     sprite('Effect/HandHalo', [200, 260], halo(box(147, 207, 11)), { scale: 1.5 }),
     sprite('Effect/DeskHalo', [156, 176], halo(arch(105, 126, -1)), { scale: 1.5 }),
+    sprite('Effect/Circle', [192, 192], [
+        blurred(4, circle(77, line('#fff8', 20))), circle(89, line('#fff', 3)), circle(66, line('#fff', 2.5)),
+        around(12, at(0, -77.5, path(star(8.5, 8, 0.6), white)), turned(15, circle(2.4, { cy: -77.5, ...white }))),
+    ]),
     sprite('Effect/Slot', [120, 136], [path(deskArch, { fill: '#12a3a240' }), path(deskArch, line('#0b6672', 3, { strokeDasharray: '9 6' })), path(star(20), line('#0b6672', 2.5))]),
     sprite('Effect/Sights', [200, 200], shadowed(1.2,
         circle(80, line('#fff', 4.5, { strokeDasharray: '90 35.66', strokeDashoffset: -17.83 })),
@@ -45,9 +49,17 @@ const marks = [
     sprite('Effect/Veil', [120, 136], aroundGems(path(arch(104, 124), { fill: linear(['#0c0820d8', '#241a4a70', '#0c0820c0']) }))),
 ];
 
-function cracks(seed, rays, step) {
-    const random = chance(seed);
-    return times(rays, (i) => `M0 0${times(5, (n) => `L${polar((n + 1) * step * (0.85 + random() * 0.3), (i + (random() - 0.5) * 0.5) / rays).join(' ')}`).join('')}`).join('');
+/** A dent with rifts that taper away from it. */
+function cracks() {
+    const random = chance('ground');
+    const rift = (i) => {
+        const length = 70 + random() * 50;
+        const spine = times(8, (n) => [(random() - 0.5) * 13, (-length * n) / 7, 4.2 * (1 - n / 7)]);
+        const side = (sign) => spine.map(([x, y, half]) => [x + sign * half, y]);
+        return turned((i + random() * 0.6) * (360 / 11), path(polygon([...side(1), ...side(-1).reverse()]), { fill: '#3a220c' }));
+    };
+    const rim = (r) => path(polygon(times(11, (i) => polar(r * (0.8 + random() * 0.4), i / 11))), line('#3a220c', 1.6, { strokeDasharray: '34 15' }));
+    return [circle(84, { fill: radial(['#3a220c90', '#3a220c00']) }), times(11, rift), rim(30), rim(56)];
 }
 
 function splat() {
@@ -64,14 +76,14 @@ const pieces = fractures.map((edge, i) => {
     return [sprite(`Effect/Piece_${i}`, [120, 136], path(d, white), { scale: 1 }), sprite(`Effect/PieceFace_${i}`, [120, 120], clipped(arch(96, 116), path(d, white)), { scale: 1 })];
 });
 
-/** Eight moments of one fire, four to a row. */
-const flames = times(8, (frame) => at((frame % 4) * 64 - 96, Math.floor(frame / 4) * 80 - 40,
+/** One of eight moments of a fire. */
+const flame = (frame) =>
     [['#d8290e', 1], ['#ff8a1a', 0.74], ['#ffe27a', 0.42]].map(([fill, size]) => blurred(1.2, times(3, (tongue) => {
         const phase = (frame / 8 + tongue / 3) * 2 * Math.PI;
         const [x, top] = [(tongue - 1) * 13, 30 - (tongue === 1 ? 56 : 42) * size - 8 * size * Math.sin(phase)];
         const half = 13 * size;
         return path(`M${x + 5 * Math.cos(phase)} ${top}Q${x + half * 1.7} 30 ${x * 0.6} 34Q${x - half * 1.7} 30 ${x + 5 * Math.cos(phase)} ${top}Z`, { fill });
-    })))));
+    })));
 
 const arrow = [
     path('M-44 0H30', line(colour.ink, 5)), path('M-44 0H30', line('#c8924a', 2.6)),
@@ -80,8 +92,9 @@ const arrow = [
 
 const things = [
     sprite('Effect/Splat', [108, 108], splat()),
-    sprite('Effect/Cracks', [256, 256], [path(cracks('ground', 9, 21), line('#fff4', 6)), path(cracks('ground', 9, 21), line('#2b1804', 3))], { scale: 1.5 }),
-    sprite('Effect/Flames', [256, 160], flames, { alone: true }),
+    sprite('Effect/Cracks', [256, 256], cracks(), { scale: 1.5 }),
+    sprite('Effect/Flame', [64, 80], flame(2)),
+    sprite('Effect/Flames', [256, 160], times(8, (i) => at((i % 4) * 64 - 96, Math.floor(i / 4) * 80 - 40, flame(i))), { alone: true }),
     sprite('Effect/Arrow', [100, 20], arrow),
     sprite('Effect/Blade', [72, 72], emblem('curvy-knife', 66, { fill: silver })),
     sprite('Effect/Sword', [128, 128], turned(135, emblem('broadsword', 92, { fill: gold }))),
