@@ -4,8 +4,10 @@
 #include "battle/presentation/effects/SelfDestroy.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/templates/Assets.h"
 #include "tests/flows/StagedBoard.h"
+#include "tests/harness/Picture.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -108,6 +110,28 @@ FLOW_ON(EffectCommand, Effects, ASalvosCasterHoldsItsPoseForAllOfIt) {
     EXPECT_EQ(caster->positionOffset.z, -0.5f);
     Frames::StepSeconds(one * 0.4f);
     EXPECT_EQ(caster->positionOffset.z, 0);
+}
+
+FLOW_ON(EffectCommand, Effects, TheFullestBoardUnderFireStaysWithinAHundredDrawCalls) {
+    SetUpBoard();
+    auto spec = CardManager::Instance()->cardSpecs.begin();
+    std::vector<int> creatures;
+    for (const CompetSide side : {Own, Opp}) {
+        for (int held = 0; held < 10; ++held) InHand((spec++)->code, side)->actionReady.SetEnabled(side == Own);
+        for (int placed = 0; placed < 5; ++placed) {
+            const auto card = OnDesk((spec++)->code, side);
+            card->Keywords()[creatures.size() % 7]->SetEnabled(true);
+            creatures.push_back(card->ingameId);
+        }
+    }
+    Frames::StepSeconds(2);
+    for (int dying = 0; dying < 5; ++dying) board().FindCard(creatures[dying])->Animation()->Die("Strike");
+    Play(1, creatures, 1);
+    Frames::StepSeconds(0.15f);
+
+    tests::TakePicture();  // The first one is drawn from sheets that are still small.
+    tests::TakePicture();
+    EXPECT_LE(Graphics::LastStats().drawCalls, 100);
 }
 
 }  // namespace
