@@ -65,7 +65,7 @@ function land(skyName, landmark, tree) {
     ];
 }
 
-const lands = { Road: ['amber', 'camel', 'palm-tree'], City: ['lapis', 'indian-palace', 'palm-tree'], Cave: ['violet', 'mountain-cave', 'dead-wood'], Camp: ['night', 'camping-tent', 'pine-tree'] };
+const lands = { Road: ['amber', 'camel', 'palm-tree'], City: ['lapis', 'indian-palace', 'palm-tree'], Cave: ['violet', 'mountaintop', 'dead-wood'], Camp: ['night', 'camping-tent', 'pine-tree'] };
 
 const mist = blurred(9, times(5, (i) => at(i * 90 - 180, (i % 2) * 12 - 6, path(box(110, 16, 8), { fill: '#fff' }))));
 

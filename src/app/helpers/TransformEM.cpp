@@ -100,8 +100,9 @@ Rect TransformEM::AreaIn(const RectTransform& space, const RectTransform& rect) 
 }
 
 void TransformEM::KeepInside(RectTransform& rect, const RectTransform& bounds) {
-    const Vec2 lowest = bounds.LocalRect().Min() - rect.LocalRect().Min();
-    const Vec2 highest = bounds.LocalRect().Max() - rect.LocalRect().Max();
+    constexpr float margin = 10;
+    const Vec2 lowest = bounds.LocalRect().Min() - rect.LocalRect().Min() + margin;
+    const Vec2 highest = bounds.LocalRect().Max() - rect.LocalRect().Max() - margin;
     const Vec3 position = rect.LocalPosition();
     rect.SetLocalPosition({glm::min(glm::max(Vec2(position), lowest), highest), position.z});
 }

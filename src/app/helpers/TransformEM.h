@@ -51,7 +51,7 @@ void AttachToCanvas(SceneItem& item, std::string_view canvasName);
 Vec2 ScreenPosition(const SceneItem& item);
 // What `rect` covers on the screen, in the own space of another rectangle, which may be on another canvas.
 Rect AreaIn(const RectTransform& space, const RectTransform& rect);
-// Moves a rectangle as little as will bring all of it within its parent, `bounds`.
+// Moves a rectangle as little as will bring all of it well within its parent, `bounds`.
 void KeepInside(RectTransform& rect, const RectTransform& bounds);
 
 void LookAt2D(RectTransform& rect, Vec2 target);

@@ -9,6 +9,7 @@
 #include "app/helpers/TransformEM.h"
 #include "app/player/ConstantVariables.h"
 #include "engine/platform/KeyStore.h"
+#include "meta/adventure/UIAdventureInfo.h"
 #include "protocol/wire/StringUtilities.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -62,6 +63,15 @@ int Player::WinPercent() const {
 
 int Player::AdvisorReward() const {
     return ConstantVariables::AdvisorAward();
+}
+
+int Player::Domination() const {
+    return UIAdventureInfo::domination;
+}
+
+int Player::AdventureXpPercent() const {
+    const int total = UIAdventureInfo::totalDominion;
+    return total == 0 ? 0 : support::TruncateToInt(Domination() * 100.0 / total);
 }
 
 std::string Player::GetAssetValue(Asset asset) const {

@@ -40,6 +40,8 @@ public:
     int Rank() const { return profile ? -999 : 0; }
     std::string NotificationID() const { return profile ? profile->NotificationID : ""; }
     int AdvisorReward() const;
+    int Domination() const;
+    int AdventureXpPercent() const;
 
     // Assets.
 

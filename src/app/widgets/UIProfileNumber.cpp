@@ -1,11 +1,13 @@
 #include "app/widgets/UIProfileNumber.h"
 
+#include "app/content/Achievements.h"
 #include "app/content/GameStringTable.h"
 #include "app/helpers/TransformEM.h"
 #include "app/root/Game.h"
 #include "app/widgets/UIResourceCollector.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
+#include "meta/adventure/UIAdventureInfo.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
@@ -41,6 +43,10 @@ int ValueOf(Parameter parameter) {
         case Parameter::AdvisorReward: return player.AdvisorReward();
         case Parameter::TotalPlay: return player.TotalPlay();
         case Parameter::WinPercent: return player.WinPercent();
+        case Parameter::AdventureDominationPercent: return player.AdventureXpPercent();
+        case Parameter::AdventureDominationValue: return player.Domination();
+        case Parameter::AcheivementPercent:
+            return Achievements::TotalItems > 0 ? Achievements::UnlockedItems * 100 / Achievements::TotalItems : 0;
         case Parameter::Booster: return player.Boosts();
         case Parameter::CardPacks_1: return player.CardPacks_1();
         case Parameter::CardPacks_2: return player.CardPacks_2();
@@ -58,8 +64,10 @@ Progress ProgressOf(UIProfileXpBar::Parameter parameter) {
     switch (parameter) {
         case UIProfileXpBar::Parameter::LevelXp: return {player.LevelXp(), player.LevelRange()};
         case UIProfileXpBar::Parameter::TotalXp: return {player.TotalXp(), 999999};
-        default: return {};
+        case UIProfileXpBar::Parameter::AdventureDomination: return {player.Domination(), UIAdventureInfo::totalDominion};
+        case UIProfileXpBar::Parameter::AcheivementsPercent: return {Achievements::UnlockedItems, Achievements::TotalItems};
     }
+    return {};
 }
 
 }  // namespace
@@ -123,6 +131,8 @@ void UIProfileNumber::DisplayText() {
         case Parameter::FavoriteHero: return showWords(player.FavoriteHero());
         case Parameter::NickName: return display->SetText(PlayerName(player.NickName()));
         case Parameter::Xp: return showOutOf(player.LevelRange());
+        case Parameter::AdventureDominationValue: return showOutOf(UIAdventureInfo::totalDominion);
+        case Parameter::AcheivementPercent: return display->SetText("%" + PersianText(CurIntValue()));
         default: return UIDisplayNumber::DisplayText();
     }
 }

@@ -7,6 +7,8 @@
 #include "app/content/NetContent.h"
 #include "app/helpers/CustomDebug.h"
 #include "app/root/Core.h"
+#include "app/root/Game.h"
+#include "battle/commands/Command_ShowMessageTraining.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Http.h"
@@ -268,6 +270,7 @@ MessageRecord Network::CreateBaseMessage() const {
 }
 
 void Network::SendMessageToServer(MessageRecord record) {
+    if (Game::IsTraining()) Command_ShowMessageTraining::DismissAll();
     LogRequest(record);
     GameClient::AsyncSendMessage(GameClient::CreateMessage(record));
 }

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "app/content/GameStringTable.h"
+#include "app/player/Player.h"
+#include "engine/ui/Label.h"
+#include "support/Text.h"
+#include "tests/common/LogWatch.h"
+#include "tests/harness/EngineTest.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using Table = GameStringTable;
+
+class StringTableTest : public tests::EngineTest {
+protected:
+    static void Load(const std::string& strings) {
+        const auto table = Make("Strings: {GameStringTable: {contents: [{name: strings}]}}")->GetComponent<Table>();
+        table->contents.front().SetSavedContentText("<all>" + strings + "</all>");
+        table->OnDownloadCompleted();
+        Table::SetCurrentLanguage(Table::Language::English);
+    }
+};
+
+TEST_F(StringTableTest, ReadsItsFileLeniently) {
+    tests::ExpectError("Duplicated string found! id = 1");
+    Load(R"(<string id="1"><fa>یک</fa><en><![CDATA[a_b]]></en></string>
+            <string id="1"><en>again</en></string>
+            <string id="2"><fa>دو</fa><en></en></string>
+            <string id="3"><fa>س</fa></string>
+            <string id="4"><en>first<!-- -->last</en>stray</string>
+            <string id="5"/>)");
+    for (const auto& [id, text] : {std::pair{1, "a\nb"}, {2, "2"}, {3, ""}, {4, "last"}, {5, "5"}}) {
+        EXPECT_EQ(Table::Get(id, false), text) << id;
+    }
+}
+
+TEST_F(StringTableTest, TakesAServersTextInTheRightLanguage) {
+    Load(R"(<string id="7"><fa>هفت</fa><en>seven</en></string>)");
+    using enum GameClient::Language;
+    const std::vector<std::pair<BilingualText, std::string>> cases{
+        {{}, ""},
+        {{{Persian, "سلام"}}, "سلام"},
+        {{{Persian, "سلام"}, {English, "a_b"}}, "a\nb"},
+        {{{Persian, "dropped|7"}}, "seven"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Table::ConvertToRawText(text), shown);
+}
+
+TEST_F(StringTableTest, LabelsFollowAChangeOfLanguage) {
+    Load(R"(<string id="7"><fa>هفت</fa><en>seven</en></string>)");
+    const auto shown = Make("A: {use: Kit/Label, text: 7}");
+    const auto hidden = Make("B: {use: Kit/Label, text: 7}");
+    hidden->SetActive(false);
+    EXPECT_EQ(shown->GetComponent<Label>()->Text(), "seven");
+
+    Table::SetCurrentLanguage(Table::Language::Persian);
+    hidden->SetActive(true);
+    for (const auto item : {shown, hidden}) EXPECT_EQ(item->GetComponent<Label>()->Text(), Base::PersianText("هفت"));
+}
+
+TEST_F(StringTableTest, ANameIsShapedByItsOwnScript) {
+    EXPECT_EQ(Base::PlayerName("Rostam12"), "Rostam12") << "In the Persian interface";
+    const std::string shaped = Base::PersianText("علی");
+    Table::SetCurrentLanguage(Table::Language::English);
+    EXPECT_EQ(Base::PersianText("علی"), "علی");
+    EXPECT_EQ(Base::PlayerName("عل\u064A"), shaped);
+}
+
+TEST_F(StringTableTest, ALeagueIsNamedByItsIndex) {
+    Load(R"(<string id="100031"><en>Simurgh</en></string><string id="100036"><en>Sabre</en></string>)");
+    EXPECT_EQ(Player::GetLeagueStringByIndex(1, false), "Simurgh 2");
+    EXPECT_EQ(Player::GetLeagueStringByIndex(20, false), "Sabre 3");
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
