@@ -20,8 +20,8 @@ using HelpersTest = tests::EngineTest;
 
 TEST(Durations, ShowOnlyTheUnitsThatTheyNeed) {
     const std::vector<std::tuple<int, bool, std::string>> cases{
-        {59, true, "00:59"},         {3600, false, "01:00:00"},   {90061, true, "1:01:01:01"},
-        {90061, false, "25:01:01"},  {86400, true, "1:00:00:00"},
+        {59, true, "00:59"},        {3600, false, "01:00:00"},   {90061, true, "1:01:01:01"},
+        {90061, false, "25:01:01"}, {86400, true, "1:00:00:00"},
     };
     for (const auto& [seconds, withDays, text] : cases) EXPECT_EQ(Base::GetTimeFromSeconds(seconds, withDays), text);
 }
@@ -71,7 +71,8 @@ TEST(ProfileCharts, PassOverHeroesThatDoNotExist) {
         point.GamePercent = percent;
     }
     EXPECT_EQ(LumoEM::MostPlayedHero(summary), 2);
-    EXPECT_THAT(LumoEM::GetGamesChart(summary), testing::Pointwise(testing::FloatEq(), {0.f, .4f, 0.f, 0.f, .4f, 0.f, 0.f, 0.f, 0.f}));
+    EXPECT_THAT(LumoEM::GetGamesChart(summary),
+                testing::Pointwise(testing::FloatEq(), {0.f, .4f, 0.f, 0.f, .4f, 0.f, 0.f, 0.f, 0.f}));
 }
 
 TEST_F(HelpersTest, TheFactoryPrefersTheVariantOfTheDomainAndLanguage) {

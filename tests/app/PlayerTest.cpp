@@ -1,8 +1,7 @@
-#include "app/player/Player.h"
-
 #include <gmock/gmock.h>
 
 #include "app/player/ConstantVariables.h"
+#include "app/player/Player.h"
 #include "engine/platform/Settings.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "protocol/payloads/ConstantRecords.h"

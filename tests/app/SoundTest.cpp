@@ -56,9 +56,12 @@ TEST_F(MixerTest, ASoundLeavesNothingBehind) {
 
 class AudioManagerTest : public tests::EngineTest {
 protected:
-    Ref<AudioManager> manager = Instantiate(Assets::LoadTemplate("Protoforms/AudioManager"))->GetComponent<AudioManager>();
+    Ref<AudioManager> manager =
+        Instantiate(Assets::LoadTemplate("Protoforms/AudioManager"))->GetComponent<AudioManager>();
 
-    float VolumeOf(std::string_view child) const { return manager->sceneItem().Find(child)->GetComponent<AudioSource>()->volume; }
+    float VolumeOf(std::string_view child) const {
+        return manager->sceneItem().Find(child)->GetComponent<AudioSource>()->volume;
+    }
 };
 
 TEST_F(AudioManagerTest, FollowsThePages) {

@@ -14,7 +14,10 @@ protected:
         std::string seen;
         for (; frames > 0; --frames) {
             Frames::Step();
-            seen += gestures->TouchDown(0) ? 'D' : gestures->TouchHold(0) ? 'H' : gestures->TouchReleased(0) ? 'R' : '.';
+            seen += gestures->TouchDown(0)       ? 'D'
+                    : gestures->TouchHold(0)     ? 'H'
+                    : gestures->TouchReleased(0) ? 'R'
+                                                 : '.';
         }
         return seen;
     }
@@ -24,7 +27,9 @@ protected:
     }
 
     static constexpr Vec2 start{300, 300};
-    Ref<GestureManager> gestures = Make("Gestures: {GestureManager: {}, Gesture_Tap: {}, Gesture_Hold: {}, Gesture_Swipe: {}}")->GetComponent<GestureManager>();
+    Ref<GestureManager> gestures =
+        Make("Gestures: {GestureManager: {}, Gesture_Tap: {}, Gesture_Hold: {}, Gesture_Swipe: {}}")
+            ->GetComponent<GestureManager>();
 };
 
 TEST_F(GestureTest, TheShortestPressIsATap) {

@@ -2,13 +2,7 @@
 #include "app/hints/Popup_Help.h"
 #include "app/hints/Popup_StoryBox.h"
 #include "app/hints/Popup_TrainingBox.h"
-#include "app/hints/TrainingHand.h"
-#include "app/widgets/UIProfileNumber.h"
-#include "battle/commands/CommandManager.h"
-#include "engine/scene/Scene.h"
-#include "engine/templates/Assets.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "standin/server/player/Profile.h"
@@ -109,6 +103,7 @@ FLOW(Hints, AHintThatIsNotDueIsKeptForLater) {
 
 BILINGUAL_FLOW(Help, HasAPageForEveryTopic) {
     SignIn();
+    robot.WaitUntilGone("Downloading");
     for (const support::EnumMember& topic : DescribeEnum(Popup_Help::Topics{})) {
         UIHelpHeroInfo::heroIndex = static_cast<int>(HeroType::Rogue);
         ASSERT_TRUE(Popup_Help::Display(static_cast<Popup_Help::Topics>(topic.value)));
@@ -149,6 +144,7 @@ BILINGUAL_FLOW(Stories, AreToldSectionBySection) {
 
 BILINGUAL_FLOW(Training, ShowsPicturesAndPraise) {
     SignIn();
+    robot.WaitUntilGone("Downloading");
     for (const std::string code : {"Card", "Attack", "Vanguard"}) {
         Popup_TrainingBox::Show({.TextBoxHasOK = true, .PreviewCardCode = code, .TextBoxType = 3});
         Picture("Training_" + code, 0.2f);

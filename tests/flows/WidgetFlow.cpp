@@ -67,14 +67,18 @@ FLOW(GuideHands, FollowTheNewcomersProgress) {
         int domination, selected, travelTime;
         std::string shown;
     };
-    for (const Case& each : {Case{6, 3, 0, "Adventure_Level7"}, {6, 7, 0, "Adventure_ContinureButton"},
-                             {6, 7, 60, "Adventure_BoostButton"}, {9, 7, 0, "Adventure_Level9"}, {9, 9, 0, ""}}) {
+    for (const Case& each : {Case{6, 3, 0, "Adventure_Level7"},
+                             {6, 7, 0, "Adventure_ContinureButton"},
+                             {6, 7, 60, "Adventure_BoostButton"},
+                             {9, 7, 0, "Adventure_Level9"},
+                             {9, 9, 0, ""}}) {
         UIAdventureInfo::domination = each.domination;
         UIAdventureInfo::selected = std::make_shared<Adventure>();
         UIAdventureInfo::selected->ID = each.selected;
         UIAdventurePlayer::location = AdventurerLocation{.RemainingSeconds = each.travelTime};
         UIAdventurePlayer::locationReceivedTime = support::DateTime::Now();
-        for (const std::string name : {"Adventure_Level7", "Adventure_ContinureButton", "Adventure_BoostButton", "Adventure_Level9"}) {
+        for (const std::string name :
+             {"Adventure_Level7", "Adventure_ContinureButton", "Adventure_BoostButton", "Adventure_Level9"}) {
             EXPECT_EQ(shows(name), name == each.shown) << name << " in place of " << each.shown;
         }
     }

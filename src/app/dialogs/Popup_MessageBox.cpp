@@ -7,6 +7,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/widgets/UIPersianInputField.h"
 #include "battle/commands/CommandManager.h"
+#include "battle/screens/hud/GUI_InGame.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -19,6 +20,7 @@ namespace Lumo::Tarvelund {
 
 DESCRIBE_COMPONENT(Popup_MessageBox, GUI_Popup) {
     FIELDS(panel, lable, okButton, topLeftLable, topRightLable);
+    OPERATIONS(EndTurn);
 }
 
 DESCRIBE_COMPONENT(Popup_ConfirmBox, Popup_MessageBox) {
@@ -115,6 +117,11 @@ void Popup_MessageBox::SetHeader(Ref<Label> label, Ref<Label> other, std::string
 
 Ref<RectTransform> Popup_MessageBox::AppendProtoform(std::string_view path) {
     return Instantiate(Assets::LoadTemplate(path), panel->sceneItem())->rectTransform();
+}
+
+void Popup_MessageBox::EndTurn() {
+    GUI_Popup::Back();
+    GUI_InGame::TurnEnded("10");
 }
 
 void Popup_MessageBox::StopVoice() {

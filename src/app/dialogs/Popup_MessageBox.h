@@ -46,6 +46,8 @@ public:
     Ref<RectTransform> AppendProtoform(std::string_view path);
 
     void Back() override { Close(true); }
+    // For a button on a box in a duel: closes the box without its callback, and ends the turn.
+    void EndTurn();
 
 protected:
     void SetPanelSize(float width, float height);

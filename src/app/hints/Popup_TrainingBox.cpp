@@ -8,8 +8,11 @@
 #include "app/helpers/TransformEM.h"
 #include "app/sound/SoundManager.h"
 #include "app/widgets/RawImageAnimator.h"
+#include "battle/board/Board.h"
+#include "battle/board/HeroAbility.h"
 #include "battle/commands/CommandManager.h"
 #include "battle/gestures/GestureManager.h"
+#include "battle/screens/hud/TurnSystem.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -32,6 +35,25 @@ const Direction* DirectionOf(const TrainingHint& hint) {
         {{"left", 0, {1, 0}}, {"right", 180, {-1, 0}}, {"up", 270, {0, -1}}, {"down", 90, {0, 1}}}};
     const auto found = std::ranges::find(directions, support::ToLower(hint.ArrowDirection), &Direction::name);
     return found == directions.end() ? nullptr : &*found;
+}
+
+Ref<Component> AnchorOnBoard(int number) {
+    const auto board = Board::Instance();
+    if (!board) return nullptr;
+    switch (number) {
+        case -3: return board->turnSystem->sliderImage;
+        case -2: return board->ownDesk;
+        case -1: return board->ownHero->ability;
+        default: return board->GetCardById(number);
+    }
+}
+
+Ref<Card> FindCard(const std::string& codeOrNumber) {
+    const auto board = Board::Instance();
+    if (!board || codeOrNumber.empty()) return nullptr;
+    if (const auto item = board->GetCardByCode(codeOrNumber)) return item.As<Card>();
+    const auto number = support::TryParse<int>(codeOrNumber);
+    return number ? board->GetCardById(*number).As<Card>() : nullptr;
 }
 
 // The corner is where a step puts what it does not need, and where anchors that are not on the board lie.
@@ -114,6 +136,7 @@ void Popup_TrainingBox::SetupFinger() {
 }
 
 void Popup_TrainingBox::SetupPreview() {
+    if (const auto card = FindCard(trainingData.PreviewCardCode)) previewCard.Begin(card);
     if (const auto queue = CommandManager::Instance()) queue->stopUpdate = previewCard.IsOn();
     // A card takes a moment to rise into the frame.
     pointer->sceneItem().SetActive(false);
@@ -159,7 +182,8 @@ void Popup_TrainingBox::MoveFinger() {
 
 Vec2 Popup_TrainingBox::OverlayPoint(int x, int y) const {
     if (y >= 0) return Vec2(x, y);
-    return Vec2(0);
+    const auto anchor = AnchorOnBoard(x);
+    return anchor ? TransformEM::ScreenPosition(anchor->sceneItem()) / Canvas::Of(sceneItem())->ScaleFactor() : Vec2(0);
 }
 
 void Popup_TrainingBox::OnBackTouched() {

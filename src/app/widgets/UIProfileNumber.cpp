@@ -64,8 +64,10 @@ Progress ProgressOf(UIProfileXpBar::Parameter parameter) {
     switch (parameter) {
         case UIProfileXpBar::Parameter::LevelXp: return {player.LevelXp(), player.LevelRange()};
         case UIProfileXpBar::Parameter::TotalXp: return {player.TotalXp(), 999999};
-        case UIProfileXpBar::Parameter::AdventureDomination: return {player.Domination(), UIAdventureInfo::totalDominion};
-        case UIProfileXpBar::Parameter::AcheivementsPercent: return {Achievements::UnlockedItems, Achievements::TotalItems};
+        case UIProfileXpBar::Parameter::AdventureDomination:
+            return {player.Domination(), UIAdventureInfo::totalDominion};
+        case UIProfileXpBar::Parameter::AcheivementsPercent:
+            return {Achievements::UnlockedItems, Achievements::TotalItems};
     }
     return {};
 }

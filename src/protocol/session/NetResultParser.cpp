@@ -9,6 +9,7 @@
 #include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
+#include "battle/commands/Command_ShowMessageTraining.h"
 #include "engine/templates/DescribeComponent.h"
 #include "meta/menu/UINewsInbox.h"
 #include "protocol/payloads/ConstantRecords.h"
@@ -81,6 +82,10 @@ void NetResultParser::ProcessReply(const ParseResult& data) {
         case OpponentChat:
             if (const auto* text = data.Value<std::string>(); text && Game::IsInGame())
                 StickerManager::DisplayOpponentSticker(*text);
+            return;
+        case TrainingHintMessage:
+            if (const auto* hint = data.Value<TrainingHint>())
+                CommandManager::Queue<Command_ShowMessageTraining>(*hint);
             return;
         case RandomPlay:
             if (data.ObjectValue) Game::LoadGame(false);

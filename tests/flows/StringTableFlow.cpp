@@ -1,28 +1,24 @@
-#include <gmock/gmock.h>
-
-#include "app/content/GameStringTable.h"
-#include "app/player/Player.h"
 #include "engine/ui/Label.h"
-#include "support/Text.h"
-#include "tests/common/LogWatch.h"
-#include "tests/harness/EngineTest.h"
+#include "tests/flows/Flow.h"
 
 namespace Lumo::Tarvelund {
 namespace {
 
 using Table = GameStringTable;
 
-class StringTableTest : public tests::EngineTest {
+// A client whose downloaded strings are then replaced.
+class TableFlow : public Flow {
 protected:
-    static void Load(const std::string& strings) {
-        const auto table = Make("Strings: {GameStringTable: {contents: [{name: strings}]}}")->GetComponent<Table>();
+    void Load(const std::string& strings) {
+        SignIn();
+        const auto table = Table::Instance();
         table->contents.front().SetSavedContentText("<all>" + strings + "</all>");
         table->OnDownloadCompleted();
         Table::SetCurrentLanguage(Table::Language::English);
     }
 };
 
-TEST_F(StringTableTest, ReadsItsFileLeniently) {
+FLOW_ON(TableFlow, StringTable, ReadsItsFileLeniently) {
     tests::ExpectError("Duplicated string found! id = 1");
     Load(R"(<string id="1"><fa>یک</fa><en><![CDATA[a_b]]></en></string>
             <string id="1"><en>again</en></string>
@@ -35,7 +31,7 @@ TEST_F(StringTableTest, ReadsItsFileLeniently) {
     }
 }
 
-TEST_F(StringTableTest, TakesAServersTextInTheRightLanguage) {
+FLOW_ON(TableFlow, StringTable, TakesAServersTextInTheRightLanguage) {
     Load(R"(<string id="7"><fa>هفت</fa><en>seven</en></string>)");
     using enum GameClient::Language;
     const std::vector<std::pair<BilingualText, std::string>> cases{
@@ -47,7 +43,7 @@ TEST_F(StringTableTest, TakesAServersTextInTheRightLanguage) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(Table::ConvertToRawText(text), shown);
 }
 
-TEST_F(StringTableTest, LabelsFollowAChangeOfLanguage) {
+FLOW_ON(TableFlow, StringTable, LabelsFollowAChangeOfLanguage) {
     Load(R"(<string id="7"><fa>هفت</fa><en>seven</en></string>)");
     const auto shown = Make("A: {use: Kit/Label, text: 7}");
     const auto hidden = Make("B: {use: Kit/Label, text: 7}");
@@ -59,7 +55,7 @@ TEST_F(StringTableTest, LabelsFollowAChangeOfLanguage) {
     for (const auto item : {shown, hidden}) EXPECT_EQ(item->GetComponent<Label>()->Text(), Base::PersianText("هفت"));
 }
 
-TEST_F(StringTableTest, ANameIsShapedByItsOwnScript) {
+FLOW_ON(TableFlow, StringTable, ANameIsShapedByItsOwnScript) {
     EXPECT_EQ(Base::PlayerName("Rostam12"), "Rostam12") << "In the Persian interface";
     const std::string shaped = Base::PersianText("علی");
     Table::SetCurrentLanguage(Table::Language::English);
@@ -67,7 +63,7 @@ TEST_F(StringTableTest, ANameIsShapedByItsOwnScript) {
     EXPECT_EQ(Base::PlayerName("عل\u064A"), shaped);
 }
 
-TEST_F(StringTableTest, ALeagueIsNamedByItsIndex) {
+FLOW_ON(TableFlow, StringTable, ALeagueIsNamedByItsIndex) {
     Load(R"(<string id="100031"><en>Simurgh</en></string><string id="100036"><en>Sabre</en></string>)");
     EXPECT_EQ(Player::GetLeagueStringByIndex(1, false), "Simurgh 2");
     EXPECT_EQ(Player::GetLeagueStringByIndex(20, false), "Sabre 3");
