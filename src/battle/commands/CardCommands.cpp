@@ -39,7 +39,20 @@ void Command_PlaceCard::Start(Board& board) {
 void Command_PlaceCard::Finish(Board& board) {
     if (!card) return;
     Command_BoardState::UpdateCardEffect(card, currStatus);
+    ExplainKeyword();
     board.ownDesk->UpdateBoard();
+}
+
+void Command_PlaceCard::ExplainKeyword() const {
+    const bool isOwn = card->IsPlayerSide();
+    const std::pair<bool, DialogType> hints[]{
+        {currStatus.IsCharge && isOwn, DialogType::CardAbility_Rush},
+        {currStatus.IsHidden && !isOwn, DialogType::CardAbility_Hidden},
+        {currStatus.IsDefender && !isOwn, DialogType::CardAbility_Defense},
+        {currStatus.IsWindfury && isOwn, DialogType::CardAbility_Fast},
+    };
+    const auto first = std::ranges::find(hints, true, &std::pair<bool, DialogType>::first);
+    if (first != std::end(hints)) MessageBoxManager::ShowHintOnce(first->second, card);
 }
 
 void Command_BackToHand::Start(Board& board) {

@@ -12,6 +12,7 @@
 #include "protocol/session/Network.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
+#include "meta/adventure/UIAdventureInfo.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -37,6 +38,12 @@ constexpr MarkChange markChanges[]{
     {Action::GivePoison, &Card::poison, true},
     {Action::GiveEnable, &Card::deactivated, false},
 };
+
+void ExplainAbility(const BoardItem& hero) {
+    const int type = static_cast<int>(HeroManager::GetHeroTypeFromCode(hero.code));
+    if (!Base::IsInRange(type, 1, 8)) return;
+    MessageBoxManager::ShowHintOnce(static_cast<DialogType>(static_cast<int>(DialogType::HeroAbility_Hunter) + type - 1));
+}
 
 }  // namespace
 
@@ -91,7 +98,9 @@ void Command_UseHeroAbility::Start(Board& board) {
 }
 
 Command_DestroyCard::Command_DestroyCard(int inGameID, std::string deadReason)
-    : cardId(inGameID), reason(std::move(deadReason)) {}
+    : cardId(inGameID), reason(std::move(deadReason)) {
+    if (Game::IsInAdventure() && UIAdventureInfo::totalPassedLevels <= 1) delay = 1.5f;
+}
 
 void Command_DestroyCard::Update() {
     const auto board = Board::Instance();
@@ -116,15 +125,23 @@ void Command_Buff::Start(Board& board) {
     if (const auto card = item.As<Card>()) SetMark(*card);
 }
 
-void Command_Buff::SetReadiness(const Board&, BoardItem& item) const {
+void Command_Buff::SetReadiness(const Board& board, BoardItem& item) const {
     const auto* texts = std::get_if<std::vector<std::string>>(&cardAction.Value);
     if (!texts || texts->size() < 2) return support::Log::Warning("Action.CanAttackOnThisTurn has invalid value!");
     item.actionReady.SetEnabled((*texts)[1] == "1");
+    if (!item.actionReady.Enabled() || !item.IsPlayerSide()) return;
+
+    if (const auto card = Ref(item).As<Card>()) {
+        MessageBoxManager::ShowHintOnce(DialogType::CardAbility_CanAttack, card);
+    } else if (board.IsPlayerTurn() && HeroAbility::VerifyEnergy()) {
+        ExplainAbility(item);
+    }
 }
 
 void Command_Buff::SetMark(Card& card) const {
     if (cardAction.Action == Action::Disable) {
         card.SetIsDisabled(true);
+        MessageBoxManager::ShowHintOnce(DialogType::CardAbility_Disabled, card);
     }
     const auto change = std::ranges::find(markChanges, cardAction.Action, &MarkChange::action);
     if (change != std::end(markChanges)) (card.*change->mark).SetEnabled(change->enabled);

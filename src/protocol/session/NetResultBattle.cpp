@@ -20,6 +20,7 @@
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
+#include "app/hints/Popup_Help.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -218,6 +219,7 @@ void NetResultParser::ProcessAction(const GameAction& event) {
         case VictoryReward:
         case LoseReward: return Rewards::SetRewardArray(get<std::vector<RewardData>>(value));
         case PayStoneForRestoreScore: Rewards::scoreArmor = ToInt(TextOf(event)); return;
+        case UnlockHero: UIHelpHeroInfo::heroIndex = static_cast<int>(get<HeroType>(value)); return;
         case Levelup: return ProcessLevelup(get<LevelupStatus>(value));
 
         default: return ProcessValueEvent(event);

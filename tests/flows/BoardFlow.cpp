@@ -1,0 +1,292 @@
+// What the board does with touches, refusals, snapshots and each kind of event.
+
+#include <set>
+
+#include "battle/board/Draggable.h"
+#include "battle/board/HeroAbility.h"
+#include "battle/commands/CommandManager.h"
+#include "battle/screens/hud/TurnSystem.h"
+#include "protocol/link/GameClient.h"
+#include "protocol/payloads/EventRecords.h"
+#include "protocol/session/Network.h"
+#include "standin/server/duel/Match.h"
+#include "tests/flows/DuelFlow.h"
+#include "tests/harness/SoundWatch.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using tests::Duellist;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace duel = standin::duel;
+
+std::vector<int> NumbersIn(Ref<BoardSlot> row) {
+    std::vector<int> numbers;
+    for (const auto card : row->Cards()) numbers.push_back(card->ingameId);
+    return numbers;
+}
+
+BILINGUAL_FLOW_ON(DuelFlow, Board, ShowsAFullTable) {
+    StartOn({.hero = HeroType::Mage, .hand = {{"M001", "G003", "G403", "G106", "G401"}},
+             .desk = {"G101", "G202", "G012", "H401", "G011"}, .health = 26, .energy = 7},
+            {.hero = HeroType::Warrior, .hand = {{"G001", "G001", "G001", "G001", "G001"}},
+             .desk = {"G013", "G206", "G402", "G008", "G405"}, .health = 21, .armor = 4, .energy = 7},
+            [](standin::MatchSetup& setup) { setup.timed = true; });
+    Picture("Board", 4);
+
+    duellist->Carry({Kind::Attack, 10, 20});
+    Picture("Board_Attack", 0.5f);
+    EXPECT_TRUE(board().FindCard(20)->isTarget.Enabled());
+    robot.Lift();
+    duellist->WaitForTurn();
+
+    duellist->Carry({Kind::Place, 6, 0, 1});
+    Picture("Board_Place", 0.5f);
+    robot.Lift();
+    duellist->WaitForTurn();
+}
+
+FLOW_ON(DuelFlow, Board, SendsNothingForATouchThatIsNoMove) {
+    constexpr int cheap = 3, dear = 4, spell = 5, fighter = 6, enemysCard = 11, enemy = 12;
+    StartOn({.hand = {{"G001", "G013", "S003"}}, .desk = {"G004", "G004", "G004", "G004", "G004"}, .draws = false},
+            {.hand = {{"G001"}}, .desk = {"G012"}});
+    const size_t requests = server.Requests().size();
+    const auto drag = [&](int card, Vec2 to) {
+        robot.PutDown(Duellist::PointOn(card));
+        robot.MoveTo(to);
+        robot.Lift();
+        duellist->WaitForTurn();
+    };
+
+    Play({Kind::Place, cheap});
+    EXPECT_TRUE(robot.Sees(Text(102711))) << "The desk is full";
+    Play({Kind::Place, dear});
+    EXPECT_TRUE(robot.Sees(Text(102716))) << "It costs too much";
+    EXPECT_TRUE(robot.Find("ManaPointer"));
+    Play({Kind::Cast, 1});
+    drag(spell, Duellist::PointOn(cheap));
+    drag(fighter, Duellist::PointOn(fighter + 2));
+    drag(enemysCard, Duellist::PointOn(fighter));
+
+    // A card that is held still, like any of the opponent's, is only shown.
+    for (const int number : {spell, enemy}) {
+        robot.PutDown(Duellist::PointOn(number));
+        Frames::StepSeconds(number == enemy ? 0.2f : 2.2f);
+        EXPECT_TRUE(board().FindCard(number)->dragScript->previewMode);
+        robot.MoveTo(Duellist::PointOn(2));
+        robot.Lift();
+        duellist->WaitForTurn();
+    }
+    EXPECT_EQ(server.Requests().size(), requests);
+}
+
+FLOW_ON(DuelFlow, Board, TakesNoTouchWhileAMoveIsAwaited) {
+    StartOn({.hand = {{"G001", "G001"}}, .energy = 5}, {});
+    server.DelayNext(ProcessCode::PlaceCardOnTheGround, std::chrono::seconds(4));
+    duellist->Play({Kind::Place, 3});
+    duellist->Play({Kind::Place, 4});
+    duellist->Play({Kind::Cast, 1});
+    duellist->Play({Kind::EndTurn});
+    Frames::StepSeconds(4);
+    duellist->WaitForTurn();
+
+    EXPECT_THAT(NumbersIn(board().ownDesk), ElementsAre(3));
+    EXPECT_EQ(Sent(ProcessCode::UseMagic) + Sent(ProcessCode::TurnEnded), 0);
+}
+
+FLOW_ON(DuelFlow, Board, ComesBackFromEachRefusal) {
+    constexpr int fighter = 4, guard = 5;
+    StartOn({.hand = {{"G001"}}, .desk = {"G012"}}, {.hand = {std::vector<std::string>()}, .desk = {"G007"}});
+
+    duellist->Play({Kind::Attack, fighter, 2});
+    robot.WaitUntil([] { return board().FindCard(guard)->positionOffset != Vec3(0); }, "the guard to stir");
+    robot.WaitForText(Text(1027));
+    duellist->WaitForTurn();
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 0);
+
+    server.FailNext(ProcessCode::PlaceCardOnTheGround, Error::InvalidPosition);
+    Play({Kind::Place, 3});
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1);
+    EXPECT_TRUE(board().FindCard(3)->IsInHand());
+
+    server.FailNext(ProcessCode::TurnEnded, Error::TrainingDisobedience);
+    Play({Kind::EndTurn});
+    EXPECT_TRUE(board().IsPlayerTurn());
+
+    server.FailNext(ProcessCode::Attack, Error::NoSuchRequestExist);
+    duellist->Play({Kind::Attack, fighter, guard});
+    robot.Press("Popup_MessageBox/Ok");
+    WaitForPage("GUI_MainMenu");
+}
+
+FLOW_ON(DuelFlow, Board, DoesNotCountTheDyingAmongItsSlots) {
+    constexpr int fresh = 3, doomed = 4, enemy = 9;
+    StartOn({.hand = {{"G001"}}, .desk = {"G001", "G004", "G004", "G004", "G004"}, .draws = false},
+            {.hand = {std::vector<std::string>()}, .desk = {"G013"}});
+    duellist->Play({Kind::Attack, doomed, enemy});
+    robot.WaitUntil([] { return board().FindCard(doomed)->isDying; }, "the attacker to fall");
+
+    // Between the second and the third of the living.
+    robot.PutDown(Duellist::PointOn(fresh));
+    robot.MoveTo((Duellist::PointOn(7) * 3.0f + Duellist::PointOn(6)) / 4.0f, 0.1f);
+    Frames::Step(4);
+    robot.Lift();
+    ASSERT_TRUE(board().FindCard(doomed));
+    duellist->WaitForTurn();
+    EXPECT_THAT(NumbersIn(board().ownDesk), ElementsAre(5, 6, fresh, 7, 8));
+}
+
+FLOW_ON(DuelFlow, Board, IsPutRightByASnapshot) {
+    StartOn({.hand = {{"G001"}}, .desk = {"G002", "G004", "G011"}, .draws = false}, {.hand = {{"G001"}}, .desk = {"G012", "G010"}});
+    const auto taken = board().FindCard(5);
+    const auto taker = board().FindCard(8);
+
+    // Cards change sides, slots and rows, lose and gain marks and values, go, come, and become others.
+    PushEvents("5405000000#5308020000#1703000008#8206#7404#3309#030901#1807#1550G013 5000060007070600000000000#450409#0901#87");
+    WaitForPlayback();
+    ASSERT_EQ(duellist->Differences().size(), 6) << "Every row is wrong, and so is the hero";
+    Base::network().GetBoardState();
+    duellist->WaitForTurn();
+
+    EXPECT_EQ(board().FindCard(5), taken);
+    EXPECT_EQ(board().FindCard(8), taker);
+}
+
+FLOW_ON(DuelFlow, Board, SoundsTheAlarmWhileHealthIsLow) {
+    StartOn({}, {});
+    tests::SoundWatch sounds;
+    const auto started = [&](std::string_view clip) { return std::ranges::count(sounds.Sounds(), clip, &tests::SoundWatch::Sound::clip); };
+    PushEvents("030111#030205");
+    WaitForPlayback();
+    EXPECT_EQ(started("Sounds/LowHealth"), 0);
+    PushEvents("030110");
+    WaitForPlayback();
+    EXPECT_EQ(started("Sounds/LowHealth"), 1);
+    PushEvents("030104#040115");
+    WaitForPlayback();
+    EXPECT_EQ(started("Sounds/LowHealth"), 1);
+    EXPECT_EQ(started("Music/Ambient"), 1);
+}
+
+FLOW_ON(DuelFlow, Board, LightsWhatALessonPointsAt) {
+    StartOn({.hand = {{"G001", "G013"}}, .draws = false}, {});
+    PushEvents("84#85047#86");
+    WaitForPlayback();
+    EXPECT_FALSE(board().FindCard(3)->actionReady.Highlighted());
+    EXPECT_TRUE(board().FindCard(4)->actionReady.Highlighted());
+    EXPECT_TRUE(TurnSystem::ForceHighLight());
+    PushEvents("84");
+    WaitForPlayback();
+    EXPECT_FALSE(board().FindCard(4)->actionReady.Highlighted());
+    EXPECT_FALSE(TurnSystem::ForceHighLight());
+}
+
+FLOW_ON(DuelFlow, Board, PlaysOnPastEventsThatMakeNoSense) {
+    StartOn({.desk = {"G012"}, .draws = false}, {});
+    for (const char* error : {"Can't destroy card! Id = 77", "Can't find card number 77 to steal!", "Can't find card number x !!!", "Z999"}) {
+        tests::ExpectError(error);
+    }
+    PushEvents("1877#030177#0377zz#0301zz#3377#3677#36x#4377#457778#8277#5377000000#94x#20#99#9577Z999 7800010001010100000#030130");
+    duellist->WaitForTurn();
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 0);
+
+    PushEvents("197701");
+    duellist->WaitForTurn();
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1) << "An attacker that is not there calls for the board";
+}
+
+FLOW_ON(DuelFlow, Board, ShowsTheResultOnceEvenIfABoxWasOpen) {
+    StartOn({}, {});
+    PushEvents("61");
+    robot.WaitForText(Text(102713));
+    PushEvents("260#261");
+    robot.WaitForText(Text(100986));
+    const auto result = WaitForPage("GUI_WinLoss");
+    EXPECT_TRUE(player().winLastMatch);
+
+    PushEvents("63");
+    Frames::StepSeconds(4);
+    EXPECT_TRUE(result);
+}
+
+FLOW_ON(DuelFlow, Board, EndsWithoutAWinnerWhenTheMatchTimesOut) {
+    StartOn({}, {});
+    player().winLastMatch = player().lossLastMatch = true;
+    PushEvents("63");
+    WaitForPage("GUI_WinLoss");
+    EXPECT_FALSE(player().winLastMatch || player().lossLastMatch);
+}
+
+// Both sides play their hands out in order, so that each kind of event comes by.
+class CardTour : public DuelFlow {
+protected:
+    ~CardTour() override { GameClient::OnReceiveMessage.Unsubscribe(subscription); }
+
+    static Move NextMove(const duel::Board& truth) {
+        const duel::Side& side = truth.sides[truth.turn];
+        const std::vector<Move> legal = duel::LegalMoves(truth);
+        std::vector<int> wanted{side.hero.number};
+        if (!side.hand.empty()) wanted.insert(wanted.begin(), side.hand.front().number);
+        for (const int number : wanted) {
+            const auto isOnCreature = [&](const Move& move) { return move.card == number && move.target != 1 && move.target != 2; };
+            if (const auto move = std::ranges::find_if(legal, isOnCreature); move != legal.end()) return *move;
+        }
+        return legal.back();
+    }
+
+    void Tour(SideSetup side, int rounds) {
+        side.energy = 10;
+        StartOn(side, side, [](standin::MatchSetup& setup) {
+            setup.script.botMove = [](const standin::Match& match) { return NextMove(match.Board()); };
+        });
+        while (duellist->TrueBoard().round <= rounds) Play(NextMove(duellist->TrueBoard()));
+    }
+
+    void Leave() {
+        Game::GameFinishedBackToMenu(false);
+        WaitForPage("GUI_MainMenu");
+    }
+
+    std::set<Action> Seen() {
+        const std::lock_guard lock(mutex);
+        return seen;
+    }
+
+    std::mutex mutex;
+    std::set<Action> seen;
+    int subscription = GameClient::OnReceiveMessage.Subscribe([this](const std::string& frame) {
+        const ParseResult message = GameClient::ParseMessage(frame, true);
+        const auto* events = message.Value<std::vector<GameAction>>();
+        const std::lock_guard lock(mutex);
+        for (const GameAction& event : events ? *events : std::vector<GameAction>()) seen.insert(event.Action);
+    });
+};
+
+FLOW_ON(CardTour, Board, PlaysBackEveryKindOfEvent) {
+    // Marks and values.
+    Tour({.hero = HeroType::Warrior, .deck = {"G205", "G304", "G203", "N001"},
+          .hand = {{"P002", "W201", "A003", "R003", "N002", "A002", "G201", "M002"}}, .desk = {"G011"}, .health = 60}, 8);
+    duellist->Surrender();
+    Leave();
+    // Cards that change places, owners and shapes.
+    Tour({.hero = HeroType::Warlock, .deck = {"G001", "G001", "S001", "G001"},
+          .hand = {{"S002", "H201", "M201", "G301", "D401", "G110", "R201", "S004"}}, .desk = {"G010"}, .health = 60}, 8);
+    duellist->Surrender();
+    Leave();
+    // Blows, a full hand and an empty deck.
+    StartOn({.deck = {"G001"}, .hand = {std::vector<std::string>(7, "G013")}, .desk = {"G008", "G010", "G012"}},
+            {.hand = {std::vector<std::string>()}, .desk = {"G002", "G102"}, .health = 1, .armor = 3, .draws = false});
+    Play({Kind::Attack, 11, 13});
+    Play({Kind::Attack, 10, 2});
+
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 0);
+    std::vector<std::string> missed;
+    for (const support::EnumMember& action : DescribeEnum(Action{})) {
+        if (!Seen().contains(static_cast<Action>(action.value))) missed.emplace_back(action.name);
+    }
+    EXPECT_THAT(missed, IsEmpty());
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
