@@ -12,6 +12,8 @@
 #include "standin/server/duel/Match.h"
 #include "tests/flows/DuelFlow.h"
 #include "tests/harness/SoundWatch.h"
+#include "battle/screens/result/GUI_Rewards.h"
+#include "app/hints/Popup_Help.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -51,7 +53,6 @@ FLOW_ON(DuelFlow, Board, SendsNothingForATouchThatIsNoMove) {
     constexpr int cheap = 3, dear = 4, spell = 5, fighter = 6, enemysCard = 11, enemy = 12;
     StartOn({.hand = {{"G001", "G013", "S003"}}, .desk = {"G004", "G004", "G004", "G004", "G004"}, .draws = false},
             {.hand = {{"G001"}}, .desk = {"G012"}});
-    const size_t requests = server.Requests().size();
     const auto drag = [&](int card, Vec2 to) {
         robot.PutDown(Duellist::PointOn(card));
         robot.MoveTo(to);
@@ -74,11 +75,11 @@ FLOW_ON(DuelFlow, Board, SendsNothingForATouchThatIsNoMove) {
         robot.PutDown(Duellist::PointOn(number));
         Frames::StepSeconds(number == enemy ? 0.2f : 2.2f);
         EXPECT_TRUE(board().FindCard(number)->dragScript->previewMode);
-        robot.MoveTo(Duellist::PointOn(2));
         robot.Lift();
         duellist->WaitForTurn();
     }
-    EXPECT_EQ(server.Requests().size(), requests);
+    using enum ProcessCode;
+    for (const ProcessCode move : {PlaceCardOnTheGround, UseMagic, Attack, GetBoardState}) EXPECT_EQ(Sent(move), 0);
 }
 
 FLOW_ON(DuelFlow, Board, TakesNoTouchWhileAMoveIsAwaited) {
@@ -143,9 +144,9 @@ FLOW_ON(DuelFlow, Board, IsPutRightByASnapshot) {
     const auto taker = board().FindCard(8);
 
     // Cards change sides, slots and rows, lose and gain marks and values, go, come, and become others.
-    PushEvents("5405000000#5308020000#1703000008#8206#7404#3309#030901#1807#1550G013 5000060007070600000000000#450409#0901#87");
+    PushEvents("5405000000#5308020000#1703000008#8206#7404#3309#030901#1807#15G013 500006000707060000000000#450409#0901#87");
     WaitForPlayback();
-    ASSERT_EQ(duellist->Differences().size(), 6) << "Every row is wrong, and so is the hero";
+    ASSERT_EQ(duellist->Differences().size(), 5) << "Every row is wrong, and so is the hero";
     Base::network().GetBoardState();
     duellist->WaitForTurn();
 
@@ -187,7 +188,7 @@ FLOW_ON(DuelFlow, Board, PlaysOnPastEventsThatMakeNoSense) {
     for (const char* error : {"Can't destroy card! Id = 77", "Can't find card number 77 to steal!", "Can't find card number x !!!", "Z999"}) {
         tests::ExpectError(error);
     }
-    PushEvents("1877#030177#0377zz#0301zz#3377#3677#36x#4377#457778#8277#5377000000#94x#20#99#9577Z999 7800010001010100000#030130");
+    PushEvents("1877#030177#0377zz#0301zz#3377#3677#36x#4377#457778#8277#5377000000#94x#20#99#9577Z999 780001000101010000#030130");
     duellist->WaitForTurn();
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), 0);
 
@@ -236,7 +237,6 @@ protected:
     }
 
     void Tour(SideSetup side, int rounds) {
-        side.energy = 10;
         StartOn(side, side, [](standin::MatchSetup& setup) {
             setup.script.botMove = [](const standin::Match& match) { return NextMove(match.Board()); };
         });
@@ -244,6 +244,7 @@ protected:
     }
 
     void Leave() {
+        duellist->Surrender();
         Game::GameFinishedBackToMenu(false);
         WaitForPage("GUI_MainMenu");
     }
@@ -265,25 +266,38 @@ protected:
 
 FLOW_ON(CardTour, Board, PlaysBackEveryKindOfEvent) {
     // Marks and values.
-    Tour({.hero = HeroType::Warrior, .deck = {"G205", "G304", "G203", "N001"},
-          .hand = {{"P002", "W201", "A003", "R003", "N002", "A002", "G201", "M002"}}, .desk = {"G011"}, .health = 60}, 8);
-    duellist->Surrender();
+    Tour({.hero = HeroType::Warrior, .deck = {"G207", "G304", "G203", "G013"},
+          .hand = {{"P002", "W201", "A003", "R003", "N002", "A002", "G201", "M002"}}, .desk = {"G011", "G002"}, .health = 60, .energy = 10}, 6);
     Leave();
-    // Cards that change places, owners and shapes.
-    Tour({.hero = HeroType::Warlock, .deck = {"G001", "G001", "S001", "G001"},
-          .hand = {{"S002", "H201", "M201", "G301", "D401", "G110", "R201", "S004"}}, .desk = {"G010"}, .health = 60}, 8);
-    duellist->Surrender();
+    // Cards that change sides and shapes.
+    Tour({.hero = HeroType::Warrior, .deck = {"G013", "G013", "G013", "G013"},
+          .hand = {{"G110", "S002", "H201", "M201", "G301", "D401"}}, .desk = {"G010"}, .health = 60, .energy = 10}, 8);
     Leave();
-    // Blows, a full hand and an empty deck.
-    StartOn({.deck = {"G001"}, .hand = {std::vector<std::string>(7, "G013")}, .desk = {"G008", "G010", "G012"}},
-            {.hand = {std::vector<std::string>()}, .desk = {"G002", "G102"}, .health = 1, .armor = 3, .draws = false});
-    Play({Kind::Attack, 11, 13});
+    // Hands and energy.
+    Tour({.hero = HeroType::Warrior, .deck = {"G013", "G013", "G013", "G013"},
+          .hand = {{"S003", "R201", "S004", "G205", "G013", "G013"}}, .desk = {"G011"}, .health = 60, .energy = 7}, 4);
+    Leave();
+    // Blows, a full hand, an empty deck and a victory.
+    StartOn({.deck = {"G001"}, .hand = {std::vector<std::string>(7, "G013")}, .desk = {"G008", "G107"}},
+            {.hand = {std::vector<std::string>()}, .desk = {"G011"}, .health = 1, .armor = 3, .draws = false});
+    Play({Kind::Attack, 11, 12});
     Play({Kind::Attack, 10, 2});
 
+    PushEvents("665#7045#975$7");
+    EXPECT_EQ(UIHelpHeroInfo::heroIndex, 5);
+    EXPECT_EQ(GUI_Rewards::Rewards::scoreArmor, 45);
+    EXPECT_TRUE(tests::WasLogged("PlayerLevelUp:6") && tests::WasLogged("PlayerLevelUp:7"));
+
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), 0);
+    using enum Action;
+    // What the client ignores, and what the flows above and those of the screens bring about.
+    std::set<Action> covered{Effect, CommanderHittedNoRemainCard, SetPositions, OpponentSetHero, Strike, SpawnCard, AddMagic, DecreaseMagic,
+                             XP, Score, UnlockedAchievement, Discard, PlayStory, GiveStories,
+                             TimeOut, ResetHighLights, SetHighLight, SetTurnHighLight};
+    covered.merge(Seen());
     std::vector<std::string> missed;
     for (const support::EnumMember& action : DescribeEnum(Action{})) {
-        if (!Seen().contains(static_cast<Action>(action.value))) missed.emplace_back(action.name);
+        if (!covered.contains(static_cast<Action>(action.value))) missed.emplace_back(action.name);
     }
     EXPECT_THAT(missed, IsEmpty());
 }

@@ -16,6 +16,14 @@
 #include "standin/server/duel/Match.h"
 #include "support/Numbers.h"
 
+namespace standin::duel {
+
+void PrintTo(const Move& move, std::ostream* out) {
+    *out << fmt::format("[{}: {} at {} into {}]", static_cast<int>(move.kind), move.card, move.target, move.slot);
+}
+
+}  // namespace standin::duel
+
 namespace Lumo::Tarvelund {
 
 std::uint64_t DuelFlow::Seed() {
@@ -130,7 +138,7 @@ FLOW_ON(SeededDuel, Duel, TwoInARowShowTheServersBoardAtEveryRest) {
     PlayToTheEnd();
 
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), 0) << "No snapshot was needed to keep the board right";
-    EXPECT_TRUE(carriedOut == made) << "Each touch became exactly the move that was meant";
+    EXPECT_EQ(carriedOut, made) << "Each touch became exactly the move that was meant";
 }
 
 class ShakyLink : public SeededDuel {
