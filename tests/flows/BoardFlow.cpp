@@ -2,25 +2,25 @@
 
 #include <set>
 
+#include "app/hints/Popup_Help.h"
 #include "battle/board/Draggable.h"
 #include "battle/board/HeroAbility.h"
 #include "battle/commands/CommandManager.h"
 #include "battle/screens/hud/TurnSystem.h"
+#include "battle/screens/result/GUI_Rewards.h"
 #include "protocol/link/GameClient.h"
 #include "protocol/payloads/EventRecords.h"
 #include "protocol/session/Network.h"
 #include "standin/server/duel/Match.h"
 #include "tests/flows/DuelFlow.h"
 #include "tests/harness/SoundWatch.h"
-#include "battle/screens/result/GUI_Rewards.h"
-#include "app/hints/Popup_Help.h"
 
 namespace Lumo::Tarvelund {
 namespace {
 
-using tests::Duellist;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using tests::Duellist;
 namespace duel = standin::duel;
 
 std::vector<int> NumbersIn(Ref<BoardSlot> row) {
@@ -30,10 +30,17 @@ std::vector<int> NumbersIn(Ref<BoardSlot> row) {
 }
 
 BILINGUAL_FLOW_ON(DuelFlow, Board, ShowsAFullTable) {
-    StartOn({.hero = HeroType::Mage, .hand = {{"M001", "G003", "G403", "G106", "G401"}},
-             .desk = {"G101", "G202", "G012", "H401", "G011"}, .health = 26, .energy = 7},
-            {.hero = HeroType::Warrior, .hand = {{"G001", "G001", "G001", "G001", "G001"}},
-             .desk = {"G013", "G206", "G402", "G008", "G405"}, .health = 21, .armor = 4, .energy = 7},
+    StartOn({.hero = HeroType::Mage,
+             .hand = {{"M001", "G003", "G403", "G106", "G401"}},
+             .desk = {"G101", "G202", "G012", "H401", "G011"},
+             .health = 26,
+             .energy = 7},
+            {.hero = HeroType::Warrior,
+             .hand = {{"G001", "G001", "G001", "G001", "G001"}},
+             .desk = {"G013", "G206", "G402", "G008", "G405"},
+             .health = 21,
+             .armor = 4,
+             .energy = 7},
             [](standin::MatchSetup& setup) { setup.timed = true; });
     Picture("Board", 4);
 
@@ -139,12 +146,14 @@ FLOW_ON(DuelFlow, Board, DoesNotCountTheDyingAmongItsSlots) {
 }
 
 FLOW_ON(DuelFlow, Board, IsPutRightByASnapshot) {
-    StartOn({.hand = {{"G001"}}, .desk = {"G002", "G004", "G011"}, .draws = false}, {.hand = {{"G001"}}, .desk = {"G012", "G010"}});
+    StartOn({.hand = {{"G001"}}, .desk = {"G002", "G004", "G011"}, .draws = false},
+            {.hand = {{"G001"}}, .desk = {"G012", "G010"}});
     const auto taken = board().FindCard(5);
     const auto taker = board().FindCard(8);
 
     // Cards change sides, slots and rows, lose and gain marks and values, go, come, and become others.
-    PushEvents("5405000000#5308020000#1703000008#8206#7404#3309#030901#1807#15G013 500006000707060000000000#450409#0901#87");
+    PushEvents(
+        "5405000000#5308020000#1703000008#8206#7404#3309#030901#1807#15G013 500006000707060000000000#450409#0901#87");
     WaitForPlayback();
     ASSERT_EQ(duellist->Differences().size(), 5) << "Every row is wrong, and so is the hero";
     Base::network().GetBoardState();
@@ -157,7 +166,9 @@ FLOW_ON(DuelFlow, Board, IsPutRightByASnapshot) {
 FLOW_ON(DuelFlow, Board, SoundsTheAlarmWhileHealthIsLow) {
     StartOn({}, {});
     tests::SoundWatch sounds;
-    const auto started = [&](std::string_view clip) { return std::ranges::count(sounds.Sounds(), clip, &tests::SoundWatch::Sound::clip); };
+    const auto started = [&](std::string_view clip) {
+        return std::ranges::count(sounds.Sounds(), clip, &tests::SoundWatch::Sound::clip);
+    };
     PushEvents("030111#030205");
     WaitForPlayback();
     EXPECT_EQ(started("Sounds/LowHealth"), 0);
@@ -185,10 +196,13 @@ FLOW_ON(DuelFlow, Board, LightsWhatALessonPointsAt) {
 
 FLOW_ON(DuelFlow, Board, PlaysOnPastEventsThatMakeNoSense) {
     StartOn({.desk = {"G012"}, .draws = false}, {});
-    for (const char* error : {"Can't destroy card! Id = 77", "Can't find card number 77 to steal!", "Can't find card number x !!!", "Z999"}) {
+    for (const char* error : {"Can't destroy card! Id = 77", "Can't find card number 77 to steal!",
+                              "Can't find card number x !!!", "Z999"}) {
         tests::ExpectError(error);
     }
-    PushEvents("1877#030177#0377zz#0301zz#3377#3677#36x#4377#457778#8277#5377000000#94x#20#99#9577Z999 780001000101010000#030130");
+    PushEvents(
+        "1877#030177#0377zz#0301zz#3377#3677#36x#4377#457778#8277#5377000000#94x#20#99#9577Z999 "
+        "780001000101010000#030130");
     duellist->WaitForTurn();
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), 0);
 
@@ -230,7 +244,9 @@ protected:
         std::vector<int> wanted{side.hero.number};
         if (!side.hand.empty()) wanted.insert(wanted.begin(), side.hand.front().number);
         for (const int number : wanted) {
-            const auto isOnCreature = [&](const Move& move) { return move.card == number && move.target != 1 && move.target != 2; };
+            const auto isOnCreature = [&](const Move& move) {
+                return move.card == number && move.target != 1 && move.target != 2;
+            };
             if (const auto move = std::ranges::find_if(legal, isOnCreature); move != legal.end()) return *move;
         }
         return legal.back();
@@ -266,16 +282,34 @@ protected:
 
 FLOW_ON(CardTour, Board, PlaysBackEveryKindOfEvent) {
     // Marks and values.
-    Tour({.hero = HeroType::Warrior, .deck = {"G207", "G304", "G203", "G013"},
-          .hand = {{"P002", "W201", "A003", "R003", "N002", "A002", "G201", "M002"}}, .desk = {"G011", "G002"}, .health = 60, .energy = 10}, 6);
+    Tour({.hero = HeroType::Warrior,
+          .deck = {"G013", "G304", "G013", "G013"},
+          .hand = {{"P002", "W201", "A003", "R003", "N002", "A002", "G201", "M002"}},
+          .desk = {"G011", "G002"},
+          .health = 60,
+          .energy = 10},
+         8);
     Leave();
     // Cards that change sides and shapes.
-    Tour({.hero = HeroType::Warrior, .deck = {"G013", "G013", "G013", "G013"},
-          .hand = {{"G110", "S002", "H201", "M201", "G301", "D401"}}, .desk = {"G010"}, .health = 60, .energy = 10}, 8);
+    Tour({.hero = HeroType::Warrior,
+          .deck = {"G013", "G013", "G013", "G013"},
+          .hand = {{"G110", "S002", "H201", "M201", "G301", "D401"}},
+          .desk = {"G010"},
+          .health = 60,
+          .energy = 10},
+         8);
     Leave();
     // Hands and energy.
-    Tour({.hero = HeroType::Warrior, .deck = {"G013", "G013", "G013", "G013"},
-          .hand = {{"S003", "R201", "S004", "G205", "G013", "G013"}}, .desk = {"G011"}, .health = 60, .energy = 7}, 4);
+    Tour({.hero = HeroType::Warlock,
+          .deck = {"G013", "G013", "G013", "G013"},
+          .hand = {{"S003", "R201", "R201", "S004", "G205", "G013"}},
+          .desk = {"G011"},
+          .health = 60,
+          .energy = 7},
+         6);
+    Leave();
+    // Curses, a summons and a death.
+    Tour({.hand = {{"G207", "G203", "M001", "G109"}}, .desk = {"G002"}, .energy = 10, .draws = false}, 4);
     Leave();
     // Blows, a full hand, an empty deck and a victory.
     StartOn({.deck = {"G001"}, .hand = {std::vector<std::string>(7, "G013")}, .desk = {"G008", "G107"}},
@@ -283,7 +317,7 @@ FLOW_ON(CardTour, Board, PlaysBackEveryKindOfEvent) {
     Play({Kind::Attack, 11, 12});
     Play({Kind::Attack, 10, 2});
 
-    PushEvents("665#7045#975$7");
+    PushEvents("6605#7045#975$7");
     EXPECT_EQ(UIHelpHeroInfo::heroIndex, 5);
     EXPECT_EQ(GUI_Rewards::Rewards::scoreArmor, 45);
     EXPECT_TRUE(tests::WasLogged("PlayerLevelUp:6") && tests::WasLogged("PlayerLevelUp:7"));
@@ -291,9 +325,24 @@ FLOW_ON(CardTour, Board, PlaysBackEveryKindOfEvent) {
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), 0);
     using enum Action;
     // What the client ignores, and what the flows above and those of the screens bring about.
-    std::set<Action> covered{Effect, CommanderHittedNoRemainCard, SetPositions, OpponentSetHero, Strike, SpawnCard, AddMagic, DecreaseMagic,
-                             XP, Score, UnlockedAchievement, Discard, PlayStory, GiveStories,
-                             TimeOut, ResetHighLights, SetHighLight, SetTurnHighLight};
+    std::set<Action> covered{Effect,
+                             CommanderHittedNoRemainCard,
+                             SetPositions,
+                             OpponentSetHero,
+                             Strike,
+                             SpawnCard,
+                             AddMagic,
+                             DecreaseMagic,
+                             XP,
+                             Score,
+                             UnlockedAchievement,
+                             Discard,
+                             PlayStory,
+                             GiveStories,
+                             TimeOut,
+                             ResetHighLights,
+                             SetHighLight,
+                             SetTurnHighLight};
     covered.merge(Seen());
     std::vector<std::string> missed;
     for (const support::EnumMember& action : DescribeEnum(Action{})) {

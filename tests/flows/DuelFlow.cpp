@@ -146,7 +146,8 @@ protected:
     enum class Mishap { CutBefore, CutAfter, AnswerLost, RequestLost, Stall, Outage, Count };
 
     ShakyLink() {
-        GameClient::SetTransportTimes({.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms, .WaitTimeReceiveKeepAlivePacket = 30s});
+        GameClient::SetTransportTimes(
+            {.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms, .WaitTimeReceiveKeepAlivePacket = 30s});
     }
 
     // Each kind in turn, at about every third request.

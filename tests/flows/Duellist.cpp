@@ -59,19 +59,20 @@ bool IsAtRestInOwnTurn() {
 
 // Each side of the comparison is written out in the same words.
 
-std::string Describe(int number, std::string_view code, int energy, int damage, int health, int maxHealth, const std::vector<std::string>& marks) {
+std::string Describe(int number, std::string_view code, int energy, int damage, int health, int maxHealth,
+                     const std::vector<std::string>& marks) {
     return fmt::format("{} {} ({}) {}/{} of {} {}", number, code, energy, damage, health, maxHealth, marks);
 }
 
 struct Mark {
     duel::Keyword keyword;
-    CardEffectStatus Card::*shown;
+    CardEffectStatus Card::* shown;
 };
 constexpr Mark marks[]{
-    {duel::Keyword::Frozen, &Card::frozen},        {duel::Keyword::Shield, &Card::holyShield},
-    {duel::Keyword::Vanguard, &Card::defender},    {duel::Keyword::Silenced, &Card::deactivated},
-    {duel::Keyword::Poison, &Card::poison},        {duel::Keyword::Ambush, &Card::stealth},
-    {duel::Keyword::Dual, &Card::dual},            {duel::Keyword::Ward, &Card::antiMagic},
+    {duel::Keyword::Frozen, &Card::frozen},     {duel::Keyword::Shield, &Card::holyShield},
+    {duel::Keyword::Vanguard, &Card::defender}, {duel::Keyword::Silenced, &Card::deactivated},
+    {duel::Keyword::Poison, &Card::poison},     {duel::Keyword::Ambush, &Card::stealth},
+    {duel::Keyword::Dual, &Card::dual},         {duel::Keyword::Ward, &Card::antiMagic},
     {duel::Keyword::Ready, &Card::actionReady},
 };
 
@@ -83,7 +84,8 @@ std::vector<std::string> Describe(const BoardSlot& row, CompetSide side) {
             if ((*card.*mark.shown).Enabled()) shown.emplace_back(support::EnumName(mark.keyword));
         }
         if (card->side != side || card->state != row.cardsState) shown.emplace_back("misplaced");
-        cards.push_back(Describe(card->ingameId, card->code, card->energy.Cur(), card->attack.Cur(), card->health.Cur(), card->health.Max(), shown));
+        cards.push_back(Describe(card->ingameId, card->code, card->energy.Cur(), card->attack.Cur(), card->health.Cur(),
+                                 card->health.Max(), shown));
     }
     return cards;
 }
@@ -92,21 +94,25 @@ std::vector<std::string> Describe(const BoardSlot& row, CompetSide side) {
 std::vector<std::string> Describe(const std::vector<duel::Card>& row, int energyToSpend = -1) {
     std::vector<std::string> cards;
     for (const duel::Card& card : row) {
-        const duel::Keywords keywords = card.energy <= energyToSpend ? card.keywords.With(duel::Keyword::Ready) : card.keywords;
+        const duel::Keywords keywords =
+            card.energy <= energyToSpend ? card.keywords.With(duel::Keyword::Ready) : card.keywords;
         std::vector<std::string> shown;
         for (const Mark& mark : marks) {
             if (keywords.Has(mark.keyword)) shown.emplace_back(support::EnumName(mark.keyword));
         }
-        cards.push_back(Describe(card.number, card.spec->code, card.energy, card.damage, card.health, card.maxHealth, shown));
+        cards.push_back(
+            Describe(card.number, card.spec->code, card.energy, card.damage, card.health, card.maxHealth, shown));
     }
     return cards;
 }
 
-constexpr std::string_view heroPattern = "{} health {}, armor {}, energy {} less {}, next {} less {}, deck {}, ready {}";
+constexpr std::string_view heroPattern =
+    "{} health {}, armor {}, energy {} less {}, next {} less {}, deck {}, ready {}";
 
 std::vector<std::string> Describe(const Hero& hero) {
-    return {fmt::format(heroPattern, hero.code, hero.health.Cur(), hero.armor.Cur(), hero.energy.Cur(), hero.energy.Min(),
-                        hero.nextEnergy.Cur(), hero.nextEnergy.Min(), hero.remainedCards.Cur(), hero.actionReady.Enabled())};
+    return {fmt::format(heroPattern, hero.code, hero.health.Cur(), hero.armor.Cur(), hero.energy.Cur(),
+                        hero.energy.Min(), hero.nextEnergy.Cur(), hero.nextEnergy.Min(), hero.remainedCards.Cur(),
+                        hero.actionReady.Enabled())};
 }
 
 std::vector<std::string> Describe(const duel::Side& side) {
@@ -161,8 +167,11 @@ std::vector<std::string> Duellist::Differences() const {
     const duel::Board truth = TrueBoard();
     const Board& board = *Board::Instance();
     std::vector<std::string> differences;
-    const auto compare = [&](std::string what, const std::vector<std::string>& shown, const std::vector<std::string>& real) {
-        if (shown != real) differences.push_back(fmt::format("{} shows\n    {}\nand should show\n    {}", what, fmt::join(shown, "; "), fmt::join(real, "; ")));
+    const auto compare = [&](std::string what, const std::vector<std::string>& shown,
+                             const std::vector<std::string>& real) {
+        if (shown != real)
+            differences.push_back(fmt::format("{} shows\n    {}\nand should show\n    {}", what, fmt::join(shown, "; "),
+                                              fmt::join(real, "; ")));
     };
 
     size_t cardCount = 0;
@@ -172,7 +181,8 @@ std::vector<std::string> Duellist::Differences() const {
         const std::string whose = isOwn ? "The own " : "The opponent's ";
         compare(whose + "hero", Describe(*board.HeroOf(side)), Describe(real));
         compare(whose + "desk", Describe(*board.DeskOf(side), side), Describe(real.desk));
-        compare(whose + "hand", Sorted(Describe(*board.HandOf(side), side)), Sorted(Describe(real.hand, isOwn ? real.Available() : -1)));
+        compare(whose + "hand", Sorted(Describe(*board.HandOf(side), side)),
+                Sorted(Describe(real.hand, isOwn ? real.Available() : -1)));
         cardCount += real.hand.size() + real.desk.size();
     }
     constexpr std::string_view whole = "{} cards, round {}, own turn {}";
@@ -224,8 +234,9 @@ bool Duellist::WaitForTurn() {
         if (!board) return std::string("No battle began");
         const auto page = Base::guiManager().CurrentPage();
         return fmt::format("The board does not come to rest: turn {}, waiting {}, {} commands, paused {}, page {}",
-                           support::EnumName(board->CurTurn()), board->waitForRespond, CommandManager::Instance()->Count(),
-                           CommandManager::Instance()->stopUpdate, page ? page->TypeName() : "none");
+                           support::EnumName(board->CurTurn()), board->waitForRespond,
+                           CommandManager::Instance()->Count(), CommandManager::Instance()->stopUpdate,
+                           page ? page->TypeName() : "none");
     });
     return !IsShowing<GUI_WinLoss>();
 }
@@ -276,7 +287,10 @@ void Duellist::Play(const Move& move) {
     } else {
         Carry(move);
         using enum ProcessCode;
-        Send(move.kind == Kind::Attack ? Attack : move.kind == Kind::Place ? PlaceCardOnTheGround : UseMagic, [&] { robot_.Lift(); });
+        Send(move.kind == Kind::Attack  ? Attack
+             : move.kind == Kind::Place ? PlaceCardOnTheGround
+                                        : UseMagic,
+             [&] { robot_.Lift(); });
     }
     if (move.kind != Kind::Attack && move.target != 0) ChooseTarget(move);
 }

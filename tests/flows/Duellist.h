@@ -27,7 +27,8 @@ public:
     // These two change the next match, whoever starts it.
 
     // The player's contestant is given as well, for its seat is not always the same.
-    void Arrange(std::function<void(standin::MatchSetup&, standin::Contestant& own, standin::Contestant& opponent)> adjust);
+    void Arrange(
+        std::function<void(standin::MatchSetup&, standin::Contestant& own, standin::Contestant& opponent)> adjust);
     // No versus screen and no swap, and the first blow ends it.
     void ArrangeQuickEnd(bool playerWins);
 

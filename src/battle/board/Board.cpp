@@ -215,6 +215,7 @@ void Board::DestroyCard(int ingameId, float delay) {
 
 void Board::Discard(Ref<Card> card, float delay) {
     if (card->dragScript->Picked()) card->dragScript->Drop();
+    card->isDying = true;
     RemoveFromRows(card);
     std::erase(cards, card);
     SelfDestroy::Performe(card->ingameId);

@@ -32,7 +32,7 @@ public:
     CardState state = CardState::Null;
     Ref<Draggable> dragScript;  // The one on the same item, unless the template says otherwise.
     std::string keywordsHint;
-    // It keeps its place while it dies, but the server counts it no more.
+    // It can still be seen, and may keep its place for a while, but the server counts it no more.
     bool isDying = false;
 
     float speed = 5;

@@ -5,7 +5,7 @@
 namespace Lumo::Tarvelund {
 
 // Keeps a card's collider as large as the face that shows, and flat however the card leans. So where the cards of a
-// hand overlap, a finger gets the one that is drawn on top.
+// hand overlap, a finger gets the one that is drawn on top. What is left of a dying card is in nobody's way.
 class CardTouchArea : public Component {
 public:
     Vec2 inHand{1.66f, 2.35f};
@@ -18,6 +18,7 @@ private:
     }
 
     void OnLateFrame() override {
+        if (card_->isDying) return collider_->SetEnabled(false);
         collider_->size = Vec3(card_->IsOnDesk() ? onDesk : inHand, 0);
         if (transform().Version() == levelledAt_) return;
         transform().SetRotation(Quat(1, 0, 0, 0));

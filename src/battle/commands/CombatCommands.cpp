@@ -9,10 +9,10 @@
 #include "battle/board/HeroAbility.h"
 #include "battle/presentation/cards/CardAnimation.h"
 #include "battle/screens/hud/TurnSystem.h"
+#include "meta/adventure/UIAdventureInfo.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
-#include "meta/adventure/UIAdventureInfo.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -42,7 +42,8 @@ constexpr MarkChange markChanges[]{
 void ExplainAbility(const BoardItem& hero) {
     const int type = static_cast<int>(HeroManager::GetHeroTypeFromCode(hero.code));
     if (!Base::IsInRange(type, 1, 8)) return;
-    MessageBoxManager::ShowHintOnce(static_cast<DialogType>(static_cast<int>(DialogType::HeroAbility_Hunter) + type - 1));
+    MessageBoxManager::ShowHintOnce(
+        static_cast<DialogType>(static_cast<int>(DialogType::HeroAbility_Hunter) + type - 1));
 }
 
 }  // namespace

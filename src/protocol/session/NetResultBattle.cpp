@@ -1,6 +1,7 @@
 // What the dispatcher makes of a battle's messages: commands, in the order of the events.
 
 #include "app/helpers/CustomDebug.h"
+#include "app/hints/Popup_Help.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
@@ -20,7 +21,6 @@
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
-#include "app/hints/Popup_Help.h"
 
 namespace Lumo::Tarvelund {
 namespace {
