@@ -8,6 +8,7 @@
 #include "app/helpers/CustomDebug.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
+#include "app/sharing/SocialAndSharing.h"
 #include "app/sound/SoundManager.h"
 #include "battle/board/Board.h"
 #include "battle/gestures/GestureManager.h"
@@ -28,7 +29,7 @@ namespace Lumo::Tarvelund {
 DESCRIBE_COMPONENT(Base, Component) {
     OPERATIONS(SetVisible, OnCloseButton, SetLocalScale, OpenSettings, OpenURL);
     OPERATIONS(GoToAdventure, GoToTournament, GoToLeaderBoard, GoToOpenPack, GoToAchievement);
-    OPERATIONS(GoToFriendlyBattle, GoToClans);
+    OPERATIONS(GoToFriendlyBattle, GoToClans, InviteSocialFriends);
     type.Operation<+[](Base&, const std::string& audioName) { Base::PlaySound(audioName); }>("PlaySound");
 }
 
@@ -191,6 +192,11 @@ void Base::GoToFriendlyBattle() {
 
 void Base::OpenSettings() {
     guiManager().OpenPopup("Popup_Settings");
+}
+
+void Base::InviteSocialFriends() {
+    const std::string invitation = GameStringTable::Get(101052, false, game().player.NickName());
+    SocialAndSharing::ShareText(invitation + "\n" + Network::SocialLink.Get(), GameStringTable::Get(101050, false));
 }
 
 void Base::OpenURL(std::string url) {

@@ -79,6 +79,7 @@ public:
     void GoToClans() {}
     void OpenSettings();
     void OpenURL(std::string url);
+    void InviteSocialFriends();
 
     // Why the last downloaded content did not parse.
     static inline std::string LastErrorMessage;

@@ -3,9 +3,56 @@
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
+#include "app/dialogs/UINotificationBox.h"
+#include "app/navigation/GUI_Loading.h"
+#include "engine/core/Loop.h"
 #include "protocol/session/Network.h"
+#include "support/Text.h"
 
 namespace Lumo::Tarvelund::AccountManager {
+namespace {
+
+constexpr int farewellText = 100314;
+
+// The automatic login runs behind the curtain and fails every few seconds, so its refusal is lifted into view and
+// replaces the one before.
+void ShowRefusal(Error error, float width) {
+    static Ref<Popup_MessageBox> box;
+    if (box) box->Back();
+    box = Popup_MessageBox::Show(error, width, 200);
+    if (box && !Game::Door().IsOpen()) box->SetTargetCanvas("Canvas_Overlay");
+}
+
+void UseThirdPartyId(std::string_view id) {
+    Base::game().player.SetThirthPartyId(id);
+    Base::network().thirthPartyId = id;
+}
+
+void ForgetAllButTheAccount() {
+    Settings::DeleteAll();
+    Player& player = Base::game().player;
+    player.SetUsername(Base::network().username);
+    player.SetPassword(Base::network().password);
+    player.SetThirthPartyId(Base::network().thirthPartyId);
+}
+
+bool OnThirdPartyRegistered(const std::string& userId, NetRequest& request, const ParseResult& reply) {
+    if (reply.Succeeded() || reply.ErrorType == Error::PleaseLoginAgain) {
+        CloseDoorAndCall([userId] {
+            PrepareForChange(userId, "", "");
+            Base::network().Login();
+            ReloadMainPage = true;
+        });
+    } else {
+        Game::SetShowLoader(false);
+        if (reply.ErrorType) Popup_MessageBox::Show(*reply.ErrorType, 500, 200);
+        UseThirdPartyId("");
+        Base::network().Login();
+    }
+    return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+}
+
+}  // namespace
 
 bool IsLoginSuccess(std::optional<Error> error) {
     using enum Error;
@@ -27,8 +74,8 @@ void LoginWithUserPass(std::string username, std::string password, ErrorCallback
             callback(error);
             return request.Return(error, NetRequest::Result::NotHandled);
         }
-        if (error == Error::InvalidUsernameOrPassword) Popup_MessageBox::Show(*error, 500, 200);
-        if (error == Error::NotVerifiedAccount) Popup_MessageBox::Show(*error, 550, 200);
+        if (error == Error::InvalidUsernameOrPassword) ShowRefusal(*error, 500);
+        if (error == Error::NotVerifiedAccount) ShowRefusal(*error, 550);
         callback(error);
         return request.Return(IsFinalRefusal(error) ? error : std::nullopt, NetRequest::Result::Handled);
     };
@@ -36,16 +83,55 @@ void LoginWithUserPass(std::string username, std::string password, ErrorCallback
                                       {.tag = "AcountManager.LoginWithUserPass", .callback = onReply});
 }
 
+void LoginWithThirdParty(std::string userId, std::string_view code) {
+    const bool isCode = support::Length(code) > 9;
+    if (!isCode) UINotificationBox::Show(Error::NotSuccessfull);
+    if (!isCode || !Base::network().thirthPartyId.empty()) return Game::SetShowLoader(false);
+    Base::network().RegisterWithAuthCode(
+        userId, code, {.tag = "ThirthPartyRegister", .callback = std::bind_front(OnThirdPartyRegistered, userId)});
+}
+
+void Logout(bool /*sendToServer*/) {
+    Popup_MessageBox::ShowNotice(farewellText, [] {
+        PrepareForChange("", "", "");
+        Settings::DeleteAll();
+        Loop::RequestQuit();
+    });
+}
+
+void ResetProfile(ErrorCallback callback, std::string_view username, std::string_view password) {
+    Game::SetShowLoader(true);
+    auto onReply = [callback](NetRequest& request, const ParseResult& reply) {
+        Game::SetShowLoader(false);
+        if (reply.Succeeded()) {
+            ForgetAllButTheAccount();
+            Popup_MessageBox::ShowNotice(farewellText, Loop::RequestQuit);
+        }
+        if (callback) callback(reply.ErrorType);
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    Base::network().ResetProfile(username, password, {.tag = "ProfileReset", .callback = onReply});
+}
+
+void CloseDoorAndCall(std::function<void()> action) {
+    Game::SetShowLoader(true);
+    Game::DelayCall(Game::Door().Close(), [action] {
+        Game::SetShowLoader(false);
+        action();
+    });
+}
+
 void UseCredentials(std::string_view username, std::string_view password) {
     Base::game().player.SetUsername(username);
     Base::game().player.SetPassword(password);
     Base::network().username = username;
     Base::network().password = password;
+    // This may be the only copy, so it does not wait for the end of the frame.
+    Settings::Save();
 }
 
 void PrepareForChange(std::string_view thirthPartyId, std::string_view username, std::string_view password) {
-    Base::game().player.SetThirthPartyId(thirthPartyId);
-    Base::network().thirthPartyId = thirthPartyId;
+    UseThirdPartyId(thirthPartyId);
     UseCredentials(username, password);
     Base::guiManager().ClosePopup(true);
 }

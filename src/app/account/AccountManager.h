@@ -18,7 +18,16 @@ bool IsFinalRefusal(std::optional<Error> error);
 
 // On success the account is adopted, and the dispatcher goes on to load its data.
 void LoginWithUserPass(std::string username, std::string password, ErrorCallback callback, bool reloadMainPage,
-                       std::string_view userId, std::string_view adId);
+                       std::string_view userId = {}, std::string_view adId = {});
+// Ties the session to an outside account, which `code` vouches for.
+void LoginWithThirdParty(std::string userId, std::string_view code);
+// Says goodbye, and then wipes every setting and quits. The server is not told.
+void Logout(bool sendToServer = false);
+// Has the server start the account afresh. On success only the credentials stay stored, and the client quits.
+void ResetProfile(ErrorCallback callback, std::string_view username, std::string_view password);
+// Busy until the curtain is shut.
+void CloseDoorAndCall(std::function<void()> action);
+
 // Stores the pair, and sends it with every request from now on.
 void UseCredentials(std::string_view username, std::string_view password);
 // Adopts an account, and forgets what was shown of the one before.

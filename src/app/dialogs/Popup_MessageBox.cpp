@@ -56,6 +56,11 @@ Ref<Popup_MessageBox> Popup_MessageBox::Show(Error error, float width, float hei
     return Show(BoxText::IfWorded(error), width, height, std::move(callback));
 }
 
+void Popup_MessageBox::ShowNotice(const BoxText& text, Callback onClosed) {
+    const auto box = Show(text, 500, 200, [onClosed](bool) { onClosed(); });
+    box ? void(box->SetTargetCanvas("Canvas_Overlay")) : onClosed();
+}
+
 Ref<Popup_MessageBox> Popup_MessageBox::Setup(const BoxText& text, MessageBoxCallback callback, float width,
                                               float height) {
     if (text.shaped.empty()) return nullptr;

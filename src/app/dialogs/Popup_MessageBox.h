@@ -34,6 +34,8 @@ public:
 
     static Ref<Popup_MessageBox> Show(const BoxText& text, float width, float height, MessageBoxCallback callback = {});
     static Ref<Popup_MessageBox> Show(Error error, float width, float height, MessageBoxCallback callback = {});
+    // For what ends the session. It shows over the curtain, for it may come before any page does.
+    static void ShowNotice(const BoxText& text, Callback onClosed);
 
     virtual Ref<Popup_MessageBox> Setup(const BoxText& text, MessageBoxCallback callback, float width, float height);
     Ref<Popup_MessageBox> SetTargetCanvas(std::string_view canvasName);

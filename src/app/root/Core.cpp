@@ -1,6 +1,7 @@
 #include "app/root/Core.h"
 
 #include "app/helpers/Stored.h"
+#include "app/root/Game.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,11 @@ void Core::OnStart() {
     const Stored<std::string> stored{"Core.DeviceId"};
     if (stored.Get().empty()) stored.Set(Device::UniqueIdentifier());
     DeviceId = stored.Get();
-    Scene::Load("menu");
+    LoadMainMenuScene();
+}
+
+void Core::LoadMainMenuScene() {
+    Game::Instance() ? Game::LoadMenu("GUI_MainMenu") : Scene::Load("menu");
 }
 
 }  // namespace Lumo::Tarvelund

@@ -12,6 +12,9 @@ public:
     // Goes into every request, and is the analytics user id.
     static inline std::string DeviceId;
 
+    // Also from a running client, which then starts over at the main menu.
+    static void LoadMainMenuScene();
+
 private:
     void OnCreate() override;
     void OnStart() override;

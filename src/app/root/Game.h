@@ -87,11 +87,15 @@ private:
     // The states of the automatic login.
     static void SM_GameServicesSignIn();
     static void SM_GameServicesSignInCallback(bool succeed);
+    static void SM_LoadData();
+    static void SM_LoadDataCallback();
+    static void SM_UseStoredAccount();
     static void SM_LoginWithUserPass(const std::string& username, const std::string& password);
     static void SM_LoginWithUserPassCallback(std::optional<Error> error);
     static void SM_Register();
     static bool SM_RegisterCallback(NetRequest& request, const ParseResult& reply);
     static void LoginSucceed();
+    static void SM_SaveGameServices();
     static void SetLanguage();
     static bool LocalUserPassIsValid() { return instance->player.LoggedinWithUserPass(); }
 

@@ -2,6 +2,8 @@
 // some, and tries again until it is in.
 
 #include "app/account/AccountManager.h"
+#include "app/account/GameServicesManager.h"
+#include "bridge/quillbay/Ad.h"
 #include "app/content/GameStringTable.h"
 #include "app/helpers/CustomDebug.h"
 #include "app/root/Game.h"
@@ -27,11 +29,29 @@ void Game::SM_GameServicesSignIn() {
     CustomDebug::Log(std::string(LoginLogName) + " SM_GameServicesSignIn...");
     instance->loginTryCounter = 0;
     SetShowLoader(true);
-    SM_GameServicesSignInCallback(false);
+    GameServicesManager::SignIn(SM_GameServicesSignInCallback);
 }
 
 void Game::SM_GameServicesSignInCallback(bool succeed) {
     CustomDebug::Log(support::Format("{0} {1}: {2}", LoginLogName, "SM_GameServicesSignInCallback", succeed));
+    succeed ? SM_LoadData() : SM_UseStoredAccount();
+}
+
+void Game::SM_LoadData() {
+    CustomDebug::Log(std::string(LoginLogName) + " SM_LoadData...");
+    GameServicesManager::LoadData(SM_LoadDataCallback);
+}
+
+void Game::SM_LoadDataCallback() {
+    const auto [username, password] =
+        GameServicesManager::Data().GetUserPassByServerType(Base::network().ServerType().Get());
+    const bool isValid = StringUtilities::UsernameAndPasswordStringsAreValid(username, password);
+    CustomDebug::Log(support::Format("{0} {1}: {2}", LoginLogName, "GameServicesDataUserPassIsValid", isValid));
+    isValid ? SM_LoginWithUserPass(username, password) : SM_UseStoredAccount();
+}
+
+// Registering overwrites the stored pair, so it comes last.
+void Game::SM_UseStoredAccount() {
     CustomDebug::Log(support::Format("{0} {1}: {2}", LoginLogName, "LocalUserPassIsValid", LocalUserPassIsValid()));
     if (!LocalUserPassIsValid()) return SM_Register();
     SM_LoginWithUserPass(instance->player.Username(), instance->player.Password());
@@ -40,7 +60,7 @@ void Game::SM_GameServicesSignInCallback(bool succeed) {
 void Game::SM_LoginWithUserPass(const std::string& username, const std::string& password) {
     CustomDebug::Log(std::string(LoginLogName) + " SM_LoginWithUserPass...");
     AccountManager::UseCredentials(username, password);
-    AccountManager::LoginWithUserPass(username, password, SM_LoginWithUserPassCallback, false, "", "");
+    AccountManager::LoginWithUserPass(username, password, SM_LoginWithUserPassCallback, false, GameServicesManager::SignInData().UserId, Quillbay::Ad::GetAndroidAdId().value_or(""));
 }
 
 void Game::SM_LoginWithUserPassCallback(std::optional<Error> error) {
@@ -52,7 +72,7 @@ void Game::SM_LoginWithUserPassCallback(std::optional<Error> error) {
 
 void Game::SM_Register() {
     CustomDebug::Log(std::string(LoginLogName) + " SM_Register...");
-    Base::network().Register("", instance->loginTryCounter, {instance->Id(), "AutoSystemLogin", SM_RegisterCallback});
+    Base::network().Register(GameServicesManager::SignInData().UserId, instance->loginTryCounter, {instance->Id(), "AutoSystemLogin", SM_RegisterCallback});
 }
 
 bool Game::SM_RegisterCallback(NetRequest& request, const ParseResult& reply) {
@@ -63,7 +83,7 @@ bool Game::SM_RegisterCallback(NetRequest& request, const ParseResult& reply) {
         const bool isTaken =
             reply.ErrorType == Error::UsernameAlreadyExist || reply.ErrorType == Error::UserPlatformIDAlreadyExists;
         if (isTaken) ++instance->loginTryCounter;
-        DelayCall(RetryDelay, SM_Register);
+        DelayCall(RetryDelay, isTaken ? SM_LoadData : SM_Register);
     }
     return request.Return(std::nullopt, NetRequest::Result::Handled);
 }
@@ -71,9 +91,15 @@ bool Game::SM_RegisterCallback(NetRequest& request, const ParseResult& reply) {
 void Game::LoginSucceed() {
     CustomDebug::Log(std::string(LoginLogName) + " LoginSucceed!");
     SetLanguage();
+    SM_SaveGameServices();
     PushNotificationManager::Initialize();
     OfflineNotificationManager::Initialize();
     SetShowLoader(false);
+}
+
+// The cloud save is only ever read: a login leaves it as it is.
+void Game::SM_SaveGameServices() {
+    CustomDebug::Log(std::string(LoginLogName) + " SM_SaveGameServices");
 }
 
 void Game::SetLanguage() {

@@ -1,5 +1,6 @@
 #include "meta/menu/GUI_MainMenu.h"
 
+#include "app/developer/UiDebugMode.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
@@ -109,6 +110,7 @@ Routine GUI_MainMenu::PollStock() {
     };
     while (true) {
         network().GetStockOfPackages({Id(), "GetStocks", onReply});
+        if (Network::DebugMode()) UiDebugMode::Show();
         co_await Seconds(30);
     }
 }

@@ -17,12 +17,7 @@ namespace Lumo::Tarvelund {
 namespace {
 
 constexpr int newVersionText = 100981;
-
-// These show over the curtain, for they may come before any page does.
-void ShowNotice(const BoxText& text, Base::Callback onClosed) {
-    const auto box = Popup_MessageBox::Show(text, 500, 200, [onClosed](bool) { onClosed(); });
-    box ? void(box->SetTargetCanvas("Canvas_Overlay")) : onClosed();
-}
+constexpr auto ShowNotice = Popup_MessageBox::ShowNotice;
 
 void UpdateAndQuit() {
     Network::CheckUpdate();
@@ -38,7 +33,7 @@ bool ShowFatalError(Error error) {
     switch (error) {
         case Error::VersionNotDefined: ShowNotice(newVersionText, UpdateAndQuit); return true;
         case Error::UserIsBlocked: ShowNotice(100985, Loop::RequestQuit); return true;
-        case Error::PleaseLoginAgain: ShowNotice(100984, Loop::RequestQuit); return true;
+        case Error::PleaseLoginAgain: ShowNotice(100984, [] { AccountManager::Logout(); }); return true;
         case Error::PleaseRegisterAgain: return true;
         default: return false;
     }

@@ -1,6 +1,8 @@
 #include "protocol/session/NetResultParser.h"
 
 #include "app/account/AccountManager.h"
+#include "app/account/GUI_FirstPage.h"
+#include "app/account/Popup_UserPass.h"
 #include "app/content/Achievements.h"
 #include "app/content/StickerManager.h"
 #include "app/helpers/GeneralEM.h"
@@ -125,7 +127,11 @@ void NetResultParser::OpenFirstPage() {
         return guiManager().OpenPage("GUI_Tournament");
     }
     if (std::exchange(loginResponseUserWasPlaying, false)) return Game::LoadGame(true);
-    if (!guiManager().IsEmpty() && !std::exchange(AccountManager::ReloadMainPage, false)) return;
+    const bool isLoggingIn =
+        guiManager().CurrentPage<GUI_FirstPage>() || guiManager().CurrentPopup().As<Popup_UserPass>();
+    // The flag is spent either way: left set, it would let a later refresh pull the player out of a page.
+    const bool isReloadAsked = std::exchange(AccountManager::ReloadMainPage, false);
+    if (!isLoggingIn && !isReloadAsked && !guiManager().IsEmpty()) return;
     guiManager().ClosePopup(true);
     guiManager().OpenPage("GUI_MainMenu");
 }

@@ -84,6 +84,10 @@ Credentials Logins::Issue(Account& account) {
     return {.user = keys.automaticUser, .password = password};
 }
 
+void Logins::AddLogin(Account& account, const std::string& user, const std::string& password) {
+    account.Edit<Keys>().passwords[support::ToLower(user)] = Secret::Hash(password);
+}
+
 // The client decodes the answer to every kind of registration, also where it has no use for it.
 void Logins::Register(Request& request) {
     Credentials issued;
@@ -106,7 +110,7 @@ void Logins::RegisterNamed(Request& request) {
             Error::UsuccessfulRegister);
     Require(!FindByUser(user), Error::UsernameAlreadyExist);
     Account& account = request.account ? *request.account : world.CreateAccount();
-    account.Edit<Keys>().passwords[support::ToLower(user)] = Secret::Hash(password);
+    AddLogin(account, user, password);
     RememberDevice(account, device);
 }
 
@@ -137,7 +141,7 @@ void Logins::Resume(Request& request) {
 void Logins::ChangePassword(Request& request) {
     const std::string& user = request.credentials.user;
     Require(wire::StringUtilities::UsernameAndPasswordStringsAreValid(user, request.payload), Error::NotSuccessfull);
-    request.Sender().Edit<Keys>().passwords[support::ToLower(user)] = Secret::Hash(request.payload);
+    AddLogin(request.Sender(), user, request.payload);
 }
 
 void Logins::SendRecoveryToken(Request& request) {

@@ -23,6 +23,7 @@ public:
     Account& Authenticate(const Credentials& credentials);
     // Gives the account an automatic login. This is the only time that its password can be seen.
     Credentials Issue(Account& account);
+    static void AddLogin(Account& account, const std::string& user, const std::string& password);
 
     // A server that keeps its accounts in a folder also adds each letter to outbox.txt there.
     const std::vector<Letter>& Outbox() const { return outbox_; }

@@ -1,0 +1,141 @@
+#include "app/account/Popup_UserPass.h"
+
+#include "app/account/AccountManager.h"
+#include "app/account/PasswordPopups.h"
+#include "app/content/GameStringTable.h"
+#include "app/dialogs/UINotificationBox.h"
+#include "app/helpers/GeneralEM.h"
+#include "app/helpers/TransformEM.h"
+#include "app/navigation/GUIManager.h"
+#include "app/navigation/GUI_Loading.h"
+#include "app/root/Game.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "protocol/session/Network.h"
+#include "protocol/wire/StringUtilities.h"
+#include "support/Text.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+constexpr int incompleteText = 100311;
+
+struct Wording {
+    int title, description, caption, passwordHint;
+};
+
+// By DialogMode.
+constexpr std::array<Wording, 3> wordings{{
+    {100301, 100304, 100307, 100310},
+    {100300, 100303, 100306, 100309},
+    {100302, 100305, 100308, 100309},
+}};
+
+std::string ReduceToDigits(InputField& field) {
+    field.SetText(StringUtilities::KeepDigitsOnly(field.Text()));
+    return field.Text();
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(Popup_UserPass, GUI_Popup) {
+    FIELDS(title, desc, userEmail, userPassword, sendButton, forgotButton);
+    OPERATIONS(OnSend, OnSendJustUsername, OnForgot);
+}
+
+Ref<Popup_UserPass> Popup_UserPass::Open(DialogMode dialogMode) {
+    mode = dialogMode;
+    return guiManager().OpenPopup<Popup_UserPass>();
+}
+
+void Popup_UserPass::OnCreate() {
+    GUI_Popup::OnCreate();
+    sendButtonPositionX = sendButton->rectTransform()->AnchoredPosition().x;
+}
+
+void Popup_UserPass::OnStart() {
+    userEmail->SetText({});
+    userPassword->SetText({});
+    forgotButton->sceneItem().SetActive(false);
+
+    const Wording& wording = wordings.at(static_cast<size_t>(mode));
+    title->SetText(GameStringTable::Get(wording.title, true));
+    GeneralEM::SetText(*desc, GameStringTable::Get(wording.description, true));
+    GeneralEM::SetCaption(*sendButton, GameStringTable::Get(wording.caption, true));
+    userPassword->placeholder->GetComponent<Label>()->SetText(GameStringTable::Get(wording.passwordHint, true));
+    TransformEM::SetAnchordPositionX(*sendButton->rectTransform(), mode == DialogMode::LOGIN ? sendButtonPositionX : 0);
+}
+
+void Popup_UserPass::OnSend() {
+    PlaySound("");
+    std::string username = support::Trim(userEmail->Text());
+    std::string password = support::Trim(userPassword->Text());
+    const bool isValid = StringUtilities::UsernameAndPasswordStringsAreValid(username, password);
+    if (!StringUtilities::IsEmail(username)) {
+        username = ReduceToDigits(*userEmail);
+        password = ReduceToDigits(*userPassword);
+    }
+
+    const bool isOwnPair = username == game().player.Username() && password == game().player.Password();
+    if (mode == DialogMode::RESET_PROFILE && !(isValid && isOwnPair)) {
+        UINotificationBox::Show(Error::InvalidUsernameOrPassword);
+    } else if (!isValid) {
+        UINotificationBox::Show(incompleteText);
+    } else {
+        Send(username, password);
+    }
+}
+
+void Popup_UserPass::OnSendJustUsername() {
+    PlaySound("");
+    std::string username = support::Trim(userEmail->Text());
+    if (!StringUtilities::IsEmail(username)) username = ReduceToDigits(*userEmail);
+
+    if (mode != DialogMode::RESET_PROFILE) {
+        if (username.empty()) UINotificationBox::Show(incompleteText);
+    } else if (username.empty() || username != game().player.Username()) {
+        UINotificationBox::Show(Error::InvalidUsernameOrPassword);
+    } else {
+        Send(username, game().player.Password());
+    }
+}
+
+void Popup_UserPass::OnForgot() {
+    guiManager().OpenPopup<Popup_ForgotPass>();
+}
+
+void Popup_UserPass::Send(const std::string& username, const std::string& password) {
+    Game::SetShowLoader(true);
+    switch (mode) {
+        case DialogMode::REGISTER:
+            return network().Register(username, password,
+                                      {Id(), "UserPassRegister", std::bind_front(OnRegisterRespond, Ref(this))});
+        case DialogMode::LOGIN:
+            return AccountManager::LoginWithUserPass(username, password, std::bind_front(OnLoginRespond, Ref(this)),
+                                                     true);
+        case DialogMode::RESET_PROFILE: return AccountManager::ResetProfile({}, username, password);
+    }
+}
+
+void Popup_UserPass::OnLoginRespond(Ref<Popup_UserPass> popup, std::optional<Error> error) {
+    if (AccountManager::IsLoginSuccess(error)) {
+        Game::Door().Close();
+        return;
+    }
+    Game::SetShowLoader(false);
+    if (error == Error::NotVerifiedAccount && popup) popup->Back();
+}
+
+bool Popup_UserPass::OnRegisterRespond(Ref<Popup_UserPass> popup, NetRequest& request, const ParseResult& reply) {
+    using enum Error;
+    Game::SetShowLoader(false);
+    const auto error = reply.ErrorType;
+    if (error == NoError) Popup_MessageBox::Show(100313, 500, 200);
+    if (error == UsuccessfulRegister || error == UsernameAlreadyExist) Popup_MessageBox::Show(*error, 500, 200);
+    if (error == UsernameRegisteredButNotVerified) Popup_MessageBox::Show(*error, 550, 200);
+    if (popup && (error == NoError || error == UsernameRegisteredButNotVerified)) popup->Back();
+    return request.Return(std::nullopt, NetRequest::Result::Handled);
+}
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,179 @@
+#include "app/account/AccountManager.h"
+#include "app/account/GUI_FirstPage.h"
+#include "app/account/PasswordPopups.h"
+#include "app/account/Popup_AccountRecovery.h"
+#include "app/account/Popup_UserPass.h"
+#include "engine/core/Loop.h"
+#include "standin/server/World.h"
+#include "standin/server/player/Logins.h"
+#include "tests/flows/DiscreetFlow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using Mode = Popup_UserPass::DialogMode;
+using testing::IsEmpty;
+
+class AccountFlow : public DiscreetFlow {
+protected:
+    void SendPair(const std::string& user, const std::string& password) {
+        robot.Fill("Popup_UserPass/User", user);
+        robot.Fill("Popup_UserPass/Password", password);
+        robot.Press("Popup_UserPass/Send");
+    }
+};
+
+BILINGUAL_FLOW_ON(AccountFlow, Account, RegistersAnAddressAndRecoversItByMail) {
+    SignIn();
+    secrets.push_back("rakhsh-77");
+    Popup_UserPass::Open(Mode::REGISTER);
+    Picture("Popup_UserPass_Register");
+    SendPair("rostam@example.org", "short");
+    robot.WaitForText(Text(100311));
+    server.FailNext(ProcessCode::Register, Error::UsernameAlreadyExist);
+    SendPair(" rostam@example.org ", "rakhsh-77");
+    Dismiss(Text(1012));
+    robot.Press("Popup_UserPass/Send");
+    Dismiss(Text(100313));
+    EXPECT_FALSE(gui().CurrentPopup());
+    EXPECT_EQ(server.Requests(ProcessCode::Register).size(), 2);
+
+    gui().OpenPopup<Popup_ForgotPass>();
+    robot.Fill("Popup_ForgotPass/Email", " a@b.c ");
+    EXPECT_NE(robot.Obstacle("Popup_ForgotPass/Send"), "");
+    robot.Fill("Popup_ForgotPass/Email", "rostam@example.org");
+    Picture("Popup_ForgotPass", 4);
+    robot.Press("Popup_ForgotPass/Send");
+    Dismiss(Text(132));
+    EXPECT_EQ(server.Do([](standin::World& world) { return world.Get<standin::Logins>().Outbox().size(); }), 1);
+}
+
+BILINGUAL_FLOW_ON(AccountFlow, Account, LogsInToAnotherOnlyWhenTheServerAgrees) {
+    const auto other = CreateOtherAccount();
+    SignIn();
+    Popup_UserPass::Open(Mode::LOGIN);
+    Picture("Popup_UserPass");
+    SendPair(other.user, "12345678");
+    Dismiss(Text(1003));
+    server.FailNext(ProcessCode::Login, Error::NotSuccessfull);
+    robot.Press("Popup_UserPass/Send");
+    robot.WaitUntil([] { return !Game::ShowLoader(); }, "the busy indicator to go");
+    EXPECT_EQ(player().Username(), account.user);
+
+    // A number may be typed in groups.
+    SendPair(other.user.substr(0, 5) + " - " + other.user.substr(5), other.password);
+    WaitForMenuOf("Tahmineh");
+    EXPECT_EQ(player().Password(), other.password);
+    EXPECT_FALSE(AccountManager::ReloadMainPage);
+}
+
+BILINGUAL_FLOW_ON(AccountFlow, Account, ChangesThePasswordEvenIfItsPopupHasGone) {
+    SignIn();
+    secrets.push_back("new secret");
+    gui().OpenPopup<Popup_ChangePass>();
+    robot.Fill("Popup_ChangePass/Current", "wrong");
+    Picture("Popup_ChangePass");
+    EXPECT_TRUE(robot.Find("Popup_ChangePass/Wrong"));
+    EXPECT_NE(robot.Obstacle("Popup_ChangePass/New"), "");
+    robot.Fill("Popup_ChangePass/Current", account.password);
+    robot.Fill("Popup_ChangePass/New", "new s");
+    EXPECT_NE(robot.Obstacle("Popup_ChangePass/Send"), "");
+    robot.Type("ecret");
+    server.DelayNext(ProcessCode::ChangePassword, std::chrono::seconds(1));
+    robot.Press("Popup_ChangePass/Send");
+    gui().ClosePopup(true);
+    Dismiss(Text(146));
+    EXPECT_EQ(player().Password(), "new secret");
+
+    Base::network().GetProfile();
+    Frames::StepSeconds(1);
+    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+}
+
+BILINGUAL_FLOW_ON(AccountFlow, Account, RecoversByPasswordWhatTheDeviceDoesNotProve) {
+    const auto other = CreateOtherAccount();
+    SignIn();
+    gui().OpenPopup<Popup_AccountRecovery>();
+    EXPECT_FALSE(robot.Find("Proof"));
+    robot.Fill("Popup_AccountRecovery/Name", "Tahmineh");
+    robot.Press("Send");
+    robot.Press("Popup_MessageBox/Ok");
+    robot.Fill("Proof", "guess");
+    Picture("Popup_AccountRecovery");
+    robot.Press("Send");
+    robot.WaitFor("Popup_MessageBox");
+    Picture("Popup_AccountRecovery_NotFound");
+    robot.Press("Popup_MessageBox/Ok");
+    robot.Fill("Proof", other.password);
+    robot.Press("Send");
+    WaitForMenuOf("Tahmineh");
+}
+
+FLOW_ON(AccountFlow, Account, AResetKeepsNothingButTheCredentials) {
+    SignIn();
+    Base::game().settings.SetMusicVolume(1);
+    Popup_UserPass::Open(Mode::RESET_PROFILE);
+    SendPair(account.user, "12345678");
+    robot.WaitForText(Text(1003));
+    EXPECT_THAT(server.Requests(ProcessCode::ResetProfile), IsEmpty());
+
+    server.FailNext(ProcessCode::ResetProfile, Error::NotSuccessfull);
+    SendPair(account.user, account.password);
+    robot.WaitForText(Text(1058));
+    EXPECT_EQ(Base::game().settings.MusicVolume(), 1);
+    robot.Press("Send");
+    Dismiss(Text(100314));
+    EXPECT_TRUE(Loop::QuitRequested());
+    EXPECT_NE(Base::game().settings.MusicVolume(), 1);
+    EXPECT_EQ(player().Password(), account.password);
+}
+
+FLOW_ON(AccountFlow, Account, AnEndedSessionLogsOutAndWipesTheSettings) {
+    SignIn();
+    server.FailNext(ProcessCode::GetProfile, Error::PleaseLoginAgain);
+    Base::network().GetProfile();
+    Dismiss(Text(100984));
+    EXPECT_FALSE(Loop::QuitRequested());
+    Dismiss(Text(100314));
+    EXPECT_TRUE(Loop::QuitRequested());
+    EXPECT_EQ(player().Username(), "");
+    EXPECT_FALSE(Settings::HasKey("Core.DeviceId"));
+}
+
+FLOW_ON(AccountFlow, Account, AnOutsideAccountTakesThePlaceOfThePair) {
+    SignIn();
+    secrets.push_back("authorisation-code");
+    AccountManager::LoginWithThirdParty("outside-id-1", "too short");
+    robot.WaitForText(Text(1058));
+    const auto menu = gui().CurrentPage();
+    AccountManager::LoginWithThirdParty("outside-id-1", "authorisation-code");
+    robot.WaitUntil([&] { return !menu; }, "the menu to be opened anew");
+    WaitForPage("GUI_MainMenu");
+    EXPECT_EQ(player().ThirthPartyId(), "outside-id-1");
+    EXPECT_FALSE(player().LoggedinWithUserPass());
+    EXPECT_EQ(server.Requests(ProcessCode::Login).back().account, account.id);
+}
+
+BILINGUAL_FLOW_ON(AccountFlow, Account, TheFirstPageLeadsToTheMenu) {
+    SignIn();
+    server.FailNext(ProcessCode::Login, Error::PleaseRegisterAgain);
+    gui().OpenPage<GUI_FirstPage>();
+    WaitForPage("GUI_FirstPage");
+    Picture("GUI_FirstPage");
+
+    bool accepted = false;
+    gui().OpenPopup<Popup_TermsOfUse>()->Setup([&] { accepted = true; });
+    robot.Back();
+    Picture("Popup_TermsOfUse");
+    robot.Press("Accept");
+    EXPECT_TRUE(accepted);
+
+    robot.Press("GUI_FirstPage/Login");
+    robot.WaitForText(Text(100303));
+    robot.Back();
+    robot.Press("Guest");
+    WaitForPage("GUI_MainMenu");
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,202 @@
+// Getting in: the first start, the automatic login, the link, and the notices that keep a player out.
+
+#include "app/account/GameServicesManager.h"
+#include "app/content/NetContent.h"
+#include "app/navigation/GUI_Loading.h"
+#include "engine/core/Loop.h"
+#include "engine/platform/Folder.h"
+#include "engine/scene/Scene.h"
+#include "protocol/session/Network.h"
+#include "protocol/wire/KolvaneCustomEncoder.h"
+#include "support/Format.h"
+#include "tests/flows/DiscreetFlow.h"
+#include "tests/harness/SoundWatch.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StartFlow : public DiscreetFlow {
+protected:
+    std::vector<std::string> Payloads(ProcessCode code) {
+        std::vector<std::string> payloads;
+        for (const standin::Received& request : server.Requests(code)) {
+            if (!request.resent) payloads.push_back(request.payload);
+        }
+        return payloads;
+    }
+
+    void WaitForRequests(ProcessCode code, size_t count) {
+        robot.WaitUntil([&] { return Payloads(code).size() >= count; }, "the request " + support::EnumName(code));
+    }
+
+    void UseGameServices(std::string_view cloudSave) {
+        Settings::SetInt("CurrentDomainIndex", 1);
+        phone().SetCloudFile(GameServicesManager::FileName(), cloudSave);
+        secrets.push_back(phone().AccountId());
+    }
+};
+
+FLOW_ON(StartFlow, Start, TheFirstOneDownloadsRegistersAndPlaysMusic) {
+    tests::SoundWatch sounds;
+    const auto issued = CreateOtherAccount("zqXKwv");
+    server.FailNext(ProcessCode::Register, Error::UsernameAlreadyExist);
+    server.AnswerNext(ProcessCode::Register, {ProcessCode::RegisterResponse, KolvaneCustomEncoder::Encode("short")});
+    server.AnswerNext(ProcessCode::Register,
+                      {ProcessCode::RegisterResponse, KolvaneCustomEncoder::Encode(issued.user + issued.password)});
+    StartClient();
+    WaitForMenuOf("Tahmineh");
+
+    EXPECT_THAT(Payloads(ProcessCode::Register), ElementsAre("#0", "#1", "#1"));
+    EXPECT_THAT(Payloads(ProcessCode::SetLanguage), ElementsAre("1"));
+    EXPECT_THAT(server.locator().Requests(), Contains("/1.2.41/strings.xml"));
+    EXPECT_THAT(phone().Calls("PlayServices.signIn"), IsEmpty());
+    EXPECT_THAT(sounds.Played(), Contains("Music/Menu"));
+    EXPECT_EQ(player().Password(), issued.password);
+}
+
+FLOW_ON(StartFlow, Start, SurvivesAKillDuringADownloadAndOneJustAfterRegistering) {
+    EarlierLife([&] {
+        StartClient();
+        robot.WaitUntil(NetContent::IsDownloading, "a download");
+    });
+    EarlierLife([&] {
+        StartClient();
+        robot.WaitUntil([] { return player().LoggedinWithUserPass(); }, "the registration");
+    });
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    EXPECT_THAT(robot.Audit(), IsEmpty());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder().Path()))
+        EXPECT_THAT(file.path().filename().string(), testing::Not(testing::ContainsRegex("damaged|tmp|part")));
+}
+
+FLOW_ON(StartFlow, Start, PrefersTheCloudsAccountToTheStoredOne) {
+    CreateAccount();
+    const auto other = CreateOtherAccount();
+    UseGameServices(R"({"username":")" + other.user + R"(","password":")" + other.password + R"("})");
+    StartClient();
+    WaitForMenuOf("Tahmineh");
+    EXPECT_THAT(Payloads(ProcessCode::Login), ElementsAre(testing::StartsWith(phone().AccountId() + "#")));
+}
+
+FLOW_ON(StartFlow, Start, KeepsTheStoredAccountWhenTheCloudHasNone) {
+    CreateAccount();
+    UseGameServices(R"({"username_test":"9350002222","password_test":"for another server"})");
+    StartClient();
+    WaitForMenuOf("Rostam");
+    EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+}
+
+FLOW_ON(StartFlow, Start, DoesNotWaitForGameServicesThatAreBroken) {
+    CreateAccount();
+    UseGameServices("");
+    phone().SetBehaviour("PlayServices.signIn", standin::Phone::Behaviour::Throw);
+    StartClient();
+    WaitForMenuOf("Rostam");
+}
+
+FLOW_ON(StartFlow, Start, RetriesARefusedLoginAndSaysWhyOverTheCurtain) {
+    CreateAccount();
+    for (const Error error : {Error::NotSuccessfull, Error::InvalidUsernameOrPassword, Error::InvalidUsernameOrPassword})
+        server.FailNext(ProcessCode::Login, error);
+    StartClient();
+    WaitForRequests(ProcessCode::Login, 3);
+    Frames::StepSeconds(1);
+    EXPECT_TRUE(Game::ShowLoader());
+    EXPECT_EQ(robot.Obstacle("Popup_MessageBox/Ok"), "");
+    EXPECT_FALSE(robot.Find("Popup_MessageBox[1]"));
+    WaitForMenuOf("Rostam");
+}
+
+FLOW_ON(StartFlow, Start, LetsInAPlayerWhoIsInAFriendlyFight) {
+    CreateAccount();
+    server.FailNext(ProcessCode::Login, Error::InFriendlyGame);
+    tests::AllowError("FormatError");
+    StartClient();
+    WaitForRequests(ProcessCode::GetProfile, 1);
+    Frames::StepSeconds(5);
+    EXPECT_EQ(Payloads(ProcessCode::Login).size(), 1);
+}
+
+FLOW_ON(StartFlow, Start, GivesUpForABlockedPlayer) {
+    CreateAccount();
+    server.FailNext(ProcessCode::Login, Error::UserIsBlocked);
+    StartClient();
+    WaitForRequests(ProcessCode::Login, 1);
+    Frames::StepSeconds(9);
+    EXPECT_FALSE(Game::ShowLoader());
+    EXPECT_EQ(Payloads(ProcessCode::Login).size(), 1);
+    Dismiss(Text(100985));
+    EXPECT_TRUE(Loop::QuitRequested());
+}
+
+FLOW_ON(StartFlow, Start, FetchesAgainAConfigurationThatDoesNotParse) {
+    server.locator().Replace("config", "<config><ip-port");
+    StartClient();
+    robot.WaitUntil([&] { return server.locator().Requests().size() >= 3; }, "further attempts");
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+BILINGUAL_FLOW(Link, IsShownAsLostAndResumedWithWhatWasAsked) {
+    SignIn();
+    Frames::StepSeconds(10);
+    server.SetReachable(false);
+    robot.WaitFor("Disconnected");
+    Picture("Disconnected");
+    EXPECT_NE(robot.Obstacle("GUI_MainMenu/News"), "");
+
+    bool isAnswered = false;
+    Base::network().GetProfile({.callback = [&](NetRequest&, const ParseResult&) { return isAnswered = true; }});
+    server.SetReachable(true);
+    robot.patience = 600;
+    robot.WaitUntilGone("Disconnected");
+    robot.WaitUntil([&] { return isAnswered && !server.Requests(ProcessCode::Reconnect).empty(); }, "the session");
+    EXPECT_EQ(server.Requests(ProcessCode::Login).size(), 1);
+}
+
+BILINGUAL_FLOW(Notice, OfMaintenanceKeepsThePlayerOut) {
+    const std::string text = isEnglish ? "The servers are resting._Come back in an hour."
+                                       : "سرورها در دست تعمیر است._یک ساعت دیگر سر بزن.";
+    server.locator().SetNotices({.maintenance = true, .silentUpdate = true, .text = text});
+    StartClient();
+    robot.WaitForText(text.substr(text.find('_') + 1));
+    Picture("Notice_Maintenance");
+    robot.Press("Popup_MessageBox/Ok");
+    EXPECT_TRUE(Loop::QuitRequested());
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+BILINGUAL_FLOW(Notice, OfAForcedUpdateLeadsToTheStore) {
+    server.locator().SetNotices({.forceUpdate = true});
+    StartClient();
+    robot.WaitFor("Popup_MessageBox");
+    Picture("Notice_Update");
+    EXPECT_TRUE(robot.Sees(Text(100981)));
+    robot.Press("Popup_MessageBox/Ok");
+    EXPECT_THAT(openedLinks, ElementsAre(Network::UpdateLink.Get()));
+    EXPECT_TRUE(Loop::QuitRequested());
+}
+
+FLOW(Notice, OfAnOptionalUpdateCanBeDeclinedAndAnUnknownOneIsPassedOver) {
+    server.locator().SetNotices({.silentUpdate = true});
+    CreateAccount();
+    StartClient();
+    robot.Press("Popup_ConfirmBox/Cancel");
+    WaitForPage("GUI_MainMenu");
+    EXPECT_THAT(openedLinks, IsEmpty());
+
+    server.Push({ProcessCode::ServerUpdating, "unheard-of#text"});
+    server.Push({ProcessCode::ForceLogout});
+    robot.WaitForText(Text(100982));
+    robot.Press("Popup_MessageBox/Ok");
+    EXPECT_TRUE(Loop::QuitRequested());
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
