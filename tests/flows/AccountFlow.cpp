@@ -4,6 +4,7 @@
 #include "app/account/Popup_AccountRecovery.h"
 #include "app/account/Popup_UserPass.h"
 #include "engine/core/Loop.h"
+#include "protocol/session/Network.h"
 #include "standin/server/World.h"
 #include "standin/server/player/Logins.h"
 #include "tests/flows/DiscreetFlow.h"

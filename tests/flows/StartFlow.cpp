@@ -54,7 +54,7 @@ FLOW_ON(StartFlow, Start, TheFirstOneDownloadsRegistersAndPlaysMusic) {
     EXPECT_THAT(Payloads(ProcessCode::SetLanguage), ElementsAre("1"));
     EXPECT_THAT(server.locator().Requests(), Contains("/1.2.41/strings.xml"));
     EXPECT_THAT(phone().Calls("PlayServices.signIn"), IsEmpty());
-    EXPECT_THAT(sounds.Played(), Contains("Music/Menu"));
+    EXPECT_THAT(sounds.Sounds(), Contains(testing::Field(&tests::SoundWatch::Sound::clip, "Music/Menu")));
     EXPECT_EQ(player().Password(), issued.password);
 }
 

@@ -48,7 +48,7 @@ public:
 
         // A user name of twenty digits and a password of four.
         static std::pair<std::string, std::string> GenerateRandomUserV2() {
-            const support::Bytes digest = support::Sha256(support::RandomBytes(16));
+            const support::Bytes digest = support::Sha256(support::SecureRandomBytes(16));
             std::string user;
             for (size_t i = 0; i < 20; ++i) user += std::to_string(digest[i] % 10);
             return {user, fmt::format("{:0<4}", (digest[24] | digest[25] << 8) % 10000)};
