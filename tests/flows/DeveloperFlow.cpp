@@ -25,6 +25,7 @@ FLOW_ON(DiscreetFlow, Developer, SwitchesTheAccountOnlyToOneThatIsAccepted) {
 
 BILINGUAL_FLOW_ON(DiscreetFlow, Developer, TheOverlaySwitchesServerAndAccountAndGoesWithTheDebugMode) {
     const auto other = CreateOtherAccount();
+    server.locator().SetNotices({.debugMode = true, .warningEvents = true});
     Deployment::Override("testUsername", other.user);
     Deployment::Override("testPassword", other.password);
     SignIn();

@@ -1,4 +1,4 @@
-#include "app/dialogs/UINotificationBox.h"
+#include "app/hints/Popup_Help.h"
 #include "engine/core/Loop.h"
 #include "meta/menu/GUI_MainMenu.h"
 #include "meta/menu/UINewsInbox.h"
@@ -70,6 +70,29 @@ BILINGUAL_FLOW(MainMenu, AsksANewPlayerForANickname) {
 
     robot.Press("GUI_MainMenu/Tournament");
     robot.WaitForText(Text(201210, 3));
+}
+
+FLOW(MainMenu, ShowsItsPromptsOneAtATime) {
+    showsHints = true;
+    CreateAccount([](standin::Account& made) {
+        made.Edit<standin::Identity>().nickname = "Player77";
+        made.Edit<standin::Career>().xp = standin::XpOfLevel(3);
+    });
+    Player::SetHasNickname(false);
+    StartClient();
+    player().winLastMatch = true;
+    UIHelpHeroInfo::heroIndex = 5;
+
+    std::vector<std::string> prompts;
+    while (prompts.size() < 4) {
+        robot.WaitUntil([] { return bool(gui().CurrentPopup()); }, "a prompt");
+        Frames::StepSeconds(1);
+        prompts.push_back(gui().CurrentPopup()->sceneItem().Name());
+        EXPECT_EQ(gui().ClosePopup(false), 0);
+    }
+    EXPECT_THAT(prompts, testing::ElementsAre("Dialog_Hello", "Popup_Help", "Dialog_TournamentOpenned", "Popup_ChangeUsername"));
+    EXPECT_FALSE(player().winLastMatch);
+    EXPECT_EQ(player().LastLevel(), 3);
 }
 
 BILINGUAL_FLOW(News, StaysReadAndLowersTheBadge) {

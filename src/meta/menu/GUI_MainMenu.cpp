@@ -2,6 +2,7 @@
 
 #include "app/developer/UiDebugMode.h"
 #include "app/dialogs/MessageBoxManager.h"
+#include "app/hints/Popup_Help.h"
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/player/ConstantVariables.h"
@@ -28,6 +29,11 @@ Routine NoPopupIsOpen() {
 Routine PromptIsOver() {
     co_await Seconds(0.1f);
     co_await NoPopupIsOpen();
+}
+
+void AskForSupport() {
+    support::Log::Info("Try to display RateUs");
+    if (!MessageBoxManager::ShowHintOnce(DialogType::RateUs)) MessageBoxManager::ShowHintOnce(DialogType::Telegram);
 }
 
 }  // namespace
@@ -75,15 +81,17 @@ Routine GUI_MainMenu::StartUp() {
 Routine GUI_MainMenu::Greet() {
     while (guiManager().CurrentPopup() || Game::ShowLoader()) co_await Seconds(0.1f);
     TermsOfUse.Set(1);
+    MessageBoxManager::ShowHintOnce(DialogType::Dialog_Hello);
     co_await NoPopupIsOpen();
     co_await Seconds(0.2f);
 }
 
 Routine GUI_MainMenu::RecallLastMatch() {
     if (std::exchange(game().player.winLastMatch, false)) {
-        support::Log::Info("Try to display RateUs");
+        UIHelpHeroInfo::heroIndex > 0 ? void(Popup_Help::Display(Popup_Help::Topics::HeroUnlocked)) : AskForSupport();
         co_await Seconds(0.1f);
     } else if (game().player.lossLastMatch) {
+        MessageBoxManager::ShowHintOnce(DialogType::Dialog_AfterFirstLoss);
         co_await Seconds(0.1f);
     }
 }
@@ -93,6 +101,11 @@ Routine GUI_MainMenu::AnnounceLevel() {
     const int level = game().player.Level();
     if (level == game().player.LastLevel()) co_return;
     game().player.SetLastLevel(level);
+    if (level == ConstantVariables::AccessLevel(AccessLevels::BattleField)) {
+        MessageBoxManager::ShowHintOnce(DialogType::Dialog_OnlineBattleOpenned);
+    } else if (level == ConstantVariables::AccessLevel(AccessLevels::Tournament)) {
+        MessageBoxManager::ShowHintOnce(DialogType::Dialog_TournamentOpenned);
+    }
     co_await PromptIsOver();
 }
 

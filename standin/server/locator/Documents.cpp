@@ -190,7 +190,8 @@ std::string WriteConfig(const std::string& client, int gamePort, const Notices& 
     for (const char* serverType : {"product", "ge_test"}) {
         pugi::xml_node server = xml.Add("ip-port", {{"servertype", serverType},
                                                     {"debugmode", Flag(notices.debugMode)},
-                                                    {"xvrlLeagueEnable", Flag(!notices.externalLeague.empty())},
+                                                    {"sendWarningEventsToAnalytics", Flag(notices.warningEvents)},
+{"xvrlLeagueEnable", Flag(!notices.externalLeague.empty())},
                                                     {"xvrlLeagueUrl", notices.externalLeague}});
         server.text() = Fields(":", "127.0.0.1", gamePort).c_str();
     }

@@ -16,6 +16,7 @@ struct Notices {
     bool silentUpdate = false;
     std::string text;
     bool debugMode = false;
+    bool warningEvents = false;  // A client reads this last, so its console follows this one.
     std::string externalLeague;  // The address of its page. Empty: it is not offered.
     std::optional<int> rushTimeSeconds;
     bool forceRushTime = false;
