@@ -1,4 +1,7 @@
+#include "app/developer/HUD.h"
+#include "engine/debug/DebugGui.h"
 #include "engine/platform/Deployment.h"
+#include "engine/scene/Scene.h"
 #include "framework/console/Console.h"
 #include "protocol/session/Network.h"
 #include "tests/flows/DiscreetFlow.h"
@@ -45,6 +48,25 @@ BILINGUAL_FLOW_ON(DiscreetFlow, Developer, TheOverlaySwitchesServerAndAccountAnd
     robot.Press("Debug/Off");
     EXPECT_FALSE(Console::Enabled());
     EXPECT_FALSE(robot.Find("Debug/Off"));
+}
+
+FLOW(Developer, TheWorkbenchShowsItsWindowsAndPlaysACard) {
+    SignIn();
+    Console::SetEnabled(true);
+    Scene::Load("Workbench");
+    Frames::StepSeconds(1);
+    HUDDebug::Log("a note");
+    Frames::Step();
+    const auto controls = DebugGui::Controls();
+    for (const char* text : {"a note", "FPS: 60.0\nFPS AVG: 60\n", "conquest card"})
+        EXPECT_THAT(controls, testing::Contains(testing::Field(&DebugGui::Control::text, testing::HasSubstr(text))));
+    EXPECT_TRUE(tests::WasLogged("decoded result: sample"));
+    EXPECT_TRUE(robot.Find("Editor/G002"));
+
+    robot.PressAt(std::ranges::find(controls, "attack", &DebugGui::Control::text)->pointerPosition);
+    Console::SetEnabled(false);
+    Frames::StepSeconds(5);
+    EXPECT_FALSE(Scene::Find("Windows"));
 }
 
 }  // namespace

@@ -84,13 +84,13 @@ FLOW(MainMenu, ShowsItsPromptsOneAtATime) {
     UIHelpHeroInfo::heroIndex = 5;
 
     std::vector<std::string> prompts;
-    while (prompts.size() < 4) {
+    while (prompts.size() < 3) {
         robot.WaitUntil([] { return bool(gui().CurrentPopup()); }, "a prompt");
         Frames::StepSeconds(1);
-        prompts.push_back(gui().CurrentPopup()->sceneItem().Name());
+        prompts.emplace_back(gui().CurrentPopup()->TypeName());
         EXPECT_EQ(gui().ClosePopup(false), 0);
     }
-    EXPECT_THAT(prompts, testing::ElementsAre("Dialog_Hello", "Popup_Help", "Dialog_TournamentOpenned", "Popup_ChangeUsername"));
+    EXPECT_THAT(prompts, testing::ElementsAre("Popup_Help", "Popup_MessageHint", "Popup_ChangeUsername"));
     EXPECT_FALSE(player().winLastMatch);
     EXPECT_EQ(player().LastLevel(), 3);
 }

@@ -25,9 +25,9 @@ FLOW(Sharing, HandsTextsAndLinksToThePhone) {
     Network::FeedbackLink.Set("https://help.example/");
     Network::FeedbackEmail.Set("help@example.org");
     SocialAndSharing::SendEmail("a & b");
-    EXPECT_THAT(openedLinks, ElementsAre("https://help.example/",
-                                         AllOf(StartsWith("mailto:help@example.org?subject="),
-                                               HasSubstr("&body=Rostam%0A" + Core::DeviceId + "%0Aa%20%26%20b%0A---"))));
+    EXPECT_THAT(openedLinks, ElementsAre("https://help.example/", AllOf(StartsWith("mailto:help@example.org?subject="),
+                                                                        HasSubstr("&body=Rostam%0A" + Core::DeviceId +
+                                                                                  "%0Aa%20%26%20b%0A---"))));
 }
 
 FLOW(Sharing, NeverTakesAnOldScreenshotForTheNewOne) {

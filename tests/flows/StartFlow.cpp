@@ -103,7 +103,8 @@ FLOW_ON(StartFlow, Start, DoesNotWaitForGameServicesThatAreBroken) {
 
 FLOW_ON(StartFlow, Start, RetriesARefusedLoginAndSaysWhyOverTheCurtain) {
     CreateAccount();
-    for (const Error error : {Error::NotSuccessfull, Error::InvalidUsernameOrPassword, Error::InvalidUsernameOrPassword})
+    for (const Error error :
+         {Error::NotSuccessfull, Error::InvalidUsernameOrPassword, Error::InvalidUsernameOrPassword})
         server.FailNext(ProcessCode::Login, error);
     StartClient();
     WaitForRequests(ProcessCode::Login, 3);
@@ -161,8 +162,8 @@ BILINGUAL_FLOW(Link, IsShownAsLostAndResumedWithWhatWasAsked) {
 }
 
 BILINGUAL_FLOW(Notice, OfMaintenanceKeepsThePlayerOut) {
-    const std::string text = isEnglish ? "The servers are resting._Come back in an hour."
-                                       : "سرورها در دست تعمیر است._یک ساعت دیگر سر بزن.";
+    const std::string text =
+        isEnglish ? "The servers are resting._Come back in an hour." : "سرورها در دست تعمیر است._یک ساعت دیگر سر بزن.";
     server.locator().SetNotices({.maintenance = true, .silentUpdate = true, .text = text});
     StartClient();
     robot.WaitForText(text.substr(text.find('_') + 1));

@@ -1,10 +1,10 @@
 #include "app/account/AccountManager.h"
 
 #include "app/dialogs/Popup_MessageBox.h"
-#include "app/navigation/GUIManager.h"
-#include "app/root/Game.h"
 #include "app/dialogs/UINotificationBox.h"
+#include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
+#include "app/root/Game.h"
 #include "engine/core/Loop.h"
 #include "protocol/session/Network.h"
 #include "support/Text.h"

@@ -51,7 +51,8 @@ CONSOLE_COMMAND("test", "admob", "Open Admob's debugger [product, test, ...].", 
 }
 
 namespace GameAnalyticsConsoleCommands {
-CONSOLE_COMMAND("test", "event_design", "Send test Design GameAnalytics event.", AnalyticsManager::Test::SendDesignEvent);
+CONSOLE_COMMAND("test", "event_design", "Send test Design GameAnalytics event.",
+                AnalyticsManager::Test::SendDesignEvent);
 }
 
 namespace DebugConsoleCommands {
@@ -83,8 +84,10 @@ void SetHostAddress_COM(const std::string& address) {
 }  // namespace
 
 CONSOLE_COMMAND("set", "server_type", "Set server type [product, test, ...].", SetServerType, serverType);
-CONSOLE_COMMAND("set", "host_ir", "Set the IR domain's host address [http://host.example].", SetHostAddress_IR, address);
-CONSOLE_COMMAND("set", "host_com", "Set the COM domain's host address [http://host.example].", SetHostAddress_COM, address);
+CONSOLE_COMMAND("set", "host_ir", "Set the IR domain's host address [http://host.example].", SetHostAddress_IR,
+                address);
+CONSOLE_COMMAND("set", "host_com", "Set the COM domain's host address [http://host.example].", SetHostAddress_COM,
+                address);
 
 }  // namespace ServerConsoleCommands
 }  // namespace Lumo::Tarvelund

@@ -3,11 +3,11 @@
 
 #include "app/account/AccountManager.h"
 #include "app/account/GameServicesManager.h"
-#include "bridge/quillbay/Ad.h"
 #include "app/content/GameStringTable.h"
 #include "app/helpers/CustomDebug.h"
 #include "app/root/Game.h"
 #include "bridge/glue/NotificationManagers.h"
+#include "bridge/quillbay/Ad.h"
 #include "protocol/session/Network.h"
 #include "protocol/wire/StringUtilities.h"
 #include "support/Text.h"
@@ -60,7 +60,9 @@ void Game::SM_UseStoredAccount() {
 void Game::SM_LoginWithUserPass(const std::string& username, const std::string& password) {
     CustomDebug::Log(std::string(LoginLogName) + " SM_LoginWithUserPass...");
     AccountManager::UseCredentials(username, password);
-    AccountManager::LoginWithUserPass(username, password, SM_LoginWithUserPassCallback, false, GameServicesManager::SignInData().UserId, Quillbay::Ad::GetAndroidAdId().value_or(""));
+    AccountManager::LoginWithUserPass(username, password, SM_LoginWithUserPassCallback, false,
+                                      GameServicesManager::SignInData().UserId,
+                                      Quillbay::Ad::GetAndroidAdId().value_or(""));
 }
 
 void Game::SM_LoginWithUserPassCallback(std::optional<Error> error) {
@@ -72,7 +74,8 @@ void Game::SM_LoginWithUserPassCallback(std::optional<Error> error) {
 
 void Game::SM_Register() {
     CustomDebug::Log(std::string(LoginLogName) + " SM_Register...");
-    Base::network().Register(GameServicesManager::SignInData().UserId, instance->loginTryCounter, {instance->Id(), "AutoSystemLogin", SM_RegisterCallback});
+    Base::network().Register(GameServicesManager::SignInData().UserId, instance->loginTryCounter,
+                             {instance->Id(), "AutoSystemLogin", SM_RegisterCallback});
 }
 
 bool Game::SM_RegisterCallback(NetRequest& request, const ParseResult& reply) {

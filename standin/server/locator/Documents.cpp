@@ -191,7 +191,7 @@ std::string WriteConfig(const std::string& client, int gamePort, const Notices& 
         pugi::xml_node server = xml.Add("ip-port", {{"servertype", serverType},
                                                     {"debugmode", Flag(notices.debugMode)},
                                                     {"sendWarningEventsToAnalytics", Flag(notices.warningEvents)},
-{"xvrlLeagueEnable", Flag(!notices.externalLeague.empty())},
+                                                    {"xvrlLeagueEnable", Flag(!notices.externalLeague.empty())},
                                                     {"xvrlLeagueUrl", notices.externalLeague}});
         server.text() = Fields(":", "127.0.0.1", gamePort).c_str();
     }
