@@ -101,6 +101,23 @@ FLOW(Hints, AHintThatIsNotDueIsKeptForLater) {
     EXPECT_FALSE(Hints::ShowHintOnce(DialogType::CardAbility_CanAttack));
 }
 
+FLOW(Hints, ARatingIsAskedForOnceAndOnlyAfterTheTraining) {
+    SignIn();
+    Hints::GetDialogByType(DialogType::RateUs)->SetCanShow(true);
+    UIAdventureInfo::totalPassedLevels = 5;
+    EXPECT_FALSE(Hints::ShowHintOnce(DialogType::RateUs));
+    EXPECT_TRUE(tests::WasLogged("Can't display RateUs! TotalPassedLevels=5"));
+
+    UIAdventureInfo::totalPassedLevels = 6;
+    ASSERT_TRUE(Hints::ShowHintOnce(DialogType::RateUs));
+    robot.Press("Popup_ConfirmBox/Cancel");
+    robot.WaitForText(Text(103303));
+    EXPECT_TRUE(openedLinks.empty());
+    robot.Press("Popup_ConfirmBox/Ok");
+    EXPECT_FALSE(openedLinks.empty());
+    EXPECT_FALSE(Hints::ShowHintOnce(DialogType::RateUs));
+}
+
 BILINGUAL_FLOW(Help, HasAPageForEveryTopic) {
     SignIn();
     robot.WaitUntilGone("Downloading");

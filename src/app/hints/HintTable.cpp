@@ -5,6 +5,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
+#include "app/sharing/SocialAndSharing.h"
 #include "engine/scene/Scene.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "support/Format.h"
@@ -128,6 +129,20 @@ Ref<Popup_MessageBox> ExplainHeroAbility(DialogType type) {
     return box ? box->Setup(103400 + hero, {}, 400, 200)->PlayDialog(support::Format("HA{0:00}", hero)) : nullptr;
 }
 
+// It is not asked again, whatever the answer.
+Ref<Popup_MessageBox> Ask(DialogType type, int stringId, Vec2 size, Base::Callback onYes, Base::Callback onNo = {}) {
+    const auto box = Open<Popup_ConfirmBox>(type);
+    const auto onAnswer = [=](bool yes) {
+        MessageBoxManager::DisableDialog(type);
+        if (const Base::Callback& action = yes ? onYes : onNo) action();
+    };
+    return box ? box->Setup(stringId, onAnswer, size.x, size.y) : nullptr;
+}
+
+void AskForFeedback() {
+    Ask(RateUs, 103303, {400, 180}, [] { SocialAndSharing::SendEmail(""); });
+}
+
 bool IsRefused(std::string_view operation, DialogType type, bool force) {
     const auto popup = Base::guiManager().CurrentPopup();
     if ((force || !popup) && !Game::IsFinishing() && !Game::IsTraining()) return false;
@@ -151,6 +166,8 @@ Ref<Popup_MessageBox> MessageBoxManager::ShowHint(DialogType type, const HintPre
     if (IsRefused("ShowHint", type, force)) return nullptr;
     if (Between(type, HeroAbility_Hunter, HeroAbility_Shaman)) return ExplainHeroAbility(type);
     if (type == QuickHelp_Elixir || type == QuickHelp_Gem) return Open<Popup_MessageBoxAutoHide>(type);
+    if (type == RateUs) return Ask(type, 103301, {400, 180}, SocialAndSharing::RateUs, AskForFeedback);
+    if (type == Telegram) return Ask(type, 103321, {500, 300}, SocialAndSharing::OpenTelegramSupport);
     const Hint* hint = FindHint(type);
     return hint && (!hint->applies || hint->applies()) ? Speak(*hint, 0, preview) : nullptr;
 }
