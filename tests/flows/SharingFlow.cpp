@@ -43,6 +43,7 @@ FLOW(Sharing, NeverTakesAnOldScreenshotForTheNewOne) {
     const auto intents = phone().StartedIntents();
     ASSERT_EQ(intents.size(), 2);
     EXPECT_EQ(intents[1].extras.at("EXTRA_STREAM"), "file://" + ScreenShotShare::GetFileName(1));
+    EXPECT_EQ(intents[1].type, "image/png");
     EXPECT_THAT(DataFolder().ReadText("sc1.png").value(), StartsWith("\x89PNG"));
     EXPECT_FALSE(DataFolder().Exists("sc2.png"));
 }

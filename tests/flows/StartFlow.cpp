@@ -56,6 +56,8 @@ FLOW_ON(StartFlow, Start, TheFirstOneDownloadsRegistersAndPlaysMusic) {
     EXPECT_THAT(phone().Calls("PlayServices.signIn"), IsEmpty());
     EXPECT_THAT(sounds.Sounds(), Contains(testing::Field(&tests::SoundWatch::Sound::clip, "Music/Menu")));
     EXPECT_EQ(player().Password(), issued.password);
+    robot.WaitUntil([] { return bool(gui().CurrentPopup()); }, "the greeting");
+    EXPECT_EQ(gui().CurrentPopup()->TypeName(), "Popup_MessageHint");
 }
 
 FLOW_ON(StartFlow, Start, SurvivesAKillDuringADownloadAndOneJustAfterRegistering) {
@@ -73,7 +75,7 @@ FLOW_ON(StartFlow, Start, SurvivesAKillDuringADownloadAndOneJustAfterRegistering
     EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
     EXPECT_THAT(robot.Audit(), IsEmpty());
     for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder().Path()))
-        EXPECT_THAT(file.path().filename().string(), testing::Not(testing::ContainsRegex("damaged|tmp|part")));
+        EXPECT_THAT(file.path().filename().string(), testing::Not(testing::ContainsRegex("damaged|draft")));
 }
 
 FLOW_ON(StartFlow, Start, PrefersTheCloudsAccountToTheStoredOne) {

@@ -39,14 +39,14 @@ IntentClass& IntentClass::SetText(std::string_view message, std::string_view tit
     return *this;
 }
 
-IntentClass& IntentClass::SetImageFile(std::string_view imagePath) {
-    return SetImageUrl("file://" + std::string(imagePath));
+IntentClass& IntentClass::SetImageFile(std::string_view imagePath, std::string_view type) {
+    return SetImageUrl("file://" + std::string(imagePath), type);
 }
 
-IntentClass& IntentClass::SetImageUrl(std::string_view imageUrl) {
+IntentClass& IntentClass::SetImageUrl(std::string_view imageUrl, std::string_view type) {
     iObject.Call<Object>("setAction", Constant("ACTION_SEND"));
     iObject.Call<Object>("putExtra", Constant("EXTRA_STREAM"), ParseUri(imageUrl));
-    iObject.Call<Object>("setType", "image/*");
+    iObject.Call<Object>("setType", type);
     return *this;
 }
 

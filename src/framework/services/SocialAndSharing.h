@@ -13,8 +13,8 @@ public:
     IntentClass();
 
     IntentClass& SetText(std::string_view message, std::string_view title);
-    IntentClass& SetImageFile(std::string_view imagePath);
-    IntentClass& SetImageUrl(std::string_view imageUrl);
+    IntentClass& SetImageFile(std::string_view imagePath, std::string_view type = "image/*");
+    IntentClass& SetImageUrl(std::string_view imageUrl, std::string_view type = "image/*");
     // A package's name restricts the intent to that application.
     IntentClass& SetView(std::string_view packName, std::string_view uri);
     IntentClass& SetEdit(std::string_view marketPackage, std::string_view uri);
