@@ -31,7 +31,7 @@ function ribbon(width, height, tones, metal = evenGold) {
 const turnWidget = [
     hud('TurnGlow', [210, 110], blurred(7, path(cartouche(176, 72), { fill: '#fff' }))),
     hud('Gear', [40, 40], [gilded(cog + disc(4)), circle(9, line(colour.edge, 0.8))]),
-    hud('Rail', [20, 116], [path(box(9, 108, 4.5), { fill: '#170d05' }), wire(box(9, 108, 4.5), 2)]),
+    hud('Rail', [20, 116], [path(box(9, 108, 4.5), { fill: colour.teal }), wire(box(9, 108, 4.5), 2)]),
     hud('Dial', [68, 68], at(0, -1, shadowed(1.6, gilded(disc(28)), circle(25.5, { fill: navy, stroke: colour.edge }), circle(21.5, line('#050a28', 3.6))))),
     hud('DialRing', [48, 48], circle(21.5, line('#fff', 3.4))),
     hud('Banner', [540, 120], at(0, -8, ribbon(420, 76, ['#b32434', '#5c0c16']))),
@@ -51,7 +51,7 @@ const markers = [
 const portrait = arch(132, 156);
 const lobbyParts = [
     lobby('HeroHalo', [180, 204], [blurred(5, path(arch(138, 162), line('#fff', 10))), path(arch(136, 160), line('#fff', 3))]),
-    lobby('HeroNiche', [140, 164], [path(portrait, { fill: '#060d3350' }), wire(portrait, 3, iron), at(0, 8, shadowed(2, emblem('padlock', 46)))]),
+    lobby('HeroNiche', [140, 164], [wire(portrait, 3, iron), at(0, 8, shadowed(2, emblem('padlock', 46)))]),
     ...[['ShieldOn', 'turquoise', gold], ['ShieldOff', 'grey', silver]].map(([name, tone, metal]) =>
         lobby(name, [88, 96], at(0, -2, shadowed(2,
             gilded(shield(72, 84), metal), path(shield(61, 72), { fill: jewel(tone), stroke: colour.edge }), at(0, -2, gem((r) => star(r, 5, 0.56), 22, tone === 'grey' ? 'pearl' : 'amber', metal)))), { scale: 3 })),

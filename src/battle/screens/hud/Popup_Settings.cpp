@@ -1,5 +1,7 @@
 #include "battle/screens/hud/Popup_Settings.h"
 
+#include "meta/menu/UINotificon.h"
+#include "app/sharing/SocialAndSharing.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/hints/Popup_TrainingBox.h"
 #include "app/root/Game.h"
@@ -19,6 +21,15 @@ constexpr int leaveTrainingQuestion = 102018;
 
 void PausePlayback(bool paused) {
     CommandManager::Instance()->stopUpdate = paused;
+}
+
+void SetUpLink(Button& button, bool isConfigured, void (*open)(), const Stored<bool>* badge = nullptr) {
+    button.sceneItem().SetActive(isConfigured);
+    button.onClick.AddListener([open, badge] {
+        Base::PlaySound("");
+        open();
+        if (badge) badge->Set(false);
+    });
 }
 
 }  // namespace
@@ -42,7 +53,16 @@ void Popup_Settings::OnStart() {
     SetUpLinks();
 }
 
-void Popup_Settings::SetUpLinks() {}
+void Popup_Settings::SetUpLinks() {
+    using namespace SocialAndSharing;
+    SetUpLink(*discord, HaveDiscord(), OpenDiscord, &UINotificon::DiscordExist);
+    SetUpLink(*twitch, HaveTwitch(), OpenTwitch, &UINotificon::TwitchExist);
+    SetUpLink(*reddit, HaveReddit(), OpenReddit, &UINotificon::RedditExist);
+    SetUpLink(*telegramSupport, HaveTelegramSupport(), OpenTelegramSupport, &UINotificon::TelegramExist);
+    SetUpLink(*telegramChannel, HaveTelegramChannel(), OpenTelegramChannel, &UINotificon::TelegramExist);
+    SetUpLink(*instageram, HaveInstagram(), OpenInstagram);
+    SetUpLink(*facebook, HaveFacebook(), OpenFacebook);
+}
 
 void Popup_Settings::OnFrame() {
     const auto duel = Board::Instance();

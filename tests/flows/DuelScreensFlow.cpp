@@ -1,0 +1,233 @@
+// What lies over the board: the opening hand, the turn's clock, targets, stickers and the settings.
+
+#include "meta/menu/UINotificon.h"
+#include "battle/board/BoardSlot.h"
+#include "battle/board/Card.h"
+#include "battle/board/Hero.h"
+#include "battle/commands/CommandManager.h"
+#include "battle/screens/hud/Sticker.h"
+#include "battle/screens/hud/TurnSystem.h"
+#include "battle/screens/hud/UIQuickHelp.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "protocol/session/Network.h"
+#include "standin/server/player/Inventory.h"
+#include "tests/flows/DuelFlow.h"
+#include "tests/harness/SoundWatch.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using standin::Contestant;
+using standin::MatchSetup;
+
+class DuelScreens : public DuelFlow {
+protected:
+    // The hand has the numbers 3 to 6.
+    void StartAtTheSwap() {
+        Enter();
+        duellist->Arrange([](MatchSetup& setup, Contestant& own, Contestant& opponent) {
+            setup.contestants = {Contestant(own), Contestant(opponent)};
+            setup.contestants[0].side.hand = {"G001", "G002", "G003", "H001"};
+            setup.first = 0;
+            setup.showVersus = false;
+        });
+        Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague);
+        robot.Reach("Popup_FirstArrangement/Confirm");
+    }
+
+    // The markers are made in the order of the hand.
+    void Mark(int index) { robot.Press(tests::Target("SwapMarker").Matches().at(index)); }
+
+    std::string LastPayload(ProcessCode code) { return server.Requests(code).back().payload; }
+    void WaitForRequest(ProcessCode code, size_t count = 1) {
+        robot.WaitUntil([&] { return Sent(code) == count; }, "a request");
+    }
+};
+
+BILINGUAL_FLOW_ON(DuelScreens, OpeningHand, SendsTheMarkedCardsWhenTheTimeRunsOut) {
+    StartAtTheSwap();
+    for (const int index : {0, 1, 3, 1}) Mark(index);
+    Picture("Popup_FirstArrangement");
+    server.DelayNext(ProcessCode::UnWantedCard, std::chrono::seconds(3));
+    WaitForRequest(ProcessCode::UnWantedCard);
+    EXPECT_EQ(LastPayload(ProcessCode::UnWantedCard), "0603");
+    Picture("Popup_FirstArrangement_Waiting");
+    EXPECT_TRUE(duellist->WaitForTurn());
+}
+
+FLOW_ON(DuelScreens, OpeningHand, GivesWayToANewBoardWhileThePlayerIsChoosing) {
+    StartAtTheSwap();
+    Mark(0);
+    Base::network().GetBoardState();
+    robot.WaitUntilGone("Popup_FirstArrangement");
+    EXPECT_TRUE(duellist->WaitForTurn());
+    EXPECT_EQ(Sent(ProcessCode::UnWantedCard), 0);
+    EXPECT_EQ(board().FindCard(3)->positionOffset, Vec3(0));
+    Play({Kind::Place, 3});
+}
+
+FLOW_ON(DuelScreens, Turn, TicksInItsLastSecondsAndThenEnds) {
+    const tests::SoundWatch sounds;
+    const auto isTicking = [&] {
+        return std::ranges::any_of(sounds.Sounds(), [](const auto& sound) { return sound.clip == "TimeTick"; });
+    };
+    StartOn({.hand = {{"G001"}}}, {}, [](MatchSetup& setup) { setup.timed = true; });
+    const TurnSystem& turn = *board().turnSystem;
+    TurnSystem::SetPlayTime(21);
+    robot.WaitUntil([] { return TurnSystem::PlayTime() == 20; }, "a second to pass");
+    Frames::Step(2);
+    EXPECT_FALSE(isTicking());
+    EXPECT_EQ(turn.signImage->color, turn.playerTurnColor);
+
+    Frames::StepSeconds(1.2f);
+    EXPECT_TRUE(isTicking());
+    EXPECT_EQ(turn.signImage->color.WithAlpha(1), turn.blinkingTurnColor);
+    Frames::StepSeconds(17);
+    EXPECT_EQ(Sent(ProcessCode::TurnEnded), 0);
+    WaitForRequest(ProcessCode::TurnEnded);
+}
+
+FLOW_ON(DuelScreens, Turn, BlinksWithNoMoveLeftUnlessALessonDecides) {
+    StartOn({.hand = {{"G001"}}, .draws = false}, {});
+    const TurnSystem& turn = *board().turnSystem;
+    const auto blinks = [&] {
+        Frames::Step(2);
+        return turn.signImage->color.WithAlpha(1) == turn.blinkingTurnColor;
+    };
+    EXPECT_FALSE(blinks());
+    Play({Kind::Place, 3});
+    EXPECT_TRUE(blinks());
+    TurnSystem::SetForceHighLight(false);
+    EXPECT_FALSE(blinks());
+
+    TurnSystem::SetPlayTime(1);
+    Frames::StepSeconds(3);
+    EXPECT_EQ(Sent(ProcessCode::TurnEnded), 0) << "This match has no time limit";
+    robot.Press("EndTurn");
+    robot.WaitFor("Sign/Banner");
+}
+
+BILINGUAL_FLOW_ON(DuelScreens, Targets, AreChosenCancelledOrTimedOut) {
+    StartOn({.hand = {{"H001", "G003"}}, .desk = {"G002"}, .energy = 6, .draws = false}, {.desk = {"G011", "G012"}});
+    const auto askForTarget = [&](const Move& move) {
+        duellist->Carry(move);
+        robot.Lift();
+        robot.WaitFor("GUI_SelectTarget");
+    };
+
+    askForTarget({Kind::Cast, 3});
+    robot.Back();
+    ASSERT_TRUE(duellist->WaitForTurn());
+    Frames::StepSeconds(3);
+    EXPECT_THAT(duellist->Differences(), testing::IsEmpty()) << "The card that was cancelled at once stays in the hand";
+
+    askForTarget({Kind::Place, 4});
+    Picture("GUI_SelectTarget", 3);
+    robot.WaitForText(Text(102712));
+    ASSERT_TRUE(duellist->WaitForTurn());
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 2);
+
+    Play({Kind::Cast, 3, 2});
+    EXPECT_EQ(LastPayload(ProcessCode::UseMagicWithTarget), "0302");
+    Play({Kind::Place, 4, 2, 1});
+    EXPECT_EQ(LastPayload(ProcessCode::PlaceCardOnTheGroundWithTarget), "040102");
+}
+
+BILINGUAL_FLOW_ON(DuelScreens, QuickHelp, LightsTheKeywordsOfTheCardThatIsHeld) {
+    StartOn({.hand = {{"G002"}}, .draws = false}, {}, [](MatchSetup& setup) { setup.timed = true; });
+    const auto opacityOf = [&](std::string letter) {
+        return robot.Find("QuickHelp/" + letter + "/desc")->GetComponent<Label>()->color.a;
+    };
+    robot.PutDown(tests::Duellist::PointOn(3));
+    robot.WaitFor("QuickHelp");
+    Picture("UIQuickHelp", 2);
+    EXPECT_EQ(opacityOf("V"), 1);
+    EXPECT_EQ(opacityOf("B"), 0.25f);
+    robot.Lift();
+    robot.WaitUntilGone("QuickHelp");
+
+    EXPECT_FALSE(UIQuickHelp::Instance()->Show("B.V"));
+    EXPECT_EQ(opacityOf("V"), 0.25f);
+}
+
+BILINGUAL_FLOW_ON(DuelScreens, Stickers, ArePagedSentAndAnswered) {
+    SignIn([](standin::Account& account) { account.Edit<standin::Inventory>().Give(Asset::StickerPack_33, 1); });
+    duellist.emplace(robot, server, account.id);
+    StartOn({.desk = {"G002", "G003"}}, {.desk = {"G011"}}, [](MatchSetup& setup) { setup.timed = true; });
+    robot.Press("GUI_InGame/Stickers");
+    Picture("Popup_Sticker");
+    const auto firstIndex = [&] {
+        Frames::Step(2);
+        return robot.Find("Popup_Sticker/Sticker")->GetComponent<Sticker>()->index;
+    };
+    EXPECT_EQ(firstIndex(), 1);
+    robot.Press("Popup_Sticker/Previous");
+    const int ofThePack = firstIndex();
+    EXPECT_GT(ofThePack, 50);
+    robot.Press("Popup_Sticker/Next");
+    EXPECT_EQ(firstIndex(), 1);
+    robot.Press("Popup_Sticker/Next");
+    EXPECT_EQ(firstIndex(), ofThePack);
+
+    robot.Press("Popup_Sticker/Bubble");
+    Picture("Sticker");
+    EXPECT_EQ(LastPayload(ProcessCode::Chat), std::to_string(ofThePack));
+    EXPECT_EQ(robot.TextOf("OwnHero/Sticker"), robot.TextOf("OppHero/Sticker"));
+    EXPECT_NE(robot.Obstacle("GUI_InGame/Stickers"), "");
+    robot.WaitUntilGone("Sticker");
+}
+
+BILINGUAL_FLOW_ON(DuelScreens, Stickers, ShowWhatTheOpponentSays) {
+    StartOn({}, {});
+    const std::pair<std::string, std::string> cases[] = {
+        {"2", isEnglish ? "Well played!" : "دست مریزاد!"},
+        {"بیا--Come", isEnglish ? "Come" : "بیا"},
+        {"Alone", "Alone"},
+        {"<b>Bold</b>", "Bold"},
+        {"9999", ""},
+        {"a|0", ""},
+        {"a|4007", Text(4007)},
+    };
+    for (const auto& [message, shown] : cases) {
+        for (const auto bubble : Scene::FindAll<Sticker>()) DestroyNow(bubble->sceneItem());
+        server.Push({ProcessCode::OpponentChat, message});
+        Frames::StepSeconds(0.5f);
+        EXPECT_EQ(board().oppHero->stickerHolder->ChildCount(), shown.empty() ? 0 : 1) << message;
+        EXPECT_TRUE(shown.empty() || robot.Sees(shown, "OppHero/Stickers")) << message;
+    }
+    Picture("DialogSticker");
+}
+
+BILINGUAL_FLOW_ON(DuelScreens, DuelSettings, ReportOnceAndSurrenderOnlyInThePlayersTurn) {
+    StartOn({}, {});
+    Network::SocialFacebook.Set("");
+    robot.Back();
+    Picture("Popup_Settings");
+    EXPECT_FALSE(robot.Find("Popup_Settings/Facebook"));
+    robot.Press("Popup_Settings/Discord");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(Network::SocialDiscord.Get()));
+    EXPECT_FALSE(UINotificon::DiscordExist.Get());
+
+    robot.Press("Popup_Settings/Report");
+    robot.Press("Popup_ConfirmBox/Ok");
+    WaitForRequest(ProcessCode::ReportBadName);
+    const std::string name = Base::game().opponent.NickName();
+    EXPECT_EQ(LastPayload(ProcessCode::ReportBadName), "0#" + name + "#" + name);
+
+    robot.Press("Popup_Settings/Surrender");
+    EXPECT_TRUE(CommandManager::Instance()->stopUpdate);
+    robot.Press("Popup_ConfirmBox/Cancel");
+    EXPECT_FALSE(CommandManager::Instance()->stopUpdate);
+    EXPECT_EQ(Sent(ProcessCode::Withdraw), 0);
+
+    board().SetCurTurn(CompetSide::Opp);
+    robot.Press("GUI_InGame/Settings");
+    robot.Reach("Popup_Settings/Close");
+    EXPECT_FALSE(robot.Find("Popup_Settings/Report"));
+    EXPECT_NE(robot.Obstacle("Popup_Settings/Surrender"), "");
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund

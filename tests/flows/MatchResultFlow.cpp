@@ -1,0 +1,141 @@
+// After a match: the verdict, the offer of the score shield, and the rewards.
+
+#include "app/player/ConstantVariables.h"
+#include "battle/commands/CombatCommands.h"
+#include "battle/screens/result/GUI_Rewards.h"
+#include "battle/screens/result/UIReward.h"
+#include "engine/ui/Label.h"
+#include "protocol/payloads/ConstantRecords.h"
+#include "standin/server/duel/Outcome.h"
+#include "standin/server/player/Inventory.h"
+#include "standin/server/player/Profile.h"
+#include "tests/flows/DuelFlow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using standin::MatchSetup;
+using testing::ElementsAre;
+
+class MatchResult : public DuelFlow {
+protected:
+    MatchResult() { robot.patience = 30; }
+
+    void Enter() {
+        SignIn([](standin::Account& account) {
+            account.Edit<standin::Career>().score = 100;
+            account.Edit<standin::Inventory>().assets[0] = 50;
+        });
+        duellist.emplace(robot, server, account.id);
+    }
+
+    void Win(std::function<void(MatchSetup&)> adjust = {}) {
+        Enter();
+        StartOn({.hand = {{}}, .desk = {"G001"}}, {.health = 1}, adjust);
+        duellist->Play({Kind::Attack, 3, 2});
+        robot.WaitFor("GUI_WinLoss");
+    }
+
+    void LoseScore() {
+        Enter();
+        StartOn({}, {});
+        duellist->Surrender();
+    }
+
+    // Once they have been counted.
+    std::vector<std::string> Amounts() {
+        robot.WaitFor("GUI_Rewards/PlayAgain");
+        Frames::StepSeconds(5);
+        std::vector<std::string> amounts;
+        for (const auto row : robot.Find("GUI_Rewards")->GetComponentsInChildren<UIReward>()) {
+            amounts.push_back(row->rewardLabel->Text());
+        }
+        return amounts;
+    }
+
+    static std::string Signed(const char* sign, int amount) { return sign + Base::PersianText(amount); }
+};
+
+BILINGUAL_FLOW_ON(MatchResult, MatchResult, AWinPaysAndLeadsToAnotherMatch) {
+    Win([](MatchSetup& setup) {
+        setup.onFinished = [](standin::Outcome& outcome) {
+            standin::Payout& payout = outcome.players[0];
+            payout.Give(RewardType::XP, 300);
+            payout.Give(RewardType::Stone_0, 25);
+            payout.Give(RewardType::NormalCardPack_2, 1);
+            payout.Give(RewardType::PeriodicLeagueScore, 20);
+            payout.GiveCard("H201");
+            payout.List(RewardType::Ticket_35, 0);
+            payout.Give(RewardType::Elixir_1, 1);
+        };
+    });
+    Picture("GUI_WinLoss", 2);
+    robot.Press("GUI_WinLoss/Continue");
+    EXPECT_THAT(Amounts(), ElementsAre(Signed("+", 300), Signed("+", 25), Signed("+", 20), Signed("", 0), Signed("+", 1)));
+    EXPECT_TRUE(robot.Sees(Text(101900)));
+    EXPECT_TRUE(robot.Sees(Text(200877, 6)));
+    EXPECT_TRUE(robot.Find("CardReward"));
+    EXPECT_TRUE(board().cards.empty());
+    Picture("GUI_Rewards");
+
+    robot.Press("GUI_Rewards/PlayAgain");
+    WaitForPage("GUI_SelectHero");
+    EXPECT_EQ(Sent(ProcessCode::DisplayResult), 1);
+    robot.Press("GUI_SelectHero/Battle");
+    WaitForPage("GUI_FindOpponent");
+}
+
+FLOW_ON(MatchResult, MatchResult, AVideoDoublesTheStones) {
+    Win();
+    ConstantVariables::UpdateData({.TapSellShowProbability = 100});
+    ASSERT_GT(Command_DeckCount::Counter, 0);
+    robot.Press("GUI_WinLoss/Continue");
+    robot.Press("GUI_Rewards/TwiceStone");
+    EXPECT_THAT(Amounts(), ElementsAre(Signed("+", 90), Signed("+", 25), Signed("+", 25), Signed("+", 25)));
+    EXPECT_FALSE(robot.Find("TwiceStone"));
+    EXPECT_EQ(server.Read<standin::Inventory>(account.id).Count(Asset::Stone_0), 100);
+}
+
+BILINGUAL_FLOW_ON(MatchResult, MatchResult, AnOfferThatRunsOutLeavesTheScoreLost) {
+    LoseScore();
+    Picture("GUI_WinLoss_Defeat", 2);
+    robot.Press("GUI_WinLoss/Continue");
+    Picture("Popup_ScoreShieldConfirm", 2);
+    EXPECT_THAT(Amounts(), ElementsAre(Signed("-", 15)));
+    EXPECT_EQ(Sent(ProcessCode::RestoreScore), 0);
+    Picture("GUI_Rewards_Defeat");
+}
+
+FLOW_ON(MatchResult, MatchResult, StonesBuyTheScoreBack) {
+    LoseScore();
+    robot.Back();
+    robot.Press("Popup_ScoreShieldConfirm/Pay");
+    EXPECT_THAT(Amounts(), ElementsAre(Signed("", 0)));
+    EXPECT_EQ(player().Score(), 100);
+    EXPECT_EQ(player().Stone(), 30);
+}
+
+FLOW_ON(MatchResult, MatchResult, AnAnswerAfterTheOfferHasClosedStillCounts) {
+    LoseScore();
+    server.DelayNext(ProcessCode::RestoreScore, std::chrono::seconds(8));
+    robot.Back();
+    robot.Press("Popup_ScoreShieldConfirm/Pay");
+    robot.WaitFor("GUI_Rewards");
+    robot.WaitUntil([] { return !Game::ShowLoader(); }, "the answer");
+    EXPECT_EQ(player().Stone(), 30);
+}
+
+FLOW_ON(MatchResult, MatchResult, WithoutRewardsTheWayOutShowsAtOnce) {
+    Win([](MatchSetup& setup) {
+        setup.type = MatchType::Campaign;
+        setup.onFinished = nullptr;
+    });
+    Picture("GUI_WinLoss_NoRewards");
+    EXPECT_FALSE(robot.Find("Continue"));
+    EXPECT_FALSE(robot.Find("PlayAgain"));
+    robot.Press("GUI_WinLoss/Leave");
+    WaitForPage("GUI_MainMenu");
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
