@@ -1,15 +1,9 @@
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include "app/navigation/GUI_Page.h"
 
 namespace Lumo::Tarvelund {
 
-namespace GameClient {
-struct ProfileSummary;
-}
 class UIQuickHelp;
 
 // What lies over the board during a duel. The target page takes its place for a moment, after which it is made anew.
@@ -21,7 +15,6 @@ public:
 
     void OnSettings();
     void OnSticker();
-    void DisplayProfileSummery(bool opponentSide);
     static void TurnEnded(std::string desc);
 
     // A duel is left only through the settings.
@@ -31,8 +24,6 @@ private:
     void OnStart() override;
     void OpenSticker();
     void RestStickerButton(float seconds);
-
-    std::array<std::shared_ptr<const ProfileSummary>, 2> profileSummery;  // The player's, then the opponent's.
 };
 
 }  // namespace Lumo::Tarvelund

@@ -111,8 +111,9 @@ void TurnClock::OnFrame() {
     ring->sceneItem().SetActive(isRunning);
     if (!isRunning) return;
 
-    const auto left = static_cast<float>(std::max(TurnSystem::PlayTime(), 0));
-    seconds->SetText(Base::PersianText(static_cast<int>(left)));
+    const int whole = std::max(TurnSystem::PlayTime(), 0);
+    if (std::exchange(shownSeconds_, whole) != whole) seconds->SetText(Base::PersianText(whole));
+    const auto left = static_cast<float>(whole);
     ring->SetFillAmount(Lerp(ring->FillAmount(), InverseLerp(0, static_cast<float>(full), left), Time::Delta() * 6));
     ring->color = left < duel->turnSystem->alertTimeRange ? alertColor : calmColor;
 }

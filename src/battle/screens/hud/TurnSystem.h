@@ -70,6 +70,8 @@ public:
 
 private:
     void OnFrame() override;
+
+    int shownSeconds_ = -1;
 };
 
 // The banner that announces the player's turn.

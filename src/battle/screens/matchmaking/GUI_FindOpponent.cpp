@@ -39,7 +39,8 @@ void GUI_FindOpponent::Setup(int titleStringId) {
 }
 
 void GUI_FindOpponent::OnStart() {
-    Game::Door().Open(0);
+    // An opponent who was waiting already has the battle loading by now, behind the curtain.
+    if (Game::IsInMenu()) Game::Door().Open(0);
     const int hint = hintBaseStringId + Random::Range(1, hintCount);
     GeneralEM::SetText(*hintLabel, WithAsciiDigits(GameStringTable::Get(hint, true)));
     SoundManager::StopPlayers(SoundPlayer::AudioType::Music);
