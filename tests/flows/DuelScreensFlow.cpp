@@ -1,6 +1,5 @@
 // What lies over the board: the opening hand, the turn's clock, targets, stickers and the settings.
 
-#include "meta/menu/UINotificon.h"
 #include "battle/board/BoardSlot.h"
 #include "battle/board/Card.h"
 #include "battle/board/Hero.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/menu/UINotificon.h"
 #include "protocol/session/Network.h"
 #include "standin/server/player/Inventory.h"
 #include "tests/flows/DuelFlow.h"

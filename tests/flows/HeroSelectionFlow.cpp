@@ -32,6 +32,9 @@ BILINGUAL_FLOW_ON(HeroSelection, HeroSelection, SendsTheChosenHeroLooksAndShield
         for (const int look : {19, 8, 9, 12, 16, 40}) inventory.Give(Asset{look}, 1);
         account.Edit<standin::Career>().heroPlays[3] = 140;
     });
+    robot.Press("Hero7");
+    Picture("Popup_UnlockHero");
+    robot.Back();
     robot.Press("Hero3");
     EXPECT_TRUE(robot.Sees(Text(103403)));
     Picture("GUI_SelectHero");
@@ -40,7 +43,8 @@ BILINGUAL_FLOW_ON(HeroSelection, HeroSelection, SendsTheChosenHeroLooksAndShield
     robot.Press("Looks/Second");
     robot.Press("Looks/Back9");
     Picture("UISelectHeroFace");
-    EXPECT_EQ(robot.Find("Info/Face")->GetComponent<Image>()->sprite, robot.Find("Hero3")->GetComponent<Image>()->sprite);
+    EXPECT_EQ(robot.Find("Info/Face")->GetComponent<Image>()->sprite,
+              robot.Find("Hero3")->GetComponent<Image>()->sprite);
     robot.Back();
     robot.WaitUntilGone("Looks/Frame");
 
@@ -100,13 +104,12 @@ FLOW_ON(HeroSelection, HeroSelection, ObeysItsCaller) {
     EXPECT_EQ(LastPayload(ProcessCode::SelectPresetForPlaying), "040#-1#-1");
 }
 
-BILINGUAL_FLOW_ON(HeroSelection, HeroSelection, AnnouncesAnUnlockedHeroOnlyAfterAWin) {
+FLOW_ON(HeroSelection, HeroSelection, AnnouncesAnUnlockedHeroOnlyAfterAWin) {
     OpenRanked();
     duellist.emplace(robot, server, account.id);
     for (const bool wins : {false, true}) {
         duellist->ArrangeQuickEnd(wins);
         robot.Press("Hero7");
-        Picture("Popup_UnlockHero");
         robot.Press("Popup_UnlockHero/Battle");
         duellist->PlayToTheEnd();
         EXPECT_EQ(LastPayload(ProcessCode::StartSinglePlayer), "7");

@@ -71,7 +71,8 @@ BILINGUAL_FLOW_ON(MatchResult, MatchResult, AWinPaysAndLeadsToAnotherMatch) {
     });
     Picture("GUI_WinLoss", 2);
     robot.Press("GUI_WinLoss/Continue");
-    EXPECT_THAT(Amounts(), ElementsAre(Signed("+", 300), Signed("+", 25), Signed("+", 20), Signed("", 0), Signed("+", 1)));
+    EXPECT_THAT(Amounts(),
+                ElementsAre(Signed("+", 300), Signed("+", 25), Signed("+", 20), Signed("", 0), Signed("+", 1)));
     EXPECT_TRUE(robot.Sees(Text(101900)));
     EXPECT_TRUE(robot.Sees(Text(200877, 6)));
     EXPECT_TRUE(robot.Find("CardReward"));

@@ -1,15 +1,15 @@
 #include "battle/screens/hud/Popup_Settings.h"
 
-#include "meta/menu/UINotificon.h"
-#include "app/sharing/SocialAndSharing.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/hints/Popup_TrainingBox.h"
 #include "app/root/Game.h"
+#include "app/sharing/SocialAndSharing.h"
 #include "battle/board/Board.h"
 #include "battle/commands/CommandManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
+#include "meta/menu/UINotificon.h"
 #include "protocol/session/Network.h"
 
 namespace Lumo::Tarvelund {
