@@ -44,8 +44,8 @@ void Popup_Settings::OnStart() {
     // Not through Back, which would resume a playback that the lesson has paused.
     if (Game::IsFinishing() || (Game::IsTraining() && Scene::FindFirst<Popup_TrainingBox>())) return GUI_Popup::Back();
 
-    const bool isAgainstStranger = Game::IsInChallenge() || Game::IsInTournament();
-    surrenderButton->sceneItem().SetActive(!Game::IsTraining());
+    const bool isAgainstStranger = Game::IsInGame() && (Game::IsInChallenge() || Game::IsInTournament());
+    surrenderButton->sceneItem().SetActive(Game::IsInGame() && !Game::IsTraining());
     exitTrainingButton->sceneItem().SetActive(Game::IsTraining());
     reportBadNameButton->sceneItem().SetActive(isAgainstStranger &&
                                                ReportedBadName.Get() != game().opponent.NickName());
