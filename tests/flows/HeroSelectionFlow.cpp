@@ -1,7 +1,9 @@
 // From the menu's battle button to the wait for an opponent.
 
 #include "app/hints/Popup_Help.h"
+#include "app/navigation/GUI_Loading.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
@@ -77,6 +79,17 @@ FLOW_ON(HeroSelection, HeroSelection, RefusesAShieldThatCannotBePaidAndSurvivesA
     robot.Press("GUI_SelectHero/Battle");
     WaitForPage("GUI_MainMenu");
     EXPECT_EQ(Sent(ProcessCode::ReadyToPlay), 0);
+}
+
+FLOW_ON(HeroSelection, HeroSelection, KeepsTheCurtainShutWhenTheOpponentComesAtOnce) {
+    OpenRanked();
+    robot.Press("GUI_SelectHero/Battle");
+    robot.WaitUntil([&] { return Sent(ProcessCode::ReadyToPlay) == 1; }, "the request for a match");
+    Frames::StepSeconds(0.5f);
+    server.Advance(std::chrono::seconds(20));
+    robot.WaitFor("GUI_FindOpponent");
+    robot.WaitUntil([] { return Scene::Name() == "empty"; }, "the battle to load");
+    EXPECT_NEAR(Game::Door().leftSide->AnchoredPosition().x, 0, 1);
 }
 
 FLOW_ON(HeroSelection, HeroSelection, ObeysItsCaller) {
