@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/text/Markup.h"
+#include "meta/collection/GUI_Camp.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
@@ -28,8 +29,8 @@ namespace Lumo::Tarvelund {
 
 DESCRIBE_COMPONENT(Base, Component) {
     OPERATIONS(SetVisible, OnCloseButton, SetLocalScale, OpenSettings, OpenURL);
-    OPERATIONS(GoToAdventure, GoToTournament, GoToLeaderBoard, GoToOpenPack, GoToAchievement);
     OPERATIONS(GoToFriendlyBattle, GoToClans, InviteSocialFriends);
+    OPERATIONS(GoToAdventure, GoToTournament, GoToLeaderBoard, GoToCamp, GoToOpenPack, GoToAchievement);
     type.Operation<+[](Base&, const std::string& audioName) { Base::PlaySound(audioName); }>("PlaySound");
 }
 
@@ -176,6 +177,11 @@ void Base::GoToTournament() {
 
 void Base::GoToLeaderBoard() {
     guiManager().OpenPage("GUI_LeaderBoard");
+}
+
+void Base::GoToCamp() {
+    GUI_Camp::SelectableHeros = game().player.UnlockedHeros();
+    guiManager().OpenPage<GUI_Camp>();
 }
 
 void Base::GoToOpenPack() {

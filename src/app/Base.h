@@ -73,6 +73,7 @@ public:
     void GoToAdventure();
     void GoToTournament();
     void GoToLeaderBoard();
+    void GoToCamp();
     void GoToOpenPack();
     void GoToAchievement();
     void GoToFriendlyBattle();

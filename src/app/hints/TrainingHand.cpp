@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "meta/adventure/UIAdventurePlayer.h"
+#include "meta/collection/CampCardPreset.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -66,6 +67,8 @@ bool TrainingHand::IsDue() const {
     switch (useCase) {
         case UseCase::SinglePlayer: return LevelsPastBattleField() < 0;
         case UseCase::SinglePlayerLevel: return domination == singlePlayerProgress;
+        case UseCase::SinglePlayerCardSetEmpty: return CampCardPreset::Count() == 0 && LevelsPastBattleField() < 0;
+        case UseCase::SinglePlayerCardSetFull: return CampCardPreset::Count() == 30 && LevelsPastBattleField() < 0;
         case UseCase::Adventure_ContinureButton:
             return isBoundForLevel7 && UIAdventurePlayer::RemainedTravelTime() <= 0;
         case UseCase::Adventure_BoostButton: return isBoundForLevel7 && UIAdventurePlayer::RemainedTravelTime() > 0;

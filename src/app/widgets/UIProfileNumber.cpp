@@ -8,6 +8,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
 #include "meta/adventure/UIAdventureInfo.h"
+#include "meta/collection/CampCardPreset.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
@@ -40,6 +41,7 @@ int ValueOf(Parameter parameter) {
         case Parameter::Rank: return player.Rank();
         case Parameter::Stone: return player.Stone();
         case Parameter::Xp: return player.LevelXp();
+        case Parameter::CampCardPreset: return CampCardPreset::Count();
         case Parameter::AdvisorReward: return player.AdvisorReward();
         case Parameter::TotalPlay: return player.TotalPlay();
         case Parameter::WinPercent: return player.WinPercent();

@@ -14,6 +14,7 @@
 #include "battle/screens/matchmaking/UISelectHeroInfo.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
+#include "meta/collection/GUI_Camp.h"
 #include "protocol/session/Network.h"
 
 namespace Lumo::Tarvelund {
@@ -126,6 +127,8 @@ void GUI_SelectHero::OnSelectHero(HeroType heroType) {
 
 void GUI_SelectHero::OnGoToCamp() {
     if (configuration.enableCampButton) {
+        GUI_Camp::SelectableHeros = configuration.selectableHeros;
+        guiManager().OpenPage<GUI_Camp>();
     } else if (const auto onDisabledCamp = configuration.callbackOnDisabledCampClick) {
         onDisabledCamp();
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "meta/collection/trade/SellingCell.h"
+
+namespace Lumo::Tarvelund {
+
+// A card that came out of a pack. It glides to wherever it is sent, and after a moment offers to sell a spare copy.
+class UICardParent_Pack : public SellingCell {
+public:
+    Ref<Button> frontButton;
+    Ref<SceneItem> backLight;
+    Ref<SceneItem> rarityLight;  // Carries a UIColorAnimation.
+
+    int index = 0;  // Its place in the pack.
+    Vec3 destPosition{0};
+    Vec3 destScale{1};
+
+    // Also adds the copy to the collection.
+    void UpdateData(std::string_view cardcode);
+    void SellCard() { Sell(1, "PreviewCard"); }
+    void OnTouch() { GoAway(); }
+    void GoAway();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void EnableButton();
+    Ref<Component> Screen() const override;
+    void OnSold() override;
+
+    int rarity = 0;
+};
+
+}  // namespace Lumo::Tarvelund
