@@ -26,7 +26,8 @@ FLOW(Catalogues, ReadCardsAndKeepThoseBeforeABrokenOne) {
     EXPECT_THROW(Reload(*CardManager::Instance(), R"(
         <card><code>S403</code><type>Hero</type><energy>9</energy><story_en>a_b</story_en><class_fa>ab</class_fa></card>
         <card><code>H001</code><type>Magic</type></card>
-        <card><code>H002</code><energy>many</energy></card>)"), support::FormatError);
+        <card><code>H002</code><energy>many</energy></card>)"),
+                 support::FormatError);
     EXPECT_EQ(CardManager::GetSpecByCode(" S403 ")->story_en, "a\nb");
 
     const auto special = CardManager::CreateUICard("S403");
@@ -116,7 +117,8 @@ FLOW(Collection, FiltersPagesAndNoticesNewCards) {
     EXPECT_TRUE(collection.IsModified());
     EXPECT_EQ(collection.GetNewCount(HeroType::Hunter), 0);
 
-    server.EditAccount(account.id, [](standin::Account& stored) { stored.Edit<standin::Inventory>().cards["H201"] = 1; });
+    server.EditAccount(account.id,
+                       [](standin::Account& stored) { stored.Edit<standin::Inventory>().cards["H201"] = 1; });
     collection.GetCardsFromServer();
     collection.GetCardsFromServer();
     robot.WaitUntil([&] { return collection.IsModified(); }, "the refill");

@@ -40,7 +40,8 @@ private:
     void SetShowSellBuyButtons(bool show);
     void UpdateAnimationState();
     void Trade(int question, int price, void (*send)(const std::string& code, AwaitedReply reply));
-    static bool OnShopResponse(Ref<Popup_PreviewCard> popup, const std::string& code, NetRequest& request, const ParseResult& reply);
+    static bool OnShopResponse(Ref<Popup_PreviewCard> popup, const std::string& code, NetRequest& request,
+                               const ParseResult& reply);
 
     bool visibleSellBuy = true;
     Ref<UICard> previewCard;

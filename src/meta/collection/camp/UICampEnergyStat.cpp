@@ -28,7 +28,8 @@ public:
 private:
     void OnCreate() override {
         width = bars.at(0)->SizeDelta().x;
-        subscription_ = CampCardPreset::energyStatChanged.AddListener([self = Ref(this)](const auto& stat) { self->EnergyStatChanged(stat); });
+        subscription_ = CampCardPreset::energyStatChanged.AddListener(
+            [self = Ref(this)](const auto& stat) { self->EnergyStatChanged(stat); });
     }
 
     void OnDestroy() override { CampCardPreset::energyStatChanged.RemoveListener(subscription_); }

@@ -73,7 +73,8 @@ bool UICardPack::Deal(int place) {
 void UICardPack_ListPacks::Fill() {
     TransformEM::RemoveChildren(*container);
     const int count = game().player.CardPacks();
-    for (int i = 0; i < count; ++i) Instantiate(cardPackProtoform, container)->transform().SetLocalScale(Vec3(cardPackScale));
+    for (int i = 0; i < count; ++i)
+        Instantiate(cardPackProtoform, container)->transform().SetLocalScale(Vec3(cardPackScale));
     emptyPackText->SetActive(count <= 0);
     DelayCall(0.2f, [self = Ref(this)] { self->UpdateScrollPosition(); });
 }
@@ -92,14 +93,16 @@ void UIOpenCardPackButton::OnTouch() {
     if (cardContainer->ChildCount() > 0) guiManager().CurrentPage<GUI_OpenCardPack>()->CollectAll();
 
     Game::SetShowLoader(true);
-    network().UseMarketItem(cardPackType, 1, {Id(), "CardPack", std::bind_front(UseMarketcallback, Ref(this), cardPackType)});
+    network().UseMarketItem(cardPackType, 1,
+                            {Id(), "CardPack", std::bind_front(UseMarketcallback, Ref(this), cardPackType)});
     GetComponent<Button>()->interactable = false;
     Schedule("EnableButton", 5, [self = Ref(this)] { self->EnableButton(); });
     ++openCount;
     SendAnalyticsEvent();
 }
 
-bool UIOpenCardPackButton::UseMarketcallback(Ref<UIOpenCardPackButton> button, Asset type, NetRequest& request, const ParseResult& reply) {
+bool UIOpenCardPackButton::UseMarketcallback(Ref<UIOpenCardPackButton> button, Asset type, NetRequest& request,
+                                             const ParseResult& reply) {
     Game::SetShowLoader(false);
     if (const auto* received = reply.Succeeded() ? reply.Value<MarketItemReceived>() : nullptr) {
         game().player.SetAssetValue(type, ConvertToInt(received->RemainingStock, PackCount(type)));
@@ -109,8 +112,10 @@ bool UIOpenCardPackButton::UseMarketcallback(Ref<UIOpenCardPackButton> button, A
 }
 
 void UIOpenCardPackButton::ShowOpening(const MarketItemReceived& received) {
-    ObjectEM::Clone(cardPackProtoform, sceneItem(), explosionArea)->GetComponent<UICardPack>()->receivedCards = received;
-    if (const auto shelf = GetComponentInParent<GUI_Page>()->GetComponentInChildren<UICardPack_ListPacks>()) shelf->Fill();
+    ObjectEM::Clone(cardPackProtoform, sceneItem(), explosionArea)->GetComponent<UICardPack>()->receivedCards =
+        received;
+    if (const auto shelf = GetComponentInParent<GUI_Page>()->GetComponentInChildren<UICardPack_ListPacks>())
+        shelf->Fill();
 }
 
 void UIOpenCardPackButton::EnableButton() {

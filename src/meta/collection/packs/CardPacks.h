@@ -49,7 +49,8 @@ public:
 
 private:
     static int PackCount(Asset type);
-    static bool UseMarketcallback(Ref<UIOpenCardPackButton> button, Asset type, NetRequest& request, const ParseResult& reply);
+    static bool UseMarketcallback(Ref<UIOpenCardPackButton> button, Asset type, NetRequest& request,
+                                  const ParseResult& reply);
     void ShowOpening(const MarketItemReceived& received);
     void EnableButton();
     void SendAnalyticsEvent() const;

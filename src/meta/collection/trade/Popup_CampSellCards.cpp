@@ -45,7 +45,6 @@ public:
     Ref<SceneItem> container;
     Ref<SceneItem> cardParentProtoform;
 
-
 private:
     void OnStart() override {
         TransformEM::RemoveChildren(*container);

@@ -41,7 +41,8 @@ void SellingCell::ShowPrice(int copies) {
 void SellingCell::Sell(int copies, std::string tag, Callback afterSale) {
     Game::SetShowLoader(true);
     GeneralEM::SetEnable(*sellButton->GetComponentInChildren<Button>(), false);
-    auto onReply = [cell = Ref(this), code = cardData->code, copies, afterSale](NetRequest& request, const ParseResult& reply) {
+    auto onReply = [cell = Ref(this), code = cardData->code, copies, afterSale](NetRequest& request,
+                                                                                const ParseResult& reply) {
         Game::SetShowLoader(false);
         OnShopResponse(cell, code, copies, reply);
         if (reply.Succeeded() && afterSale) afterSale();
