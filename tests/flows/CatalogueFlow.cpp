@@ -30,6 +30,7 @@ FLOW(Catalogues, ReadCardsAndKeepThoseBeforeABrokenOne) {
                  support::FormatError);
     EXPECT_EQ(CardManager::GetSpecByCode(" S403 ")->story_en, "a\nb");
 
+    tests::ExpectError("pics/S403");
     const auto special = CardManager::CreateUICard("S403");
     EXPECT_EQ(special->rarityCode, 9);
     EXPECT_FALSE(special->IsMagic() || special->IsRedCard());
