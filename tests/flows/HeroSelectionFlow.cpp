@@ -75,6 +75,12 @@ FLOW_ON(HeroSelection, HeroSelection, RefusesAShieldThatCannotBePaidAndSurvivesA
     robot.WaitForText(Text(101611));
     EXPECT_FALSE(robot.Find("Shield/On"));
 
+    server.FailNext(ProcessCode::SelectPresetForPlaying, Error::InvalidPresetCount);
+    robot.Press("GUI_SelectHero/Battle");
+    WaitForPage("GUI_Camp");
+    robot.Back();
+    WaitForPage("GUI_SelectHero");
+
     server.FailNext(ProcessCode::SelectPresetForPlaying, Error::NotEnoughStone);
     robot.Press("GUI_SelectHero/Battle");
     WaitForPage("GUI_MainMenu");

@@ -149,6 +149,8 @@ void GUI_SelectHero::GoToNextPage() {
 void GUI_SelectHero::OnPresetAnswered(std::optional<Error> error) {
     if (error == Error::NoError) {
         StartRoutine(EnterBattle());
+    } else if (error == Error::InvalidPresetCount && configuration.enableCampButton) {
+        GoToCamp();
     } else {
         GUI_Page::Back();
     }
