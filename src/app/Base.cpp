@@ -24,12 +24,15 @@
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
+#include "app/dialogs/Popup_MessageBox.h"
+#include "app/player/ConstantVariables.h"
+#include "meta/shop/GUI_Shop.h"
 
 namespace Lumo::Tarvelund {
 
 DESCRIBE_COMPONENT(Base, Component) {
     OPERATIONS(SetVisible, OnCloseButton, SetLocalScale, OpenSettings, OpenURL);
-    OPERATIONS(GoToFriendlyBattle, GoToClans, InviteSocialFriends);
+    OPERATIONS(GotoShop, GoToFriendlyBattle, GoToClans, InviteSocialFriends);
     OPERATIONS(GoToAdventure, GoToTournament, GoToLeaderBoard, GoToCamp, GoToOpenPack, GoToAchievement);
     type.Operation<+[](Base&, const std::string& audioName) { Base::PlaySound(audioName); }>("PlaySound");
 }
@@ -165,6 +168,16 @@ std::optional<support::Bytes> Base::LoadData(std::string_view path) {
         support::Log::Error(fmt::format("Can't read file: {}", failure.what()));
         return std::nullopt;
     }
+}
+
+void Base::GotoShop(int groupIndex) {
+    using enum AccessLevels;
+    constexpr std::array features{Shop, Shop_Free, Shop_CardPack, Shop_Res, Shop_ChatPack, Shop_BackCard, Shop_Commander_Photo};
+    if (Game::IsInFriendly()) return;
+    const bool isGroup = groupIndex >= 0 && groupIndex < std::ssize(features);
+    const int level = isGroup ? ConstantVariables::AccessLevel(features[groupIndex]) : 0;
+    if (game().player.Level() < level) return void(Popup_MessageBox::Show(GameStringTable::Get(100212, true, level), 500, 200));
+    guiManager().OpenPage<GUI_Shop>([groupIndex](Ref<GUI_Shop> shop) { shop->OnSelectGroup(groupIndex); });
 }
 
 void Base::GoToAdventure() {

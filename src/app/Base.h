@@ -70,6 +70,8 @@ public:
     static std::optional<support::Bytes> LoadData(std::string_view path);
 
     // Where the menu's buttons lead.
+    // Opens the shop at its menu (0) or at one of its groups, if the player has the level for it.
+    virtual void GotoShop(int groupIndex);
     void GoToAdventure();
     void GoToTournament();
     void GoToLeaderBoard();

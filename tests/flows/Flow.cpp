@@ -15,6 +15,8 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Links.h"
+#include "meta/collection/Popup_DailyReward.h"
+#include "meta/menu/GUI_MainMenu.h"
 #include "protocol/link/GameClient.h"
 #include "standin/server/player/Profile.h"
 #include "support/Numbers.h"
@@ -100,6 +102,12 @@ pid_t StartThisTestAgain(int life, const std::string& locator, int descriptor) {
     _exit(EXIT_FAILURE);
 }
 
+void PutOffOffers() {
+    GUI_MainMenu::marketPopupCounter = 0;
+    Popup_DailyReward::LastUpdate.Set(support::DateTime::Now());
+    Popup_DailyReward::TotalSeconds.Set(365 * 24 * 3600);
+}
+
 void MarkHintsAsSeen() {
     for (const support::EnumMember& hint : DescribeEnum(DialogType{})) Settings::SetInt(hint.name, 0);
     Settings::SetInt("GUI_MainMenu.TermsOfUse", 1);
@@ -171,6 +179,7 @@ void Flow::CreateAccount(const Prepare& prepare) {
 }
 
 void Flow::StartClient() {
+    if (!showsOffers) PutOffOffers();
     phone();
     outside_.emplace(IsEarlierLife() ? tests::Outside::Server(TickRemoteServer)
                                      : [this, before = server.FramesSent()](auto elapsed) {

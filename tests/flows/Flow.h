@@ -80,6 +80,7 @@ protected:
     standin::AccountLogin account;
     tests::Robot robot;
     bool showsHints = false;
+    bool showsOffers = false;  // Whether the main menu opens the special offer and the daily reward by itself.
     bool isEnglish = false;
     std::vector<std::string> openedLinks;
 

@@ -8,8 +8,20 @@
 #include "battle/screens/result/Popup_ScoreShieldConfirm.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/session/Network.h"
+#include "app/root/Game.h"
+#include "meta/menu/GUI_MainMenu.h"
+#include "meta/shop/offers/Popup_ShopPopup.h"
+#include "meta/shop/offers/Popup_ShopStarterPack.h"
 
 namespace Lumo::Tarvelund {
+namespace {
+
+bool MayShowOffer() {
+    const GUIManager& gui = Base::guiManager();
+    return !gui.CurrentPopup() && !Game::IsFinishing() && !Game::IsTraining() && gui.CurrentPage<GUI_MainMenu>();
+}
+
+}  // namespace
 
 DESCRIBE_COMPONENT(MessageBoxManager, Component) {
     FIELDS(dialogs);
@@ -84,6 +96,17 @@ Ref<Popup_TrainingBox> MessageBoxManager::ShowTrainingBox(const TrainingHint& hi
 void MessageBoxManager::ShowScoreShield(int curStone, int curScore, int price) {
     const auto box = Show(DialogType::ScoreArmor, 100987, {}, 600, 250).As<Popup_ScoreShieldConfirm>();
     if (box) box->SetDefaults(curStone, curScore, price);
+}
+
+Ref<Popup_ShopPopup> MessageBoxManager::ShowShopPopup(ShopPackage package) {
+    if (!package || !MayShowOffer()) return nullptr;
+    const auto popup = Base::guiManager().OpenPopup<Popup_ShopPopup>(ProtoformOf(DialogType::ShopPopup));
+    return popup ? popup->Setup(std::move(package)) : nullptr;
+}
+
+Ref<Popup_ShopStarterPack> MessageBoxManager::ShowShopStarterPack(const ShopPackages& packages) {
+    if (packages.empty() || !MayShowOffer()) return nullptr;
+    return Base::guiManager().OpenPopup<Popup_ShopStarterPack>()->Setup(packages);
 }
 
 Ref<UINotificationBox> MessageBoxManager::ShowNotificonBox(const std::string& text) {

@@ -9,7 +9,13 @@ namespace GameClient {
 struct TrainingHint;
 }
 class Popup_TrainingBox;
+class Popup_ShopPopup;
+class Popup_ShopStarterPack;
 class UINotificationBox;
+
+namespace GameClient {
+struct MarketPackageItem;
+}
 
 // The scene's list of dialogs, and the operations that show them. Texts are given shaped, or as string numbers.
 // An empty text shows nothing and gives none.
@@ -94,6 +100,9 @@ public:
                                             float width, float height);
     // Offers to buy lost league score back.
     static void ShowScoreShield(int curStone, int curScore, int price);
+    // Offers show only over the main menu, and only while nothing else does.
+    static Ref<Popup_ShopPopup> ShowShopPopup(std::shared_ptr<MarketPackageItem> package);
+    static Ref<Popup_ShopStarterPack> ShowShopStarterPack(const std::vector<std::shared_ptr<MarketPackageItem>>& packages);
     // A toast. The same text is not shown again while it is the newest one.
     static Ref<UINotificationBox> ShowNotificonBox(const std::string& text);
     static Ref<Popup_TrainingBox> ShowTrainingBox(const TrainingHint& hint);

@@ -7,6 +7,7 @@
 #include "protocol/session/Network.h"
 #include "support/Format.h"
 #include "support/Log.h"
+#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund::AnalyticsManager {
 namespace {
@@ -171,6 +172,12 @@ void MenuNavigation::SendUiOpened(std::string_view uiName) {
 
 void Player::SendLevelUpEvent(int level) {
     Send(Format("PlayerLevelUp:{0}", level));
+}
+
+void Test::SendBusinessEvent(std::string_view packId) {
+    const ShopPackage package = ShopItemManager::GetByPackageId(packId);
+    const auto amount = package ? support::TryParse<int>(package->MainPrice) : std::nullopt;
+    if (amount) Shop::SendBillingShopItem(*amount, FirstAsset(*package), packId);
 }
 
 void Test::SendDesignEvent() {

@@ -91,6 +91,8 @@ void SendLevelUpEvent(int level);
 
 namespace Test {
 void SendDesignEvent();
+// As if that package had been bought at its main price.
+void SendBusinessEvent(std::string_view packId);
 }
 
 }  // namespace Lumo::Tarvelund::AnalyticsManager

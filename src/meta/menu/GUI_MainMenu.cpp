@@ -15,6 +15,10 @@
 #include "meta/menu/Popup_ChangeUsername.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
+#include "meta/adventure/UIAdventureInfo.h"
+#include "meta/collection/Popup_DailyReward.h"
+#include "meta/shop/Purchasing.h"
+#include "meta/shop/offers/UIMarketPopupManager.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -34,6 +38,15 @@ Routine PromptIsOver() {
 void AskForSupport() {
     support::Log::Info("Try to display RateUs");
     if (!MessageBoxManager::ShowHintOnce(DialogType::RateUs)) MessageBoxManager::ShowHintOnce(DialogType::Telegram);
+}
+
+void TakeStock(const std::vector<StockOfPackage>& stocks) {
+    for (const StockOfPackage& stock : stocks) {
+        const ShopPackage package = ShopItemManager::GetByPackageId(std::to_string(stock.PackageId));
+        if (!package) continue;
+        package->Count = stock.Count;
+        package->Remain = stock.Remain;
+    }
 }
 
 }  // namespace
@@ -71,9 +84,12 @@ Routine GUI_MainMenu::StartUp() {
     co_await AnnounceLevel();
     if (ConstantVariables::AccessLevel(AccessLevels::BattleField, game().player.Level())) {
         co_await AskForNickname();
+        co_await ShowOffer();
     }
     co_await NoPopupIsOpen();
+    if (UIAdventureInfo::domination > 0) co_await ClaimDailyReward();
     co_await Seconds(0.5f);
+    Purchasing::SendPurchaseResult(false);
     co_await Seconds(0.5f);
     co_await PollStock();
 }
@@ -117,8 +133,24 @@ Routine GUI_MainMenu::AskForNickname() {
     co_await PromptIsOver();
 }
 
+// On the first visit that finds an offer, and then on every seventh.
+Routine GUI_MainMenu::ShowOffer() {
+    if (!ShopItemManager::MarketPopup() || ++marketPopupCounter % 7 != 0) co_return;
+    UIMarketPopupManager::ShowPopup = true;
+    // Its button looks only once a second, and the next prompt must not get in between.
+    co_await Until([] { return !UIMarketPopupManager::ShowPopup || !ShopItemManager::MarketPopup(); });
+    co_await PromptIsOver();
+}
+
+Routine GUI_MainMenu::ClaimDailyReward() {
+    Popup_DailyReward::Display(false);
+    co_await Seconds(1);
+    co_await NoPopupIsOpen();
+}
+
 Routine GUI_MainMenu::PollStock() {
     const auto onReply = [](NetRequest& request, const ParseResult& reply) {
+        if (const auto* stocks = reply.Value<std::vector<StockOfPackage>>()) TakeStock(*stocks);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
     while (true) {

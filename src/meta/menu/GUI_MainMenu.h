@@ -17,6 +17,9 @@ public:
     Ref<SceneItem> nowroozFish;
     Ref<SceneItem> spells;
 
+    // Counts the visits that found a special offer.
+    static inline int marketPopupCounter = 6;
+
     // From the 20th of the last Persian month to the end of the first, by the device's clock.
     static bool IsNowrooz();
 
@@ -37,6 +40,8 @@ private:
     static Routine RecallLastMatch();
     static Routine AnnounceLevel();
     static Routine AskForNickname();
+    static Routine ShowOffer();
+    static Routine ClaimDailyReward();
     Routine PollStock();
 
     static inline bool displayUsernamePopup = true;

@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/UINewsInbox.h"
+#include "app/player/ConstantVariables.h"
+#include "meta/shop/ShopItemManager.h"
+#include "meta/shop/tiles/UIShopItemVideo.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -38,6 +41,10 @@ DESCRIBE_COMPONENT(UILeaderBoardButton, Base) {
     FIELDS(notification);
 }
 
+bool UINotificon::AdvertisementExist() {
+    return UIShopItemVideo::VideoIsReady();
+}
+
 bool UINotificon::LeagueChanged() {
     const Player& player = game().player;
     if (player.LastLeague() > 0 && player.CurrentLeague() < player.LastLeague()) leagueMark.Set(true);
@@ -59,6 +66,7 @@ void UINotificon::SetHeroPicture(bool isNew) {
 int UINotificon::Count() const {
     const Player& player = game().player;
     int count = 0;
+    if (advertisement) count += AdvertisementExist();
     if (achievement) count += Achievements::HasNewAchievement();
     if (leagueChanges) count += LeagueChanged();
     if (telegram) count += TelegramExist.Get();
@@ -69,7 +77,21 @@ int UINotificon::Count() const {
     if (cardPack) count += player.CardPacks();
     if (newNews) count += UINewsInbox::NewNews();
     if (heroPicture) count += HeroPicture();
-    return count + CountNewCards();
+    return count + CountNewCards() + CountShopItems();
+}
+
+// A group that the player's level does not open yet is not counted.
+int UINotificon::CountShopItems() const {
+    using enum AccessLevels;
+    const auto counted = [](bool isSource, AccessLevels group, int (*count)()) {
+        return isSource && ConstantVariables::AccessLevel(group, game().player.Level()) ? count() : 0;
+    };
+    return counted(shopNewFreeItems, Shop_Free, ShopItemManager::FreeItemCount) +
+           counted(shopNewCardPacks, Shop_CardPack, ShopItemManager::NewCardPackCount) +
+           counted(shopNewGems, Shop_Res, ShopItemManager::NewBoosterCount) +
+           counted(shopNewChatPacks, Shop_ChatPack, ShopItemManager::NewStickerPackCount) +
+           counted(shopNewHeroPics, Shop_Commander_Photo, ShopItemManager::NewHeroPicCount) +
+           counted(shopNewCardBacks, Shop_BackCard, ShopItemManager::NewCardBackCount);
 }
 
 int UINotificon::CountNewCards() const {

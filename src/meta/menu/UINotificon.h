@@ -54,6 +54,8 @@ public:
     static inline const Stored<bool> TelegramExist{"Notificon.Telegram", true};
     static inline const Stored<bool> LoginButtons{"Notificon.LoginButtons", true};
     static inline const Stored<bool> AccountInformationButton{"Notificon.AccountInformationButton", true};
+    // Whether the shop has a video to watch.
+    static bool AdvertisementExist();
     // Comes on by itself when the player has risen above the league last shown.
     static bool LeagueChanged();
     static void SetLeagueChanged(bool changed);
@@ -66,6 +68,7 @@ public:
 private:
     void OnEnable() override { Refresh(); }
     int CountNewCards() const;
+    int CountShopItems() const;
     void Refresh();
     void Display(int count);
 };

@@ -24,7 +24,8 @@ ParseResult::ParseResult(const MessageRecord& record, std::optional<GameClient::
 std::string ParseResult::Dump() const {
     using support::Dump;
     const std::string outcome = "ProcessCode" + Dump(ProcessCode) + " ErrorType" + Dump(ErrorType);
-    if (ProcessCode == ProcessCode::RegisterResponse || ProcessCode == ProcessCode::UltimateProfileRetrieveResponse)
+    if (ProcessCode == ProcessCode::RegisterResponse || ProcessCode == ProcessCode::UltimateProfileRetrieveResponse ||
+        ProcessCode == ProcessCode::GetMarketPayloadResponse)
         return '{' + outcome + '}';
     return '{' + outcome + " Username" + Dump(Username) + " DeviceCode" + Dump(DeviceCode) + " MessageNumber" +
            Dump(MessageNumber) + " ObjectValue" + (ObjectValue ? Dump(ObjectValue->value) : Dump(nullptr)) + '}';

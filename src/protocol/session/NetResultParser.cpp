@@ -17,6 +17,7 @@
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
+#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -62,6 +63,8 @@ bool NetResultParser::ProcessPush(const ParseResult& data) {
         case NewVersionReleased: ProcessNewVersionReleased(data); return false;
         case ServerUpdating: ProcessServerUpdating(data); return true;
         case ForceLogout: ProcessForceLogout(); return true;
+        // Ahead of the errors, for a refusal ends the download too.
+        case GetMarketPackagesResponse: ShopItemManager::OnGetMarketPackagesResponse(data); return false;
         case GetAckResponse: network().GetAck("1"); return false;
         case MyShopConsumeAcknowledgment: ProcessMyShopConsumeAcknowledgment(); return true;
         default: return false;
@@ -107,6 +110,7 @@ void NetResultParser::ProcessLoginReponse(const ParseResult& data) {
     game().player.advisor = advisor && GeneralEM::HasContent(*advisor, 2) ? std::optional(*advisor) : std::nullopt;
 
     network().GetConstantVariables();
+    ShopItemManager::RequestPackagesFromServer(false);
     UINewsInbox::SyncMessages();
     game().playerCards->GetCardsFromServer();
     network().GetProfile();

@@ -1,6 +1,7 @@
 #include "standin/server/features/Package.h"
 
 #include "standin/server/Content.h"
+#include "support/Format.h"
 #include "support/Text.h"
 
 namespace standin {
@@ -18,6 +19,12 @@ std::string PersianNumber(int number) {
 
 std::string EmptyIfZero(int number) {
     return number == 0 ? "" : FieldText(number);
+}
+
+// A price in cents goes out as a store would write it, for the client would put the local currency's name before it.
+std::string PriceText(int price, wire::PriceCurrency currency) {
+    if (price == 0 || currency != wire::PriceCurrency::Cent) return EmptyIfZero(price);
+    return support::Format("${0}.{1:00}", price / 100, price % 100);
 }
 
 Bilingual NameOf(const Goods& goods) {
@@ -70,8 +77,8 @@ std::string CatalogueEntry(const Package& package, const Availability& availabil
     const auto store = package.CostsMoney() ? wire::MarketStore::Myket : wire::MarketStore::AllStores;
 
     return Fields("#", package.id, package.group, store, package.title, List("^", package.goods, &Goods::count),
-                  EmptyIfZero(package.extra), EmptyIfZero(package.price),
-                  package.discounted ? FieldText(*package.discounted) : "", package.currency, EmptyIfZero(percent),
+                  EmptyIfZero(package.extra), PriceText(package.price, package.currency),
+                  PriceText(package.discounted.value_or(0), package.currency), package.currency, EmptyIfZero(percent),
                   package.label, package.extra ? extraTitle : Bilingual(), percent ? discountTitle : Bilingual(),
                   List("^", package.goods, NameOf), package.picture, List("^", package.goods, &Goods::asset),
                   package.description, package.style, EmptyIfZero(availability.secondsLeft),

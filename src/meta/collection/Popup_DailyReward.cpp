@@ -1,0 +1,118 @@
+#include "meta/collection/Popup_DailyReward.h"
+
+#include "app/content/GameStringTable.h"
+#include "app/helpers/TransformEM.h"
+#include "app/navigation/GUIManager.h"
+#include "app/root/Game.h"
+#include "engine/animation/Animation.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ReadingDirection.h"
+#include "protocol/payloads/ConstantRecords.h"
+#include "protocol/session/Network.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+int PictureOf(const DailyReward& reward) {
+    switch (reward.Asset) {
+        case Asset::Stone_0: return reward.Count < 50 ? 1 : 2;
+        case Asset::Elixir_1: return reward.Count < 10 ? 3 : 4;
+        case Asset::Booster_7: return reward.Count < 20 ? 5 : 6;
+        case Asset::NormalCardPack_2: return 7;
+        case Asset::SpecialCardPack_29: return 8;
+        default: return 0;
+    }
+}
+
+const DailyRewardPackage* CalendarIn(const ParseResult& reply) {
+    return reply.Succeeded() ? reply.Value<DailyRewardPackage>() : nullptr;
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(UIDailyRewardBox, Base) {
+    FIELDS(background, amount, title, label);
+}
+
+DESCRIBE_COMPONENT(Popup_DailyReward, GUI_Popup) {
+    FIELDS(container, footer);
+}
+
+Ref<RectTransform> UIDailyRewardBox::UpdateData(const DailyReward& data, bool isToday) {
+    TransformEM::SetActiveChild(*background, PictureOf(data));
+    TransformEM::RemoveChildrenBut(*background, PictureOf(data));
+    amount->SetText(PersianText(data.Count));
+    title->SetText(GameStringTable::Get(101981, true, data.NumOfDay));
+    label->SetActive(data.IsReceived && !isToday);
+    if (data.IsReceived && isToday) GetComponent<Animation>()->Play();
+
+    const int before = std::max(data.NumOfDay, 1) - 1;
+    const Vec2 place = (Vec2(before % daysPerRow, before / daysPerRow) + 0.5f) * cell;
+    rectTransform()->SetAnchoredPosition3D({ReadingDirection::IsRightToLeft() ? -place.x : place.x, -place.y, 0});
+    return rectTransform();
+}
+
+void Popup_DailyReward::Display(bool previewMode) {
+    if (previewMode) {
+        Game::SetShowLoader(true);
+        network().GetDailyReward({.tag = "Popup_DailyReward.GetDailyRewardPreview", .callback = OnPreview});
+    } else if (RemainingSeconds() <= 0) {
+        LastUpdate.Set(support::DateTime::Now());
+        network().GetDailyReward({.tag = "Popup_DailyReward.GetDailyReward", .callback = OnClaim});
+    }
+}
+
+int Popup_DailyReward::RemainingSeconds() {
+    return GetRemainedSecounds(LastUpdate.Get(), TotalSeconds.Get());
+}
+
+bool Popup_DailyReward::OnPreview(NetRequest& request, const ParseResult& reply) {
+    Game::SetShowLoader(false);
+    if (const auto* received = CalendarIn(reply)) {
+        DailyRewardPackage calendar = *received;
+        calendar.ConsecutiveDayCount = -1;
+        guiManager().OpenPopup<Popup_DailyReward>()->Setup(calendar);
+    }
+    return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+}
+
+bool Popup_DailyReward::OnClaim(NetRequest& request, const ParseResult& reply) {
+    if (const auto* calendar = CalendarIn(reply)) {
+        TotalSeconds.Set(calendar->TotalSecondsToNext);
+        const auto popup = guiManager().OpenPopup<Popup_DailyReward>();
+        // With no time to count down, it would claim again and again.
+        popup->countsDown_ = RemainingSeconds() > 0;
+        popup->Setup(*calendar);
+        network().GetProfile();
+    }
+    return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+}
+
+void Popup_DailyReward::Setup(const DailyRewardPackage& data) {
+    const auto protoform = container->sceneItem().Child(0)->GetComponent<UIDailyRewardBox>();
+    Ref<RectTransform> today;
+    float height = 0;
+    for (const DailyReward& reward : data.DailyRewardTable) {
+        const bool isToday = reward.NumOfDay == data.ConsecutiveDayCount;
+        const auto box = ObjectEM::Clone(protoform)->UpdateData(reward, isToday);
+        if (isToday) today = box;
+        height = std::max(height, UIDailyRewardBox::cell.y / 2 - box->AnchoredPosition().y);
+    }
+    if (today) today->sceneItem().SetAsLastSibling();
+    protoform->SetVisible(false);
+    Destroy(protoform->sceneItem());
+    // A long calendar scrolls.
+    TransformEM::SetAnchordHeight(*container, height);
+}
+
+void Popup_DailyReward::OnFrame() {
+    if (!countsDown_) return;
+    if (const int remaining = RemainingSeconds(); remaining > 0) {
+        return footer->SetText(GameStringTable::Get(101982, true, GetTimeFromSeconds(remaining, true)));
+    }
+    Back();
+    Display(false);
+}
+
+}  // namespace Lumo::Tarvelund
