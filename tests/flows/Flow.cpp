@@ -115,7 +115,7 @@ void MarkHintsAsSeen() {
 
 }  // namespace
 
-bool Flow::Register(std::string name, bool isBilingual, const char* file, int line, Flow* (*make)()) {
+bool Flow::Register(std::string name, bool isBilingual, const char* file, int line, std::function<Flow*()> make) {
     const auto add = [&](const std::string& suffix, bool isEnglish) {
         testing::RegisterTest("Flow", (name + suffix).c_str(), nullptr, nullptr, file, line, [=] {
             Flow* flow = make();

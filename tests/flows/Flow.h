@@ -37,7 +37,7 @@ namespace Frames = tests::Frames;
 // The real client, without a window, against the stand-ins. The server's clock moves with the game's.
 class Flow : public tests::EngineTest {
 public:
-    static bool Register(std::string name, bool isBilingual, const char* file, int line, Flow* (*make)());
+    static bool Register(std::string name, bool isBilingual, const char* file, int line, std::function<Flow*()> make);
 
 protected:
     using Prepare = std::function<void(standin::Account&)>;

@@ -1,5 +1,6 @@
+#include <mutex>
+
 #include "meta/shop/Purchasing.h"
-#include "protocol/session/Network.h"
 #include "support/Log.h"
 #include "tests/flows/ShopFlow.h"
 
@@ -116,23 +117,26 @@ BILINGUAL_FLOW_ON(PurchaseFlow, Purchase, OfAnUnknownPackageIsKeptUntilThePlayer
     EXPECT_EQ(phone().HeldPurchases().size(), 1);
 }
 
-// A moment at which the client is killed.
+// A step at which a purchase is held up, by the server or by the store, until the client is killed.
 struct Death {
-    const char* name;
-    // What holds the purchase at that step: the server's answer to a request, or the store's to a call.
-    std::optional<ProcessCode> unanswered;
-    const char* silentCall = nullptr;
-    bool isOffline = false;  // The store's answer finds the link down.
+    std::string name;
+    std::function<void(standin::Server&)> holdServer;
+    const char* storeCall = nullptr;
+    Behaviour storeBehaviour = Behaviour::StaySilent;
     bool isCharged = true;
     bool keepsToken = true;
 };
 
 const Death deaths[] = {
-    {.name = "WaitingForThePayload", .unanswered = ProcessCode::GetMarketPayload, .isCharged = false, .keepsToken = false},
-    {.name = "InTheStore", .silentCall = "Billing.purchase", .keepsToken = false},
-    {.name = "BeforeTheServerHears", .isOffline = true},
-    {.name = "BeforeTheServerAnswers", .unanswered = sendResult},
-    {.name = "WhileConsuming", .silentCall = "Billing.consume"},
+    {.name = "WaitingForThePayload",
+     .holdServer = [](auto& server) { server.DelayNext(ProcessCode::GetMarketPayload, 60s); },
+     .isCharged = false,
+     .keepsToken = false},
+    {.name = "InTheStore", .storeCall = "Billing.purchase", .keepsToken = false},
+    {.name = "BeforeTheServerCredits", .holdServer = [](auto& server) { server.AnswerNext(sendResult, {sendResult}); }},
+    {.name = "BeforeTheServerAnswers", .holdServer = [](auto& server) { server.DelayNext(sendResult, 60s); }},
+    {.name = "BeforeTheStoreConsumes", .storeCall = "Billing.consume", .storeBehaviour = Behaviour::Fail},
+    {.name = "BeforeTheStoreAnswers", .storeCall = "Billing.consume"},
 };
 
 class KilledPurchaseFlow : public PurchaseFlow {
@@ -143,7 +147,7 @@ private:
     void TestBody() override {
         CreateAccount();
         const int stones = OnServer(Asset::Stone_0);
-        if (death.unanswered) server.DelayNext(*death.unanswered, 60s);
+        if (death.holdServer) death.holdServer(server);
         EarlierLife([&] { BuyUntilStuck(); });
 
         StartClient();
@@ -156,6 +160,7 @@ private:
         robot.WaitForText(Text(death.isCharged ? 101061 : 101067));
         Frames::StepSeconds(1);
         EXPECT_THAT(phone().HeldPurchases(), IsEmpty());
+        EXPECT_FALSE(TokenExist()) << "It would stand in the way of the next purchase";
         EXPECT_EQ(player().Stone(), stones + (death.isCharged ? boughtStones : 0));
         EXPECT_EQ(OnServer(Asset::Stone_0), player().Stone());
     }
@@ -163,13 +168,18 @@ private:
     void BuyUntilStuck() {
         StartClient();
         WaitForPage("GUI_MainMenu");
-        if (death.silentCall) phone().SetBehaviour(death.silentCall, Behaviour::StaySilent);
+        if (death.storeCall) phone().SetBehaviour(death.storeCall, death.storeBehaviour);
         BuyStones();
         Frames::StepSeconds(1);
     }
 
     Death death;
 };
+
+[[maybe_unused]] const bool deathsAreRegistered = std::ranges::all_of(deaths, [](const Death& death) {
+    return Flow::Register("Purchase_IsCreditedOnceAfterAKill" + death.name, false, __FILE__, __LINE__,
+                          [&death] { return new KilledPurchaseFlow(death); });
+});
 
 }  // namespace
 }  // namespace Lumo::Tarvelund

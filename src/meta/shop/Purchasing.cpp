@@ -54,8 +54,7 @@ bool TakesGameCurrency(MarketStore store) {
            store == AllGlobalRegionStoresForInGameAsset;
 }
 
-void ConsumeCallBack(bool succeeded, const std::string& token) {
-    if (!succeeded) return;
+void FinishConsumed(const std::string& token) {
     const std::string packId = PackId.Get();
     ClearLastPurchaseState();
     const ShopPackage package = ShopItemManager::GetByPackageId(packId);
@@ -63,10 +62,21 @@ void ConsumeCallBack(bool succeeded, const std::string& token) {
         return support::Log::Error(support::Format("ConsumeCallBack, marketItem is null!, PackId: {0}, Store: {1}", packId,
                                                    AnalyticsManager::Store));
     }
-    Trace("[8] Receive consume result from store, result: {0}, ItemType: {1}, Token: {2}", succeeded,
+    Trace("[8] Receive consume result from store, result: {0}, ItemType: {1}, Token: {2}", true,
           FirstAsset(*package), Mask(token));
     const auto amount = support::TryParse<int>(package->IsDiscounted() ? package->DiscountedPrice : package->MainPrice);
     if (amount) AnalyticsManager::Shop::SendBillingShopItem(*amount, FirstAsset(*package), packId);
+}
+
+// The store also refuses what it consumed in a run that ended before its answer. Such a purchase would be sent again
+// for ever, and stand in the way of every other.
+void ConsumeCallBack(bool succeeded, const std::string& token) {
+    if (succeeded) return FinishConsumed(token);
+    if (!IsPaid()) return;
+    Billing::GetPurchases([paid = Token.Get()](bool answered, const std::vector<Billing::History>& held) {
+        const bool isHeld = std::ranges::count(held, paid, &Billing::History::token) > 0;
+        if (answered && !isHeld && paid == Token.Get()) FinishConsumed(paid);
+    });
 }
 
 // Without a token, as after a purchase with a currency of the game, the store refuses at once.
