@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "meta/collection/GUI_Achievement.h"
 #include "meta/collection/Popup_DailyReward.h"

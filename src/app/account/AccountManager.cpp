@@ -8,6 +8,7 @@
 #include "engine/core/Loop.h"
 #include "protocol/session/Network.h"
 #include "support/Text.h"
+#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund::AccountManager {
 namespace {
@@ -133,6 +134,7 @@ void UseCredentials(std::string_view username, std::string_view password) {
 void PrepareForChange(std::string_view thirthPartyId, std::string_view username, std::string_view password) {
     UseThirdPartyId(thirthPartyId);
     UseCredentials(username, password);
+    ShopItemManager::packages.clear();
     Base::guiManager().ClosePopup(true);
 }
 

@@ -8,6 +8,7 @@
 #include "bridge/glue/AnalyticsManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"

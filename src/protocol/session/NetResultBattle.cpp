@@ -21,6 +21,7 @@
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
+#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -140,6 +141,7 @@ void FinishGame(std::optional<CompetSide> winner) {
 }
 
 void SendLevelUpAnalyticEvent(int level) {
+    ShopItemManager::RequestPackagesFromServer(false);
     AnalyticsManager::Player::SendLevelUpEvent(level);
 }
 
