@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "app/content/GameStringTable.h"
+#include "app/dialogs/Popup_MessageBox.h"
 #include "app/helpers/CustomDebug.h"
 #include "app/navigation/GUIManager.h"
+#include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
 #include "app/sharing/SocialAndSharing.h"
 #include "app/sound/SoundManager.h"
@@ -20,13 +22,11 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/text/Markup.h"
 #include "meta/collection/GUI_Camp.h"
+#include "meta/shop/GUI_Shop.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
-#include "app/dialogs/Popup_MessageBox.h"
-#include "app/player/ConstantVariables.h"
-#include "meta/shop/GUI_Shop.h"
 
 namespace Lumo::Tarvelund {
 
@@ -172,11 +172,13 @@ std::optional<support::Bytes> Base::LoadData(std::string_view path) {
 
 void Base::GotoShop(int groupIndex) {
     using enum AccessLevels;
-    constexpr std::array features{Shop, Shop_Free, Shop_CardPack, Shop_Res, Shop_ChatPack, Shop_BackCard, Shop_Commander_Photo};
+    constexpr std::array features{Shop,          Shop_Free,     Shop_CardPack,       Shop_Res,
+                                  Shop_ChatPack, Shop_BackCard, Shop_Commander_Photo};
     if (Game::IsInFriendly()) return;
     const bool isGroup = groupIndex >= 0 && groupIndex < std::ssize(features);
     const int level = isGroup ? ConstantVariables::AccessLevel(features[groupIndex]) : 0;
-    if (game().player.Level() < level) return void(Popup_MessageBox::Show(GameStringTable::Get(100212, true, level), 500, 200));
+    if (game().player.Level() < level)
+        return void(Popup_MessageBox::Show(GameStringTable::Get(100212, true, level), 500, 200));
     guiManager().OpenPage<GUI_Shop>([groupIndex](Ref<GUI_Shop> shop) { shop->OnSelectGroup(groupIndex); });
 }
 

@@ -72,7 +72,8 @@ FLOW_ON(PurchaseFlow, Purchase, ThatFailsLeavesNothingPending) {
 
     phone().SetBehaviour("Billing.purchase", Behaviour::Fail);
     attempt();
-    EXPECT_EQ(server.Requests(sendResult).back().payload, phone().Calls("Billing.purchase").at(0).Text(5) + "#cancel###");
+    EXPECT_EQ(server.Requests(sendResult).back().payload,
+              phone().Calls("Billing.purchase").at(0).Text(5) + "#cancel###");
 
     phone().SetBehaviour("Billing.purchase", Behaviour::Succeed);
     server.FailNext(sendResult, Error::PurchaseWasNotSuccessfull);

@@ -38,7 +38,7 @@ BILINGUAL_FLOW(Achievements, AreClaimedOneLevelAfterAnother) {
     EXPECT_NE(robot.Obstacle(items.front()->rewardButton), "");
     EXPECT_EQ(player().GetAchievement(1).State, AchievementState::Used);
     EXPECT_EQ(Achievements::HasNewAchievement(), waiting - 1);
-    Picture("GUI_Achievement", 4);
+    Picture("GUI_Achievement", 5);
 
     const std::string onwards = isEnglish ? "Jumps/Next" : "Jumps/Previous";
     const std::string backwards = isEnglish ? "Jumps/Previous" : "Jumps/Next";

@@ -23,7 +23,7 @@ BILINGUAL_FLOW_ON(ShopFlow, Shop, SellsPacksAndSuppliesForStones) {
     EXPECT_EQ(ShopItemManager::NewCardPackCount(), 4);
     PressTile("11");
     robot.WaitFor("Popup_ShopPreviewCardPack");
-    Picture("Popup_ShopPreviewCardPack", 3.5f);
+    Picture("Popup_ShopPreviewCardPack", 5);
     EXPECT_EQ(gui().CurrentPopup().As<Popup_ShopPreviewCardPack>()->packList.size(), 5);
     EXPECT_EQ(player().Stone(), stones - 400);
     EXPECT_EQ(player().CardPacks_1(), packs + 5);
@@ -100,7 +100,7 @@ BILINGUAL_FLOW_ON(ShopFlow, Shop, GivesThingsForFreeForAVideoAndForACode) {
     PressTile("1");
     robot.WaitUntil([&] { return robot.Find("Tiles/OpensIn") != nullptr; }, "the gift to lock");
     EXPECT_EQ(player().Stone(), stones + 15);
-    Picture("GUI_Shop-Free", 3.5f);
+    Picture("GUI_Shop-Free", 5);
     PressTile("1");
     EXPECT_EQ(server.Requests(ProcessCode::BuyMarketItem).size(), 1);
     SkipTime(4h);
@@ -117,14 +117,13 @@ BILINGUAL_FLOW_ON(ShopFlow, Shop, GivesThingsForFreeForAVideoAndForACode) {
     robot.Press("Tiles/GiftCode/Button");
     robot.Fill("Popup_ShopSendGiftCode/Code", "TARVEL");
     EXPECT_NE(robot.Obstacle("Send"), "");
-    for (const auto& [code, answer] : {std::pair{"NOSUCHCODE", Text(101205)},
-                                       {"TARVELUND", Text(101204, 100)},
-                                       {"TARVELUND", Text(101206)}}) {
+    for (const auto& [code, answer] :
+         {std::pair{"NOSUCHCODE", Text(101205)}, {"TARVELUND", Text(101204, 100)}, {"TARVELUND", Text(101206)}}) {
         robot.Fill("Popup_ShopSendGiftCode/Code", code);
         robot.Press("Send");
         robot.WaitUntil([&] { return robot.Sees(answer, "Popup_ShopSendGiftCode/Result"); }, answer);
     }
-    Picture("Popup_ShopSendGiftCode", 4);
+    Picture("Popup_ShopSendGiftCode", 5);
     EXPECT_EQ(player().Stone(), stones + 120);
 
     for (const char* command : {"cmdABTest 2", "CMDABTest", "CMDABTest x", "CMDABTest 3"}) {

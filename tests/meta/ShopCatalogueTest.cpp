@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 namespace Shop = ShopItemManager;
 
 MarketPackageItem OnSale(std::string id, Asset asset, const std::function<void(MarketPackageItem&)>& change = nullptr) {
-    MarketPackageItem package{.PackageId = std::move(id), .Asset = {{asset}}, .Active = "1", .RemainingMaxStockPerProfile = -1};
+    MarketPackageItem package{
+        .PackageId = std::move(id), .Asset = {{asset}}, .Active = "1", .RemainingMaxStockPerProfile = -1};
     if (change) change(package);
     return package;
 }
@@ -56,7 +57,8 @@ FLOW(ShopCatalogue, RemembersWhatWasSeenForAsLongAsItIsListed) {
              OnSale("hidden", Asset::Stone_0, [](auto& made) { made.Active = "0"; }),
              OnSale("hollow", Asset::Stone_0, [](auto& made) { made.Asset.reset(); })});
     EXPECT_EQ(Shop::Packages().size(), 2);
-    EXPECT_EQ(Settings::GetString(key), R"({"id":"seen","isnew":false,"asset":2}^{"id":"soldOut","isnew":true,"asset":2})");
+    EXPECT_EQ(Settings::GetString(key),
+              R"({"id":"seen","isnew":false,"asset":2}^{"id":"soldOut","isnew":true,"asset":2})");
 
     Receive({OnSale("gone", Asset::NormalCardPack_2), OnSale("elixir", Asset::Elixir_1)});
     EXPECT_TRUE(Shop::IsNewPackage("gone"));
@@ -93,7 +95,8 @@ BILINGUAL_FLOW(ShopPrice, IsWrittenAsTheLanguageAndTheCurrencyAsk) {
 }
 
 TEST(ShopTexts, APictureIsAnIndexWithAnOptionalPercentage) {
-    for (const auto& [text, index, scale] : {std::tuple{"1", 1, 1.f}, {"2.150", 2, 1.5f}, {"", -1, 1.f}, {"0.x", 0, 0.f}}) {
+    for (const auto& [text, index, scale] :
+         {std::tuple{"1", 1, 1.f}, {"2.150", 2, 1.5f}, {"", -1, 1.f}, {"0.x", 0, 0.f}}) {
         EXPECT_EQ(PictureChoice(text).index, index) << text;
         EXPECT_EQ(PictureChoice(text).scale, scale) << text;
     }

@@ -6,9 +6,9 @@
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "engine/core/Loop.h"
+#include "meta/shop/ShopItemManager.h"
 #include "protocol/session/Network.h"
 #include "support/Text.h"
-#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund::AccountManager {
 namespace {

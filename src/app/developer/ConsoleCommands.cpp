@@ -52,7 +52,8 @@ CONSOLE_COMMAND("test", "admob", "Open Admob's debugger [product, test, ...].", 
 
 namespace GameAnalyticsConsoleCommands {
 
-CONSOLE_COMMAND("test", "event_design", "Send test Design GameAnalytics event.", AnalyticsManager::Test::SendDesignEvent);
+CONSOLE_COMMAND("test", "event_design", "Send test Design GameAnalytics event.",
+                AnalyticsManager::Test::SendDesignEvent);
 
 void SendTestBusinessEvent(std::string sku) {
     AnalyticsManager::Test::SendBusinessEvent(support::ToLower(sku));

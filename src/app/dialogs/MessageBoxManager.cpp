@@ -5,13 +5,13 @@
 #include "app/dialogs/UINotificationBox.h"
 #include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUIManager.h"
+#include "app/root/Game.h"
 #include "battle/screens/result/Popup_ScoreShieldConfirm.h"
 #include "engine/templates/DescribeComponent.h"
-#include "protocol/session/Network.h"
-#include "app/root/Game.h"
 #include "meta/menu/GUI_MainMenu.h"
 #include "meta/shop/offers/Popup_ShopPopup.h"
 #include "meta/shop/offers/Popup_ShopStarterPack.h"
+#include "protocol/session/Network.h"
 
 namespace Lumo::Tarvelund {
 namespace {

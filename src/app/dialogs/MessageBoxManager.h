@@ -102,7 +102,8 @@ public:
     static void ShowScoreShield(int curStone, int curScore, int price);
     // Offers show only over the main menu, and only while nothing else does.
     static Ref<Popup_ShopPopup> ShowShopPopup(std::shared_ptr<MarketPackageItem> package);
-    static Ref<Popup_ShopStarterPack> ShowShopStarterPack(const std::vector<std::shared_ptr<MarketPackageItem>>& packages);
+    static Ref<Popup_ShopStarterPack> ShowShopStarterPack(
+        const std::vector<std::shared_ptr<MarketPackageItem>>& packages);
     // A toast. The same text is not shown again while it is the newest one.
     static Ref<UINotificationBox> ShowNotificonBox(const std::string& text);
     static Ref<Popup_TrainingBox> ShowTrainingBox(const TrainingHint& hint);

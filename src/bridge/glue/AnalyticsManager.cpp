@@ -4,10 +4,10 @@
 #include "bridge/quillbay/GameAnalytics.h"
 #include "bridge/quillbay/GeneralAnalytics.h"
 #include "engine/platform/Deployment.h"
+#include "meta/shop/ShopItemManager.h"
 #include "protocol/session/Network.h"
 #include "support/Format.h"
 #include "support/Log.h"
-#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund::AnalyticsManager {
 namespace {

@@ -93,6 +93,6 @@ namespace Test {
 void SendDesignEvent();
 // As if that package had been bought at its main price.
 void SendBusinessEvent(std::string_view packId);
-}
+}  // namespace Test
 
 }  // namespace Lumo::Tarvelund::AnalyticsManager

@@ -118,7 +118,8 @@ void GUI_Achievement::OnStart() {
 void GUI_Achievement::LoadAchievements() {
     if (container->sceneItem().ChildCount() > 0) return;
     for (const Achievements::Group& group : Achievements::Instance()->groups) {
-        Instantiate(achievementProtoform, container->sceneItem())->Init(group.groupId, static_cast<int>(group.items.size()));
+        Instantiate(achievementProtoform, container->sceneItem())
+            ->Init(group.groupId, static_cast<int>(group.items.size()));
     }
     ShowJumpButtons();
 }

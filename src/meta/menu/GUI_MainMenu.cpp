@@ -12,13 +12,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
-#include "meta/menu/Popup_ChangeUsername.h"
-#include "protocol/session/Network.h"
-#include "support/Log.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "meta/collection/Popup_DailyReward.h"
+#include "meta/menu/Popup_ChangeUsername.h"
 #include "meta/shop/Purchasing.h"
 #include "meta/shop/offers/UIMarketPopupManager.h"
+#include "protocol/session/Network.h"
+#include "support/Log.h"
 
 namespace Lumo::Tarvelund {
 namespace {

@@ -1,6 +1,7 @@
 #include "meta/menu/UINotificon.h"
 
 #include "app/content/Achievements.h"
+#include "app/player/ConstantVariables.h"
 #include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
 #include "engine/animation/Animation.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/UINewsInbox.h"
-#include "app/player/ConstantVariables.h"
 #include "meta/shop/ShopItemManager.h"
 #include "meta/shop/tiles/UIShopItemVideo.h"
 

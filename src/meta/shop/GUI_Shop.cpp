@@ -85,7 +85,8 @@ Routine GUI_Shop::DoShowPackages() {
     Game::SetShowLoader(false);
 
     ShopPackages left = ShopItemManager::Packages();
-    std::erase_if(left, [&](const auto& package) { return !ShopItemManager::CanShowPackage(*package) || !TabFor(*package); });
+    std::erase_if(left,
+                  [&](const auto& package) { return !ShopItemManager::CanShowPackage(*package) || !TabFor(*package); });
     const auto isInOpenGroup = [this](const ShopPackage& package) { return TabFor(*package)->index == currGroupIndex; };
     for (int built = 0; !left.empty(); ++built) {
         const bool isAwaited = Game::Door().IsOpen() && std::ranges::any_of(left, isInOpenGroup);

@@ -59,11 +59,11 @@ void FinishConsumed(const std::string& token) {
     ClearLastPurchaseState();
     const ShopPackage package = ShopItemManager::GetByPackageId(packId);
     if (!package) {
-        return support::Log::Error(support::Format("ConsumeCallBack, marketItem is null!, PackId: {0}, Store: {1}", packId,
-                                                   AnalyticsManager::Store));
+        return support::Log::Error(support::Format("ConsumeCallBack, marketItem is null!, PackId: {0}, Store: {1}",
+                                                   packId, AnalyticsManager::Store));
     }
-    Trace("[8] Receive consume result from store, result: {0}, ItemType: {1}, Token: {2}", true,
-          FirstAsset(*package), Mask(token));
+    Trace("[8] Receive consume result from store, result: {0}, ItemType: {1}, Token: {2}", true, FirstAsset(*package),
+          Mask(token));
     const auto amount = support::TryParse<int>(package->IsDiscounted() ? package->DiscountedPrice : package->MainPrice);
     if (amount) AnalyticsManager::Shop::SendBillingShopItem(*amount, FirstAsset(*package), packId);
 }
@@ -238,8 +238,8 @@ void SendPurchaseResult(bool cancelled) {
         Trace("UpdateMarketPurchaseStatus: PackageId:{0}, ErrorType:{1}", last ? last->PackageId : "", reply.ErrorType);
         return request.Return(cancelled ? std::nullopt : reply.ErrorType, handled);
     };
-    Base::network().UpdateMarketPurchaseStatus(Payload.Get(), result, LastError.Get(), OrginalJson.Get(), Signature.Get(),
-                                               {.tag = "UMPStatus", .callback = onReply});
+    Base::network().UpdateMarketPurchaseStatus(Payload.Get(), result, LastError.Get(), OrginalJson.Get(),
+                                               Signature.Get(), {.tag = "UMPStatus", .callback = onReply});
     if (cancelled) ClearLastPurchaseState();
 }
 

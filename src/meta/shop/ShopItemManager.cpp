@@ -101,7 +101,8 @@ ShopPackages Select(FunctionRef<bool(const MarketPackageItem&)> accepts) {
 }
 
 ShopPackages TicketsOfStyle(std::string_view style) {
-    return Select([&](const auto& package) { return package.Group == MarketPackageGroup::Ticket && package.Style == style; });
+    return Select(
+        [&](const auto& package) { return package.Group == MarketPackageGroup::Ticket && package.Style == style; });
 }
 
 bool IsRunning(const MarketPackageItem& offer) {
@@ -175,7 +176,9 @@ int FreeItemCount() {
 }
 
 bool AssetExistInPackages(Asset asset) {
-    return !Select([&](const auto& package) { return CanShowPackage(package) && FirstAsset(package) == asset; }).empty();
+    return !Select([&](const auto& package) {
+                return CanShowPackage(package) && FirstAsset(package) == asset;
+            }).empty();
 }
 
 bool CanShowPackage(const MarketPackageItem& package) {

@@ -30,7 +30,8 @@ private:
             if (tile->ActiveSelf()) Place(*tile->rectTransform(), OffsetOf(currChildCount++));
         }
         if (emptyTitle) emptyTitle->SetActive(currChildCount == 0);
-        if (currChildCount > 0) TransformEM::SetAnchordWidth(*rectTransform(), OffsetOf(currChildCount - 1) + headWidth);
+        if (currChildCount > 0)
+            TransformEM::SetAnchordWidth(*rectTransform(), OffsetOf(currChildCount - 1) + headWidth);
     }
 
     float OffsetOf(int slot) const { return leftWidth + tileWidth * static_cast<float>(slot); }

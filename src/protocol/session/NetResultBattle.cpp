@@ -17,11 +17,11 @@
 #include "battle/presentation/values/VisualParam_Type.h"
 #include "battle/screens/result/GUI_Rewards.h"
 #include "bridge/glue/AnalyticsManager.h"
+#include "meta/shop/ShopItemManager.h"
 #include "protocol/session/NetResultParser.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
-#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund {
 namespace {

@@ -14,10 +14,10 @@
 #include "battle/commands/Command_ShowMessageTraining.h"
 #include "engine/templates/DescribeComponent.h"
 #include "meta/menu/UINewsInbox.h"
+#include "meta/shop/ShopItemManager.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
-#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund {
 namespace {

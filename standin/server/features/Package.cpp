@@ -24,7 +24,7 @@ std::string EmptyIfZero(int number) {
 // A price in cents goes out as a store would write it, for the client would put the local currency's name before it.
 std::string PriceText(int price, wire::PriceCurrency currency) {
     if (price == 0 || currency != wire::PriceCurrency::Cent) return EmptyIfZero(price);
-    return support::Format("${0}.{1:00}", price / 100, price % 100);
+    return support::Format("€{0}.{1:00}", price / 100, price % 100);
 }
 
 Bilingual NameOf(const Goods& goods) {

@@ -50,7 +50,8 @@ void UiStarterPack::Setup(const ShopPackage& package, Ref<GUI_Popup> parentPopup
     oldPrice->sceneItem().SetActive(isDiscounted);
     GeneralEM::SetText(*discountPercent, PersianText(package->DiscountTitle));
     oldPrice->SetText(GetDisplayPriceText(package->MainPrice, package->PriceCurrency));
-    finalPrice->SetText(GetDisplayPriceText(isDiscounted ? package->DiscountedPrice : package->MainPrice, package->PriceCurrency));
+    finalPrice->SetText(
+        GetDisplayPriceText(isDiscounted ? package->DiscountedPrice : package->MainPrice, package->PriceCurrency));
 
     purchaseButton->onClick.AddListener([button = purchaseButton, package, parentPopup] {
         button->SetEnabled(false);

@@ -46,7 +46,9 @@ private:
         OnInputText();
     }
 
-    static bool CheckCodeIsCommand(std::string_view code) { return support::IndexOfIgnoreCase(code, commandPrefix) == 0; }
+    static bool CheckCodeIsCommand(std::string_view code) {
+        return support::IndexOfIgnoreCase(code, commandPrefix) == 0;
+    }
 
     static void RunCommand(std::string_view code) {
         const size_t blank = code.find(' ');

@@ -42,7 +42,8 @@ DESCRIBE_COMPONENT(UIShopAdvertise, Component) {
 
 bool UIShopItemVideo::VideoIsReady() {
     const double minutes = (support::DateTime::Now() - LastUpdate.Get()).TotalMinutes();
-    return minutes >= ConstantVariables::ShopVideoRewardTimeout() && Quillbay::Ad::IsLoaded(Quillbay::Ad::Type::Rewarded);
+    return minutes >= ConstantVariables::ShopVideoRewardTimeout() &&
+           Quillbay::Ad::IsLoaded(Quillbay::Ad::Type::Rewarded);
 }
 
 // A routine would end when the player leaves the tile's group.

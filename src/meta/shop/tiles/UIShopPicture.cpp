@@ -33,7 +33,8 @@ void UIShopPicture::SelectPicture(Asset asset) {
     if (!icon) return;
     icon->SetActive(true);
     if (LumoEM::IsCardBack(asset)) {
-        cardBackImage->sprite = Factory::Card::GetCardFrameSprite(support::Format("InHand_{0}", static_cast<int>(asset)));
+        cardBackImage->sprite =
+            Factory::Card::GetCardFrameSprite(support::Format("InHand_{0}", static_cast<int>(asset)));
     } else if (LumoEM::IsHeroPic(asset)) {
         heroImage->sprite = HeroManager::GetHeroImage(HeroType::UnknownType, asset);
     }
