@@ -17,7 +17,7 @@ PictureChoice::PictureChoice(std::string_view text) {
 
 DESCRIBE_COMPONENT(UIShopPicture, Component) {
     FIELDS(cardPackObject, ticketPackObject, cardPackKhafanObject, gemPackObject, stoneObject, elixirObject);
-    FIELDS(chatPackObject, heroPicObject, cardBackObject, heroImage, cardBackImage);
+    FIELDS(chatPackObject, heroPicObject, cardBackObject, heroImage, cardBackImage, cardReverseImage);
     OPERATIONS(UpdateData);
 }
 
@@ -33,8 +33,9 @@ void UIShopPicture::SelectPicture(Asset asset) {
     if (!icon) return;
     icon->SetActive(true);
     if (LumoEM::IsCardBack(asset)) {
-        cardBackImage->sprite =
-            Factory::Card::GetCardFrameSprite(support::Format("InHand_{0}", static_cast<int>(asset)));
+        const int design = static_cast<int>(asset);
+        cardBackImage->sprite = Factory::Card::GetCardFrameSprite(support::Format("InHand_{0}", design));
+        cardReverseImage->sprite = Factory::Card::GetCardFrameSprite(support::Format("Back_{0}", design));
     } else if (LumoEM::IsHeroPic(asset)) {
         heroImage->sprite = HeroManager::GetHeroImage(HeroType::UnknownType, asset);
     }

@@ -20,7 +20,9 @@ public:
     Ref<SceneItem> cardPackObject, ticketPackObject, cardPackKhafanObject, gemPackObject, stoneObject, elixirObject,
         chatPackObject, heroPicObject, cardBackObject;
     Ref<Image> heroImage;
+    // The two sides of a card design.
     Ref<Image> cardBackImage;
+    Ref<Image> cardReverseImage;
 
     void Reset();
     // Adds to what shows.
