@@ -98,6 +98,16 @@ FLOW_ON(HeroSelection, HeroSelection, KeepsTheCurtainShutWhenTheOpponentComesAtO
     EXPECT_NEAR(Game::Door().leftSide->AnchoredPosition().x, 0, 1);
 }
 
+FLOW_ON(HeroSelection, HeroSelection, OffersTheShopForALookThatIsNotOwned) {
+    OpenRanked();
+    robot.Press("Info/Face");
+    robot.Press("Looks/Back8");
+    EXPECT_TRUE(robot.Sees(Text(101614)));
+    EXPECT_EQ(player().CurrCardFrame(), Asset::Null);
+    robot.Press("Popup_ConfirmBox/Ok");
+    WaitForPage("GUI_Shop");
+}
+
 FLOW_ON(HeroSelection, HeroSelection, ObeysItsCaller) {
     SignIn();
     int campClicks = 0;

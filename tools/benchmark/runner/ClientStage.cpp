@@ -10,6 +10,7 @@
 #include "app/root/Game.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Settings.h"
+#include "meta/menu/GUI_MainMenu.h"
 #include "standin/server/player/Profile.h"
 #include "support/Log.h"
 
@@ -51,7 +52,7 @@ ClientStage::ClientStage() : server_(standin::Options::Installed()) {
     LongestFrameUntil("GUI_MainMenu");
 }
 
-// A seasoned player, whom no hint greets.
+// A seasoned player, whom no hint or offer greets.
 void ClientStage::StoreAccount() {
     const standin::AccountLogin account = server_.CreateAccount([](standin::Account& made) {
         made.Edit<standin::Identity>().nickname = "Rostam";
@@ -65,6 +66,7 @@ void ClientStage::StoreAccount() {
     Player::SetHasNickname(true);
     for (const support::EnumMember& hint : DescribeEnum(DialogType{})) Settings::SetInt(hint.name, 0);
     Settings::SetInt("GUI_MainMenu.TermsOfUse", 1);
+    GUI_MainMenu::marketPopupCounter = 0;
 }
 
 double ClientStage::LongestFrameUntil(std::string_view pageType) {

@@ -9,11 +9,14 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "meta/shop/ShopItemManager.h"
 
 namespace Lumo::Tarvelund {
 namespace {
 
 constexpr Vec3 stowed{0, -500, 0};
+constexpr int cardBacksShelf = 5;
+constexpr int heroPicturesShelf = 6;
 
 }  // namespace
 
@@ -40,7 +43,7 @@ bool UISelectHeroFaceButton::IsOwned() const {
 }
 
 void UISelectHeroFaceButton::Refresh() {
-    if (!IsOwned()) return SetVisible(false);
+    if (!IsOwned() && !ShopItemManager::AssetExistInPackages(profileAsset)) return SetVisible(false);
     GetComponent<Image>()->color.a = IsOwned() ? 1 : 0.2f;
     toggleBackground->SetActive(IsOwned());
     const Player& player = game().player;
@@ -48,16 +51,24 @@ void UISelectHeroFaceButton::Refresh() {
 }
 
 void UISelectHeroFaceButton::OnTouchHero() {
-    if (!IsOwned()) return;
+    if (!IsOwned()) return OfferShop(CheckForNotPurchasableItems(101615), heroPicturesShelf);
     ToggleAll();
     game().player.SetCurrentHeroFace(profileAsset);
     GetComponentInParent<GUI_Page>()->sceneItem().BroadcastMessage("DisplayHeroInfo");
 }
 
 void UISelectHeroFaceButton::OnTouchCardBack() {
-    if (!IsOwned()) return;
+    if (!IsOwned()) return OfferShop(101614, cardBacksShelf);
     ToggleAll();
     game().player.SetCurrCardFrame(profileAsset);
+}
+
+void UISelectHeroFaceButton::OfferShop(int question, int shelf) {
+    if (Game::IsInFriendly()) return;  // A friend is waiting.
+    auto onAnswer = [button = Ref(this), shelf](bool yes) {
+        if (yes && button) button->GotoShop(shelf);
+    };
+    MessageBoxManager::ShowConfirmBox(question, onAnswer, 500, 200);
 }
 
 void UISelectHeroFaceButton::ToggleAll() {

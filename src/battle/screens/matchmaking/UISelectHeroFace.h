@@ -33,6 +33,7 @@ public:
 private:
     void OnEnable() override { Refresh(); }
     bool IsOwned() const;
+    void OfferShop(int question, int shelf);
 };
 
 // The panel of pictures and card backs that slides up over the heroes.

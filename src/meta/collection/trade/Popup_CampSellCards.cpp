@@ -45,6 +45,11 @@ public:
     Ref<SceneItem> container;
     Ref<SceneItem> cardParentProtoform;
 
+    void GotoShop(int groupIndex) override {
+        guiManager().ClosePopup(true);
+        Base::GotoShop(groupIndex);
+    }
+
 private:
     void OnStart() override {
         TransformEM::RemoveChildren(*container);
