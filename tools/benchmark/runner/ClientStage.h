@@ -16,6 +16,8 @@ public:
 
     // Runs frames until that page has been open for a moment, and gives the time that the longest one took.
     double LongestFrameUntil(std::string_view pageType);
+    Stage& stage() { return *stage_; }
+    standin::Server& server() { return server_; }
 
 private:
     // The data and cache folders lie in it for as long as it lives.
