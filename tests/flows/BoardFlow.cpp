@@ -14,6 +14,8 @@
 #include "standin/server/duel/Match.h"
 #include "tests/flows/DuelFlow.h"
 #include "tests/harness/SoundWatch.h"
+#include "engine/scene/Scene.h"
+#include "battle/presentation/scenery/CameraShakeSingleton.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -54,6 +56,34 @@ BILINGUAL_FLOW_ON(DuelFlow, Board, ShowsAFullTable) {
     Picture("Board_Place", 0.5f);
     robot.Lift();
     duellist->WaitForTurn();
+
+    robot.Press("OwnHero/Deck");
+    robot.WaitForText(Text(102717));
+    Picture("Board_Deck", 0.5f);
+    duellist->WaitForTurn();
+
+    robot.Hold(board().ownHero->ability, 2.2f);
+    robot.WaitFor("Popup_MessageBoxAutoHide");
+    Picture("Board_Ability", 0.5f);
+    EXPECT_EQ(Sent(ProcessCode::UseMagic), 0) << "Reading about the ability does not use it";
+}
+
+FLOW_ON(DuelFlow, Board, SwaysAndShakesWithThePhone) {
+    Input::Feed::Gyroscope({});
+    StartOn({}, {});
+    const auto ground = Scene::Find("Scenery");
+    const Vec3 rest = ground->transform().Position();
+
+    Input::Feed::Gyroscope({.rotationRate = {0, 2, 0}});
+    Frames::StepSeconds(1);
+    EXPECT_GT(ground->transform().Position().x, rest.x);
+    EXPECT_FALSE(CameraShakeSingleton::Instance()->sceneItem().ActiveSelf());
+
+    Input::Feed::Gyroscope({.userAcceleration = {0, 0, -2}});
+    Frames::Step(2);
+    EXPECT_TRUE(CameraShakeSingleton::Instance()->sceneItem().ActiveSelf());
+    Frames::StepSeconds(3);
+    EXPECT_NEAR(ground->transform().Position().x, rest.x, 0.001f);
 }
 
 FLOW_ON(DuelFlow, Board, SendsNothingForATouchThatIsNoMove) {

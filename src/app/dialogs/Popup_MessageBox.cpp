@@ -15,6 +15,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "support/Numbers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 
 namespace Lumo::Tarvelund {
 
@@ -183,6 +186,17 @@ Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::SetArrow(float x, float 
     arrow->SetAnchoredPosition({x, y});
     arrow->SetLocalEulerAngles({0, 0, rotation});
     arrow->sceneItem().SetActive(true);
+    return this;
+}
+
+Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::PlaceAtPointer() {
+    constexpr float fingerRadius = 30;
+    const Vec2 point = (Input::PointerPosition() - Screen::Size() / 2.0f) / Canvas::ScreenScale();
+    const float up = point.y < 0 ? 1 : -1;
+    const float arrowLength = arrow->Size().x;
+    SetArrow(point.x, point.y + up * (fingerRadius + arrowLength / 2), up > 0 ? 90 : 270);
+    SetPosition(point.x, point.y + up * (fingerRadius + arrowLength * 0.8f + panel->Size().y / 2));
+    TransformEM::KeepInside(*panel, *rectTransform());
     return this;
 }
 

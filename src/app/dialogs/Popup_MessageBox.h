@@ -103,6 +103,8 @@ public:
     Ref<Popup_MessageBoxAutoHide> SetArrow(float x, float y, float rotation);
     // Hangs the box under a rectangle of the page, wherever the language and the screen's shape have put that.
     Ref<Popup_MessageBoxAutoHide> PlaceBelow(const RectTransform& subject);
+    // Points at what is being touched, from the side where there is more room.
+    Ref<Popup_MessageBoxAutoHide> PlaceAtPointer();
 };
 
 }  // namespace Lumo::Tarvelund

@@ -117,7 +117,7 @@ void Hero::ShowSticker(Ref<Sticker> sticker) {
 
 void Hero::DisplayRemainedCards() {
     if (const auto box = Popup_MessageBoxAutoHide::Show(102717, 210, 70))
-        box->SetPosition(-278, -111)->SetArrow(-351, -160, 90);
+        box->PlaceAtPointer();
 }
 
 }  // namespace Lumo::Tarvelund

@@ -39,7 +39,7 @@ void HeroAbility::DisplayHint() {
     const int type = static_cast<int>(HeroManager::GetHeroTypeFromCode(GetComponentInParent<Hero>()->code));
     if (!IsInRange(type, 1, 8)) return;
     if (const auto box = Popup_MessageBoxAutoHide::Show(103400 + type, 350, 100))
-        box->SetPosition(130, 200)->SetArrow(320, 225, 180);
+        box->PlaceAtPointer();
 }
 
 void HeroAbility::UseAbility() {
