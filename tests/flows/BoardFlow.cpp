@@ -6,16 +6,16 @@
 #include "battle/board/Draggable.h"
 #include "battle/board/HeroAbility.h"
 #include "battle/commands/CommandManager.h"
+#include "battle/presentation/scenery/CameraShakeSingleton.h"
 #include "battle/screens/hud/TurnSystem.h"
 #include "battle/screens/result/GUI_Rewards.h"
+#include "engine/scene/Scene.h"
 #include "protocol/link/GameClient.h"
 #include "protocol/payloads/EventRecords.h"
 #include "protocol/session/Network.h"
 #include "standin/server/duel/Match.h"
 #include "tests/flows/DuelFlow.h"
 #include "tests/harness/SoundWatch.h"
-#include "engine/scene/Scene.h"
-#include "battle/presentation/scenery/CameraShakeSingleton.h"
 
 namespace Lumo::Tarvelund {
 namespace {

@@ -8,16 +8,16 @@
 #include "app/widgets/UIPersianInputField.h"
 #include "battle/commands/CommandManager.h"
 #include "battle/screens/hud/GUI_InGame.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "support/Numbers.h"
-#include "engine/ui/Canvas.h"
-#include "engine/input/Input.h"
-#include "engine/core/Screen.h"
 
 namespace Lumo::Tarvelund {
 

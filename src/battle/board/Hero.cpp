@@ -116,8 +116,7 @@ void Hero::ShowSticker(Ref<Sticker> sticker) {
 }
 
 void Hero::DisplayRemainedCards() {
-    if (const auto box = Popup_MessageBoxAutoHide::Show(102717, 210, 70))
-        box->PlaceAtPointer();
+    if (const auto box = Popup_MessageBoxAutoHide::Show(102717, 210, 70)) box->PlaceAtPointer();
 }
 
 }  // namespace Lumo::Tarvelund

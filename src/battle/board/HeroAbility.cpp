@@ -38,8 +38,7 @@ void HeroAbility::DisplayHint() {
     if (Disbaled) return;
     const int type = static_cast<int>(HeroManager::GetHeroTypeFromCode(GetComponentInParent<Hero>()->code));
     if (!IsInRange(type, 1, 8)) return;
-    if (const auto box = Popup_MessageBoxAutoHide::Show(103400 + type, 350, 100))
-        box->PlaceAtPointer();
+    if (const auto box = Popup_MessageBoxAutoHide::Show(103400 + type, 350, 100)) box->PlaceAtPointer();
 }
 
 void HeroAbility::UseAbility() {

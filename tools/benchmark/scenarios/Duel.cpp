@@ -35,7 +35,7 @@ void StartDuel(ClientStage& client, const SideSetup& side) {
             setup.botDelaySeconds = 0;
         });
     });
-    Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague);
+    Base::network().ReadyToPlay(false, Lumo::GameModeType::PeriodicLeague);
 }
 
 // Every creature shoots at the one across from it.
@@ -51,16 +51,19 @@ void FireSalvo() {
 void MeasureFullestBoard() {
     ClientStage client;
     StartDuel(client, {.hand = {{"G401", "G402", "G403", "G404", "G405", "H401", "M001", "G202"}},
-                       .desk = {"G101", "G202", "G405", "H401", "R401"}, .armor = 5, .energy = 10, .draws = false});
+                       .desk = {"G101", "G202", "G405", "H401", "R401"},
+                       .armor = 5,
+                       .energy = 10,
+                       .draws = false});
     client.LongestFrameUntil("GUI_InGame");
 
-    const auto keepFiring = [next = 0.0f]() mutable {
+    auto keepFiring = [next = 0.0f]() mutable {
         if (Time::Now() < next) return;
         next = Time::Now() + 1;
         FireSalvo();
     };
     int drawCalls = 0;
-    const double frame = TimeFrames([&, keepFiring]() mutable {
+    const double frame = TimeFrames([&] {
         keepFiring();
         client.stage().Frame();
         drawCalls = std::max(drawCalls, Graphics::LastStats().drawCalls);
@@ -70,9 +73,9 @@ void MeasureFullestBoard() {
 
     // Undrawn frames are paced like a phone's, so that each sees as many particles come and go.
     std::vector<double> ownWork;
-    for (auto fire = keepFiring; std::ssize(ownWork) < 5 * MeasuredFrames; Time::Sleep(1.0 / 60)) {
+    for (; std::ssize(ownWork) < 5 * MeasuredFrames; Time::Sleep(1.0 / 60)) {
         const double start = Read(CLOCK_THREAD_CPUTIME_ID);
-        fire();
+        keepFiring();
         client.stage().OwnWork();
         ownWork.push_back(Read(CLOCK_THREAD_CPUTIME_ID) - start);
     }
