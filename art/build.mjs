@@ -1,6 +1,7 @@
-// Makes the atlases, fonts, card pictures and sounds: node art/build.mjs [output folder]
+// Makes the atlases, fonts, card pictures, sounds and the map's level items: node art/build.mjs [output folder]
 import fs from 'node:fs';
 import path from 'node:path';
+import { levelItems } from './map/roads.mjs';
 import { buildAtlas } from './pipeline/atlas.mjs';
 import { digest, pruneCache } from './pipeline/cache.mjs';
 import { fontFiles } from './pipeline/fonts.mjs';
@@ -16,6 +17,7 @@ if (!output.isCurrent()) {
     for (const [name, file] of Object.entries(fontFiles)) output.copy(`fonts/${name}.ttf`, file);
     const sprites = await loadSprites();
     await Promise.all([buildAtlas(sprites, output), buildPictures(sprites, output), buildSounds(output)]);
+    output.write('Map/Levels.yaml', levelItems);
     output.finish();
     pruneCache();
 }

@@ -8,7 +8,7 @@ export const projectDir = path.dirname(artDir);
 const contentDir = path.join(projectDir, 'standin/content');
 
 /** The content files that generators may read. A change to one of them runs the build again. */
-const contentFiles = ['cards.yaml'];
+const contentFiles = ['adventure.yaml', 'cards.yaml'];
 
 /** Every file below a folder, in a fixed order. */
 export function filesIn(folder) {
