@@ -35,12 +35,12 @@ const rivers = [
     [[2560, 1210], [2620, 1380], [2560, 1540], [2600, 1700], [2540, 1880]],
 ].map((course) => flowing(course, 5));
 
-const contains = (outline, [x, y]) => outline.filter(([ax, ay], i) => {
-    const [bx, by] = outline.at(i - 1);
-    return ay > y !== by > y && x < ax + ((y - ay) * (bx - ax)) / (by - ay);
+const contains = (outline, [x, y]) => outline.filter((a, i) => {
+    const b = outline.at(i - 1);
+    return a[1] > y !== b[1] > y && x < a[0] + ((y - a[1]) * (b[0] - a[0])) / (b[1] - a[1]);
 }).length % 2 === 1;
 const isAtSea = (point) => seas.some((sea) => contains(sea, point));
-const isNear = (points, [x, y], distance) => points.some(([px, py]) => Math.hypot(px - x, py - y) < distance);
+const isNear = (points, [x, y], distance) => points.some((p) => (p[0] - x) ** 2 + (p[1] - y) ** 2 < distance ** 2);
 
 const compass = [circle(92, { fill: '#0e1f5c', opacity: 0.55 }), rosette(88, colour.paleGold), wire(disc(92), 3),
     path(star(76, 8, 0.3), inked('#17aeb0')), around(4, path('M0-112L15-15L0 0Z', inked('#b47f26')), path('M0-112L-15-15L0 0Z', inked('#fff3bd'))),
@@ -50,7 +50,7 @@ const compass = [circle(92, { fill: '#0e1f5c', opacity: 0.55 }), rosette(88, col
 const landmarks = [
     [265, 1500, 85, built.shrine()], [570, 1595, 45, built.tent('#17aeb0')], [790, 1510, 45, built.tent('#cf2330')], [835, 1560, 40, built.tent('#22449e')],
     [545, 1330, 35, built.watchtower], [820, 1190, 70, built.village], [1140, 1345, 85, built.shrine('#e0ae45')], [190, 1690, 70, built.village],
-    [1270, 1690, 40, built.tent('#3a3548')], [1400, 1660, 40, built.tent('#7d1420')], [1670, 1262, 110, built.caravanserai], [1375, 965, 165, built.city],
+    [1235, 1660, 50, built.tent('#3a3548')], [1420, 1645, 50, built.tent('#7d1420')], [1670, 1262, 110, built.caravanserai], [1375, 965, 165, built.city],
     [2400, 1560, 115, built.fortress()], [1975, 1385, 75, built.ruins], [525, 695, 100, built.garden()], [930, 850, 35, built.watchtower],
     [1925, 870, 70, built.village], [700, 1745, 70, built.village], [1130, 520, 70, built.village], [210, 640, 90, scaled(0.8, built.fortress('#e2a877'))],
     [2620, 1790, 70, built.village], [2375, 418, 60, built.cave], [2376, 385, 130, peak(random, 230, '#77739f', true)],
@@ -58,7 +58,7 @@ const landmarks = [
     [2345, 961, 0, at(0, -186, figure('eagle-emblem', 104, '#17aeb0', false))],
     ...times(4, (i) => [1660 + i * 50, 1540 + i * 14, 34, figure('camel', 46, '#c98a3c')]),
     [2170, 1330, 34, figure('scorpion', 42, '#8a2a1a')], [2150, 1700, 30, figure('desert-skull', 36, '#fff3cf')], [700, 1080, 36, figure('deer', 50, '#c9803c')],
-    [1290, 1250, 36, figure('donkey', 46, '#d9b48f')], [2110, 650, 36, figure('feline', 54, '#e08a12')], [2600, 720, 70, figure('sea-dragon', 110, '#cf2330')],
+    [2110, 650, 36, figure('feline', 54, '#e08a12')], [2600, 720, 70, figure('sea-dragon', 110, '#cf2330')],
     [1080, 250, 60, built.ship('#cf2330')], [1700, 190, 60, scaled([-0.85, 0.85], built.ship('#22449e'))], [1150, 1960, 60, built.ship('#17aeb0')],
     [620, 1985, 60, scaled([-0.9, 0.9], built.ship('#cf2330'))], [1720, 1965, 70, figure('sea-serpent', 104, '#58b85a', false)],
     [2430, 1968, 90, scaled(0.72, compass)], [1380, 290, 60, figure('sperm-whale', 92, '#a9c4ee', false)], [2120, 2010, 40, figure('dolphin', 52, '#cfe4ff', false)],
@@ -91,7 +91,7 @@ range([2450, 330, 330, 230], 160, 130, ['#77739f', '#6a6f9c', '#8b83b0'], true);
 range([2450, 960, 330, 210], 90, 110, ['#d98f9a', '#c98aa8', '#dba07f'], true);
 [[260, 930, 220, 100], [560, 1010, 200, 70], [820, 740, 170, 130], [940, 1060, 130, 70]].forEach((area) => range(area, 50, 92, ['#d9976a', '#cf8a7f', '#c9a06a']));
 range([200, 200, 330, 130], 60, 105, ['#7fb0b8', '#8f9fcf'], true);
-range([1500, 1700, 480, 50], 30, 60, ['#d9976a', '#c98a5c']);
+range([1750, 1690, 260, 40], 30, 60, ['#d9976a', '#c98a5c']);
 wood([1950, 540, 400, 190], 1300, ['#2e8b4a', '#1f7a55', '#4a9a3c']);
 wood([1200, 540, 480, 90], 420, ['#2e8b4a', '#4a9a3c']);
 wood([500, 680, 300, 190], 420, ['#e89ac0', '#b06ac9', '#3f9a62', '#f3c0d8'], ['#ffffff', '#ffe3f0']);
@@ -127,13 +127,16 @@ const field = (tone, i) => at((i % 3) * 46 + (i >> 1) * 6, Math.floor(i / 3) * 2
 const farm = ['#e6c85c', '#8fb850', '#d9b04a', '#a3c45c', '#edd67a', '#7fae4c'].map(field);
 
 function bridges() {
-    const crossing = (road) => road.findIndex((point) => isNear(rivers.flat(), point, 6));
+    const water = rivers.flat();
+    const crossing = (road) => road.findIndex((point) => isNear(water, point, 8));
     return roads.filter((road) => crossing(road) > 3).map((road) => through(road.slice(crossing(road) - 3, crossing(road) + 6)))
         .map((d) => [path(d, line(ink, 25)), path(d, line('#c9955a', 22)), path(d, line('#7a4a1e', 22, { strokeDasharray: '1 5' }))]);
 }
 
+export const soil = [at(width / 2, height / 2, rect(width, height, { fill: '#e6d296' })), washes.map(wash)];
+
+/** What lies flat on the soil: fields, waters and roads. */
 export const ground = [
-    at(width / 2, height / 2, rect(width, height, { fill: '#e6d296' })), washes.map(wash),
     at(690, 1400, farm), at(1440, 1075, scaled(0.8, farm)), at(130, 1560, scaled(0.8, farm)),
     seas.map(beach),
     [[16, '#8fbf6a70'], [2.4, '#2c5a66'], [0, '#48b9c4'], [-6, '#8fe0d8']].map((layer) => rivers.map((course) => river(course, layer).filter((_, i) => layer[0] >= 0 || i > 30))),
@@ -144,4 +147,4 @@ export const ground = [
 ];
 
 export const border = at(width / 2, height / 2,
-    path(box(width - 30, height - 30), line(mosaic(), 32)), wire(box(width - 66, height - 66), 4, evenGold), pearls(box(width - 82, height - 82), 4, 11));
+    path(box(width - 30, height - 30), line(mosaic(), 32, { strokeLinejoin: 'miter' })), wire(box(width - 66, height - 66), 4, evenGold), pearls(box(width - 82, height - 82), 4, 11));

@@ -29,7 +29,7 @@ const pointer = (tone) => shadowed(1.5, gilded('M40 0L14-19V19Z'), gem(disc, 24,
 const pieces = [
     icon('Unknown', faded(0.85, circle(17, { fill: '#6b5a44' }), wire(disc(17), 2.5, iron)),
         path('M-5-4C-5-12 6-12 6-4C6 0 0 0 0 4M0 10v.1', line('#e9dcc0', 3.2, { strokeLinecap: 'round' }))),
-    sprite('Adventure/Token', [68, 88], shadowed(2, gilded(pin), at(0, -10, medallion('cloaked-figure-on-horseback', 22, jewel('amber'))))),
+    sprite('Adventure/Token', [68, 88], shadowed(2, gilded(pin), at(0, -10, medallion('mounted-knight', 22, jewel('amber'))))),
     sprite('Adventure/Marker', [112, 112], [circle(54, { fill: radial([[0.5, '#fffbe0'], [0.75, '#ffe9a8a0'], [1, '#ffe9a800']]) }),
         around(16, at(0, -46, gilded('M0-8L4 0L0 4L-4 0Z', gold))), pearls(disc(41), 2.5, 8, colour.crimson)]),
     sprite('Adventure/ArrowToLevel', [88, 64], pointer('red')),
@@ -59,7 +59,7 @@ const noon = { sky: ['#2a7fb8', '#f3d9a0', '#f5a857'], orb: [250, -170], rock: '
 const dusk = { sky: ['#1a1a5c', '#a8507f', '#f7a04f'], orb: [-260, -70], rock: '#7a5fa8', lands: ['#8a6a6c', '#6a5064', '#44365a'], night: true };
 const gloom = { sky: ['#05061c', '#232653', '#5a3a78'], orb: [340, -190], rock: '#55527f', lands: ['#35365f', '#282950', '#1a1b3c'], night: true };
 
-const rider = figure('cloaked-figure-on-horseback', 60, '#fff3cf');
+const rider = figure('mounted-knight', 60, '#fff3cf');
 const meadow = (put, random) => times(60, () => put(random() * width - width / 2, 110 + random() * 120, 1.6, flowers(random() < 0.5 ? '#cf2330' : '#fffdf0')));
 const caravan = (put) => times(4, (i) => put(-380 + i * 105, 128 + (i % 2) * 6, 1.7, figure('camel', 56, '#c98a3c')));
 

@@ -1,7 +1,7 @@
 // The map of the adventure: one picture, cut into tiles that each have a page of their own.
 import { grain } from '../draw/paint.mjs';
 import { at, rect, sprite, times } from '../draw/svg.mjs';
-import { border, ground, height, things, width } from '../map/land.mjs';
+import { border, ground, height, soil, things, width } from '../map/land.mjs';
 
 const size = 350;
 const columns = width / size;
@@ -12,7 +12,8 @@ function tile(i) {
     const [x, y] = [((i % columns) + 0.5) * size, (Math.floor(i / columns) + 0.5) * size];
     const inView = things.filter((thing) => Math.abs(thing.x - x) < reach && Math.abs(thing.y - y) < reach);
     const picture = at(-x, -y,
-        ground, grain(rect(size, size, { x: x - size / 2, y: y - size / 2 }), 0.02), inView.map((thing) => at(thing.x, thing.y, thing.body)), border);
+        soil, grain(rect(size, size, { x: x - size / 2, y: y - size / 2 }), 0.02), ground,
+        inView.map((thing) => at(thing.x, thing.y, thing.body)), border);
     return sprite(`Map/map-${i + 1}`, [size, size], picture, { scale: 1.6, page: `Map.${i + 1}` });
 }
 

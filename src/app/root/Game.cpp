@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/session/Network.h"
+#include "meta/adventure/GUI_Adventure.h"
 
 namespace Lumo::Tarvelund {
 
@@ -158,6 +159,8 @@ void Game::LoadAdventure(int id) {
     instance->StartRoutine(BehindTheDoor([id] {
         matchType = MatchType::Adventure;
         Base::network().StartAdventure(id);
+        GUI_Adventure::AdventureId = id;
+        GUI_Adventure::ActiveStory(StoryTime::GameBoardStart);
         AnalyticsManager::Adventure::SendStart(id);
     }));
 }

@@ -18,6 +18,7 @@
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
+#include "meta/adventure/UIAdventureInfo.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -113,6 +114,7 @@ void NetResultParser::ProcessLoginReponse(const ParseResult& data) {
     ShopItemManager::RequestPackagesFromServer(false);
     UINewsInbox::SyncMessages();
     game().playerCards->GetCardsFromServer();
+    UIAdventureInfo::GetAdventureSummary();
     network().GetProfile();
 }
 
