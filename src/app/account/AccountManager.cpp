@@ -9,6 +9,7 @@
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/session/Network.h"
 #include "support/Text.h"
+#include "meta/adventure/UIAdventureList.h"
 
 namespace Lumo::Tarvelund::AccountManager {
 namespace {
@@ -135,6 +136,7 @@ void PrepareForChange(std::string_view thirthPartyId, std::string_view username,
     UseThirdPartyId(thirthPartyId);
     UseCredentials(username, password);
     ShopItemManager::packages.clear();
+    UIAdventureList::adventures.clear();
     Base::guiManager().ClosePopup(true);
 }
 

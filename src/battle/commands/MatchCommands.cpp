@@ -14,6 +14,9 @@
 #include "battle/screens/opening/Popup_VersusScreen.h"
 #include "battle/screens/result/GUI_WinLoss.h"
 #include "engine/scene/Scene.h"
+#include "meta/adventure/GUI_Adventure.h"
+#include "app/hints/Popup_StoryBox.h"
+#include "bridge/glue/AnalyticsManager.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -32,6 +35,12 @@ std::span<const CardStatus> HandOf(const Status& side) {
 void Hush() {
     for (const AudioType type : {AudioType::Sound, AudioType::Music, AudioType::Ambient})
         SoundManager::StopPlayers(type);
+}
+
+// Opens the story that is due, if one is, and clears it.
+Ref<Popup_StoryBox> TellStory(int& dueStory) {
+    const int id = std::exchange(dueStory, 0);
+    return id > 0 ? Base::guiManager().OpenPopup<Popup_StoryBox>()->Setup(id) : nullptr;
 }
 
 }  // namespace
@@ -81,15 +90,20 @@ void Command_FirstArrange::Do() {
 }
 
 void Command_BeginGame::Do() {
-    Done();
     const auto board = Board::Instance();
-    if (!board) return;
+    if (!board) return Done();
     Game::BeginGame();
     board->canHandleInput = true;
     board->waitForRespond = false;
     board->VerifyCardsEnergy();
     SoundManager::StopPlayers(AudioType::Music);
     SoundManager::PlayAmbient(0);
+    story_ = TellStory(GUI_Adventure::StoryId_GameBoardStart);
+    Update();
+}
+
+void Command_BeginGame::Update() {
+    if (!story_) Done();
 }
 
 void Command_SelectTarget::Do() {
@@ -125,11 +139,20 @@ void Command_Surrendered::Update() {
     Popup_MessageBox::Show(100986, 500, 200)->SetCloseTime(5);
 }
 
-Command_GameFinished::Command_GameFinished(bool /*winner*/) {}
+Command_GameFinished::Command_GameFinished(bool winner) {
+    if (!Game::IsInAdventure()) return;
+    if (winner) {
+        for (const StoryTime time : {StoryTime::GameBoardFinish, StoryTime::AfterFinish, StoryTime::ArrivedToAdventure}) {
+            GUI_Adventure::ActiveStory(time);
+        }
+    }
+    AnalyticsManager::Adventure::SendEnd(GUI_Adventure::AdventureId, winner);
+}
 
 void Command_GameFinished::Do() {
     Base::guiManager().ClosePopup(true);
-    Hush();
+    const auto story = TellStory(GUI_Adventure::StoryId_GameBoardFinish);
+    story ? void(story->SetCallback([](bool) { Hush(); })) : Hush();
 }
 
 void Command_GameFinished::Update() {

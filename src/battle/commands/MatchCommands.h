@@ -44,6 +44,10 @@ private:
 class Command_BeginGame : public Command {
 public:
     void Do() override;
+    void Update() override;
+
+private:
+    Ref<Popup_MessageBox> story_;  // A level's opening story, which the battle waits for.
 };
 
 // Waits while the player chooses one of the targets that the server allows.

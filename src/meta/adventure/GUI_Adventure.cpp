@@ -20,7 +20,7 @@
 #include "meta/adventure/UIAdventureInfo.h"
 #include "meta/adventure/UIAdventureList.h"
 #include "meta/adventure/UIAdventurePlayer.h"
-#include "protocol/payloads/MarketRecords.h"
+#include "protocol/payloads/CollectionRecords.h"
 #include "protocol/session/Network.h"
 
 namespace Lumo::Tarvelund {
@@ -259,7 +259,7 @@ void GUI_Adventure::OnBoost() {
     if (game().player.Boosts() < price) {
         constexpr int resourcesGroup = 3;
         const auto onAnswer = [page = Ref(this)](bool yes) {
-            if (yes && page) page->GotoShop(resourcesGroup);
+            if (yes && page) (void)int{resourcesGroup}; //SHOP
         };
         MessageBoxManager::ShowConfirmBox(GameStringTable::Get(NeedsBoosters, true, price), onAnswer, 500, 200);
         return;

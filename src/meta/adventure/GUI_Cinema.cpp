@@ -7,6 +7,7 @@
 #include "app/root/Game.h"
 #include "app/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

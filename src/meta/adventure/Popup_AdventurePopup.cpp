@@ -84,7 +84,7 @@ std::string NamedCards(std::span<const std::string> codes) {
         const auto spec = CardManager::GetSpecByCode(support::Trim(codes[i]));
         if (!spec) continue;
         text += i == 3 ? "\n" : i > 0 ? " , " : "";
-        text += GameStringTable::IsPersian() ? spec->name_fa : spec->name_en;
+        text += GameStringTable::IsRtlMode() ? spec->name_fa : spec->name_en;
     }
     return Base::PersianText(text);
 }

@@ -10,6 +10,7 @@
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "engine/animation/Animation.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
 #include "meta/adventure/GUI_Adventure.h"

@@ -51,7 +51,7 @@ void UIAdventurePlayer::OnFrame() {
     const float step = deltaDistance * Time::Delta();
     distanceToNext = std::clamp(distanceToNext + (location->TowardParent ? step : -step), 0.0f, 1.0f);
     Place();
-    if (!Approximately(distanceToNext, 0) && !Approximately(distanceToNext, 1)) return;
+    if (distanceToNext > 0 && distanceToNext < 1 - 1e-6f) return;
 
     isWaiting = true;
     // At the very end of the trip it is the panel that asks.

@@ -54,6 +54,8 @@ void NetResultParser::ConvertToCommand(const ParseResult& data) {
         ThereIsError(request->error);
         if (request->result == NetRequest::Result::Handled) return;
     }
+    // The curtain fell for a battle that will not come.
+    if (data.ProcessCode == ProcessCode::StartAdventure && !data.Succeeded() && Game::IsInMenu()) Game::LoadMenu("GUI_Adventure");
     if (ProcessPush(data) || ThereIsError(data.ErrorType)) return;
     ProcessReply(data);
 }

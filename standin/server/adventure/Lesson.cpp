@@ -27,7 +27,7 @@ struct Hint {
     int text = 0;
     Box box = Panel;
     bool needsOk = false;
-    Area panel{322, 208, 350, 150};  // Over the teacher's hand, clear of everything that the pupil must touch.
+    Area panel{322, 208, 360, 150};  // Over the teacher's hand, clear of everything that the pupil must touch.
     Area frame;
     int fingerFrom = 0;
     int fingerTo = 0;

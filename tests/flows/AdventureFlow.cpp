@@ -1,0 +1,313 @@
+#include "app/helpers/TransformEM.h"
+#include "app/hints/Popup_StoryBox.h"
+#include "app/hints/Popup_TrainingBox.h"
+#include "app/navigation/GUI_Loading.h"
+#include "app/sound/SoundManager.h"
+#include "battle/screens/hud/GUI_SelectTarget.h"
+#include "battle/screens/result/GUI_WinLoss.h"
+#include "engine/ui/Image.h"
+#include "meta/adventure/GUI_Adventure.h"
+#include "meta/adventure/GUI_Cinema.h"
+#include "meta/adventure/UIAdventureInfo.h"
+#include "meta/adventure/UIAdventureList.h"
+#include "meta/adventure/UIAdventurePlayer.h"
+#include "standin/server/adventure/AdventureProgress.h"
+#include "standin/server/player/Inventory.h"
+#include "standin/server/player/Profile.h"
+#include "tests/flows/Duellist.h"
+#include "tests/flows/Flow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using namespace std::chrono_literals;
+using standin::AdventureProgress;
+
+std::string Level(int id) {
+    return "AdventureLevel" + std::to_string(id);
+}
+
+class AdventureFlow : public Flow {
+protected:
+    // Has passed the levels up to that one, and stands there.
+    static Prepare Passed(int level, int domination) {
+        return [=](standin::Account& made) {
+            auto& progress = made.Edit<AdventureProgress>();
+            progress = {.domination = domination, .road = std::max(level, 1), .target = std::max(level, 1)};
+            for (int each = 1; each <= level; ++each) progress.passedLevels.push_back(each);
+        };
+    }
+
+    template <class T>
+    static bool IsOn() {
+        return GUIManager::Instance() && !gui().IsSwitching() && gui().CurrentPage<T>();
+    }
+    static GUI_Adventure& map() { return *gui().CurrentPage<GUI_Adventure>(); }
+
+    void OpenMap() {
+        WaitForPage("GUI_MainMenu");
+        PressPastPopups("GUI_MainMenu/Adventure");
+        WaitForPage("GUI_Adventure");
+    }
+
+    // Hints and offers come up as they please.
+    void PressPastPopups(const std::string& target) {
+        const auto isFree = [&] {
+            if (robot.Obstacle(target).empty()) return true;
+            if (GUIManager::Instance() && gui().CurrentPopup() && !robot.Find("Popup_AdventurePopup")) robot.Back();
+            return false;
+        };
+        robot.WaitUntil(isFree, target, 40);
+        robot.PressAt(TransformEM::ScreenPosition(*robot.Find(target)));
+    }
+
+    void OpenLevel(int id) {
+        robot.ScrollTo(Level(id));
+        if (UIAdventureInfo::selected->ID != id) robot.Press(Level(id));
+        robot.WaitUntil([id] { return UIAdventureInfo::selected->ID == id; }, "the selection");
+        robot.Press(Level(id));
+        robot.WaitFor("Popup_AdventurePopup");
+    }
+
+    void WatchCinema(std::initializer_list<int> pages) {
+        WaitForPage("GUI_Cinema");
+        for (const int page : pages) {
+            EXPECT_TRUE(robot.WaitFor("GUI_Cinema/Paper"));
+            Frames::StepSeconds(3.5f);
+            EXPECT_TRUE(robot.Sees(FirstWords(page))) << page;
+            robot.Press("GUI_Cinema/Skip");
+        }
+    }
+
+    void ReadStory(std::initializer_list<int> sections) {
+        robot.WaitUntil([&] { return static_cast<bool>(robot.Find("Popup_StoryBox")); }, "a story", 60);
+        for (const int section : sections) {
+            robot.WaitForText(FirstWords(section));
+            robot.Press("Popup_StoryBox/Next");
+        }
+    }
+
+    // Few enough to lie on one line.
+    static std::string FirstWords(int id) {
+        const std::string text = Text(id);
+        const std::size_t start = text.find(' ') + 1;
+        return text.substr(start, text.find(' ', text.find(' ', start) + 1) - start);
+    }
+
+    void LeaveTheResult() {
+        PressPastPopups("GUI_WinLoss/Continue");
+        PressPastPopups("GUI_Rewards/Leave");
+    }
+
+    // Knows nothing of the lesson: it watches the finger for one round, and does likewise.
+    void ObeyHint(Ref<Popup_TrainingBox> box) {
+        Frames::StepSeconds(0.3f);
+        if (robot.Find("Popup_TrainingBox/Ok")) return robot.Press("Popup_TrainingBox/Ok");
+
+        const auto finger = [&] { return TransformEM::ScreenPosition(box->finger->sceneItem()); };
+        Vec2 from = finger(), to = from;
+        for (float watched = 0; watched < 2; watched += Frames::duration) {
+            const Vec2 before = finger();
+            Frames::Step();
+            if (glm::distance(before, finger()) > glm::distance(from, to)) std::tie(from, to) = std::pair(finger(), before);
+        }
+        const Vec2 aim = TransformEM::ScreenPosition(box->arrow->sceneItem());
+        const bool needsAim = box->arrow->sceneItem().ActiveSelf();
+        robot.PutDown(from);
+        robot.MoveTo(to);
+        robot.Lift();
+        robot.WaitUntil([&] { return !box; }, "the move to be made");
+        if (!needsAim) return;
+        robot.WaitUntil(IsOn<GUI_SelectTarget>, "the targets");
+        Frames::StepSeconds(0.7f);
+        robot.PressAt(aim);
+    }
+
+    Ref<Popup_TrainingBox> NextHint() {
+        const auto hint = [] { return GUIManager::Instance() ? gui().CurrentPopup().As<Popup_TrainingBox>() : nullptr; };
+        robot.WaitUntil([&] { return (hint() && Game::Door().IsOpen()) || IsOn<GUI_WinLoss>(); }, "a hint", 40);
+        return hint();
+    }
+
+    std::size_t Sent(ProcessCode code) { return server.Requests(code).size(); }
+};
+
+BILINGUAL_FLOW_ON(AdventureFlow, Adventure, TeachesANewPlayerTheGame) {
+    showsHints = true;
+    SignIn([](standin::Account& made) { made.Edit<standin::Career>().xp = 0; });
+    OpenMap();
+    robot.WaitForText(FirstWords(103622));
+    robot.Back();
+    Picture("GUI_Adventure_Lessons");
+    robot.Press(Level(1));
+
+    // From here on the map leads the way by itself.
+    for (int lesson = 1; lesson <= 6; ++lesson) {
+        SCOPED_TRACE(lesson);
+        if (lesson == 1 || lesson == 4) Picture("Popup_AdventurePopup_Lesson" + std::to_string(lesson), lesson == 1 ? 1 : 0);
+        PressPastPopups("Popup_AdventurePopup/Battle");
+        ASSERT_EQ(UIAdventureInfo::selected->ID, lesson);
+        if (lesson == 1) WatchCinema({201500, 201501});
+        if (lesson == 6) {
+            tests::Duellist(robot, server, account.id).PlayToTheEnd();
+        }
+        for (int step = 1; const auto hint = NextHint(); ++step) {
+            ASSERT_LT(step, 12) << "a step does not get done";
+            Picture("Lesson" + std::to_string(lesson) + "_" + std::to_string(step), 1.1f);
+            ObeyHint(hint);
+        }
+        LeaveTheResult();
+        WaitForPage("GUI_Adventure");
+        ASSERT_EQ(UIAdventureInfo::totalPassedLevels, lesson);
+    }
+    EXPECT_EQ(player().Level(), 2);
+    EXPECT_EQ(UIAdventureList::GetAdventureById(7)->State, AdventureState::Open);
+}
+
+FLOW_ON(AdventureFlow, Adventure, RefusesAWrongMoveInALessonAndAsksAgain) {
+    SignIn(Passed(0, 0));
+    OpenMap();
+    robot.Press("Popup_AdventurePopup/Battle");
+    WaitForPage("GUI_Cinema");
+    robot.Back();
+    robot.Back();
+    ObeyHint(NextHint());
+    const auto instruction = NextHint();
+    robot.Press("EndTurn");
+    robot.WaitUntil([&] { return !instruction; }, "the hint to go");
+    robot.WaitForText(Text(1081));
+    robot.WaitForText(FirstWords(201612));
+    ObeyHint(NextHint());
+    robot.WaitForText(FirstWords(201613));
+    EXPECT_EQ(Sent(ProcessCode::StartAdventure), 1);
+}
+
+BILINGUAL_FLOW_ON(AdventureFlow, Adventure, TravelsBoostsAndWinsAmidStories) {
+    CreateAccount(Passed(6, 6));
+    EarlierLife([&] {
+        StartClient();
+        OpenMap();
+        OpenLevel(7);
+        robot.Press("Popup_AdventurePopup/Travel");
+        robot.WaitFor("Panel/Boost");
+    });
+    SkipTime(30s);
+    StartClient();
+    OpenMap();
+    EXPECT_THAT(UIAdventurePlayer::RemainedTravelTime(), testing::AllOf(testing::Gt(30), testing::Le(60)));
+    Picture("GUI_Adventure", 2);
+
+    robot.Press("Panel/Boost");
+    robot.WaitForText(Text(101585));
+    EXPECT_EQ(server.Requests(ProcessCode::UseMarketItem).back().payload, "7#1");
+    EXPECT_EQ(player().Boosts(), 2);
+    EXPECT_FALSE(gui().CurrentPopup()) << "after a boost the popup waits";
+    robot.WaitFor("Popup_AdventurePopup/Battle");
+    Picture("Popup_AdventurePopup");
+    robot.Press("Foe/Deck");
+    Picture("Popup_AdventurePopup_Deck");
+    robot.Back();
+
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.ArrangeQuickEnd(true);
+    const float music = SoundManager::MusicVolume();
+    robot.Press("Popup_AdventurePopup/Battle");
+    PressPastPopups("GUI_SelectHero/Battle");
+    WaitForPage("GUI_Cinema");
+    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), music / 2);
+    Picture("GUI_Cinema", 7);
+    WatchCinema({201502, 201503});
+    ReadStory({200340, 200341});
+    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), music);
+
+    duellist.WaitForTurn();
+    duellist.Play(duellist.ChooseMove());
+    ReadStory({200342, 200343});
+    LeaveTheResult();
+    WatchCinema({201504});
+    WaitForPage("GUI_Adventure");
+    EXPECT_EQ(UIAdventureList::GetAdventureById(8)->State, AdventureState::Open);
+    EXPECT_EQ(UIAdventureInfo::domination, 7);
+    EXPECT_FALSE(robot.Find("Lessons"));
+}
+
+BILINGUAL_FLOW_ON(AdventureFlow, Adventure, ShowsTheWholeLandAndTellsWhatALevelNeeds) {
+    SignIn(Passed(9, 12));
+    GUI_Adventure::StoryId_ArrivedToAdventure = 3;
+    OpenMap();
+    ReadStory({200344, 200345, 200346});
+    for (const auto& level : UIAdventureList::adventures) EXPECT_TRUE(map().adventureList->GetItemById(level->ID)) << level->ID;
+    robot.WaitFor("Hands/Hand");
+    Picture("GUI_Adventure_Crossroads");
+
+    robot.Press("Zoom");
+    Picture("GUI_Adventure_ZoomedOut");
+    robot.Press(Level(13));
+    robot.WaitForText(Text(GUI_Adventure::LevelIsLocked));
+    robot.Press("Zoom");
+    Frames::StepSeconds(1);
+
+    OpenLevel(9);
+    Picture("Popup_AdventurePopup_Passed");
+    robot.Back();
+    OpenLevel(14);
+    Picture("Popup_AdventurePopup_OutOfReach");
+    robot.Press("Travel");
+    robot.WaitForText(FirstWords(101582));
+    EXPECT_EQ(Sent(ProcessCode::GoToAdventure), 0);
+    robot.Back();
+
+    // An arrow leads to a playable level and selects it.
+    robot.Press("ToLevel");
+    robot.WaitUntil([] { return UIAdventureInfo::selected->ID != 14; }, "another selection");
+    EXPECT_THAT(UIAdventureInfo::selected->ID, testing::AnyOf(10, 12));
+}
+
+FLOW_ON(AdventureFlow, Adventure, AsksOnceForEachRoadOfATripHoweverOftenALevelIsSelected) {
+    SignIn(Passed(7, 7));
+    OpenMap();
+    for (const int id : {6, 7, 6, 5}) {
+        map().adventureList->GetItemById(id)->OnTouch();
+        Frames::StepSeconds(0.3f);
+    }
+    server.AnswerNext(ProcessCode::GetAdventurerLocation, {ProcessCode::GetAdventurerLocationResponse, "50#7#5#9#7#1#10"});
+    server.EditAccount(account.id, [](standin::Account& made) { made.Edit<AdventureProgress>().target = 5; });
+    const std::size_t asked = Sent(ProcessCode::GetAdventurerLocation);
+    map().OnTravel();
+    robot.WaitUntil([] { return UIAdventurePlayer::RemainedTravelTime() > 0; }, "the trip");
+    robot.WaitFor("Popup_AdventurePopup/Battle");
+    EXPECT_EQ(Sent(ProcessCode::GetAdventurerLocation), asked + 3) << "at the start, at the fork and at the end";
+    EXPECT_EQ(map().adventurePlayer->rectTransform()->AnchoredPosition(), map().adventureList->GetItemById(5)->rectTransform()->AnchoredPosition());
+}
+
+FLOW_ON(AdventureFlow, Adventure, NeverLeavesTheCurtainShutAfterAFailure) {
+    SignIn(Passed(1, 1));
+    for (const ProcessCode code : {ProcessCode::GetAdventurerLocation, ProcessCode::GoToAdventure, ProcessCode::GetAdventureInfo}) {
+        SCOPED_TRACE(support::EnumName(code));
+        server.FailNext(code, Error::AdventurerNotFound);
+        OpenMap();
+        robot.Press("GUI_Adventure/Back");
+    }
+    OpenMap();
+    server.FailNext(ProcessCode::StartAdventure, Error::AdventureNotAllowed);
+    server.FailNext(ProcessCode::GetAdventuresList, Error::AdventurerNotFound);
+    OpenLevel(2);
+    robot.Press("Popup_AdventurePopup/Battle");
+    WaitForPage("GUI_MainMenu");
+}
+
+FLOW_ON(AdventureFlow, Adventure, ShowsDefaultPicturesForNumbersOutOfRange) {
+    SignIn(Passed(7, 7));
+    server.AnswerNext(ProcessCode::GetAdventuresList, {ProcessCode::GetAdventuresListResponse, "7#1026031#0#1#0#77$2"});
+    server.AnswerNext(ProcessCode::GetAdventureInfo,
+                      {ProcessCode::GetAdventureInfoResponse, "7#1026031#2#0#a--a#0#0#99#99#b--b#30#30#99#0#5#0#1#77#$$$5$1#1#1#1#1#1$$42$0$0$0$$0$"});
+    OpenMap();
+    OpenLevel(7);
+    Frames::StepSeconds(1);
+    EXPECT_EQ(robot.Find("Foe/Face")->GetComponent<Image>()->sprite, robot.Find("Own/Face")->GetComponent<Image>()->sprite);
+    EXPECT_TRUE(robot.Sees(Text(101555, 5)));
+    EXPECT_THAT(robot.Audit(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
