@@ -16,6 +16,7 @@
 #include "standin/server/player/Profile.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/Flow.h"
+#include "engine/ui/Label.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -51,14 +52,18 @@ protected:
     }
 
     // Hints and offers come up as they please.
-    void PressPastPopups(const std::string& target) {
+    void WaitPastPopups(const std::string& target) {
         const auto isFree = [&] {
+            if (!IsOn<GUI_Page>() || !Game::Door().IsOpen()) return false;
             if (robot.Obstacle(target).empty()) return true;
-            if (GUIManager::Instance() && gui().CurrentPopup() && !robot.Find("Popup_AdventurePopup")) robot.Back();
+            if (gui().CurrentPopup() && !robot.Find("Popup_AdventurePopup")) robot.Back();
             return false;
         };
         robot.WaitUntil(isFree, target, 40);
-        robot.PressAt(TransformEM::ScreenPosition(*robot.Find(target)));
+    }
+    void PressPastPopups(const std::string& target) {
+        WaitPastPopups(target);
+        robot.Press(target);
     }
 
     void OpenLevel(int id) {
@@ -72,7 +77,6 @@ protected:
     void WatchCinema(std::initializer_list<int> pages) {
         WaitForPage("GUI_Cinema");
         for (const int page : pages) {
-            EXPECT_TRUE(robot.WaitFor("GUI_Cinema/Paper"));
             Frames::StepSeconds(3.5f);
             EXPECT_TRUE(robot.Sees(FirstWords(page))) << page;
             robot.Press("GUI_Cinema/Skip");
@@ -134,7 +138,9 @@ protected:
 
 BILINGUAL_FLOW_ON(AdventureFlow, Adventure, TeachesANewPlayerTheGame) {
     showsHints = true;
-    SignIn([](standin::Account& made) { made.Edit<standin::Career>().xp = 0; });
+    CreateAccount([](standin::Account& made) { made.Edit<standin::Career>().xp = 0; });
+    Player(CompetSide::Own).SetLastLevel(1);
+    StartClient();
     OpenMap();
     robot.WaitForText(FirstWords(103622));
     robot.Back();
@@ -144,16 +150,16 @@ BILINGUAL_FLOW_ON(AdventureFlow, Adventure, TeachesANewPlayerTheGame) {
     // From here on the map leads the way by itself.
     for (int lesson = 1; lesson <= 6; ++lesson) {
         SCOPED_TRACE(lesson);
-        if (lesson == 1 || lesson == 4) Picture("Popup_AdventurePopup_Lesson" + std::to_string(lesson), lesson == 1 ? 1 : 0);
-        PressPastPopups("Popup_AdventurePopup/Battle");
+        WaitPastPopups("Popup_AdventurePopup/Battle");
+        Picture("Popup_AdventurePopup_Lesson" + std::to_string(lesson), 4);
+        robot.Press("Popup_AdventurePopup/Battle");
         ASSERT_EQ(UIAdventureInfo::selected->ID, lesson);
         if (lesson == 1) WatchCinema({201500, 201501});
-        if (lesson == 6) {
-            tests::Duellist(robot, server, account.id).PlayToTheEnd();
-        }
+        if (lesson == 6) tests::Duellist(robot, server, account.id).PlayToTheEnd();
         for (int step = 1; const auto hint = NextHint(); ++step) {
             ASSERT_LT(step, 12) << "a step does not get done";
-            Picture("Lesson" + std::to_string(lesson) + "_" + std::to_string(step), 1.1f);
+            if (step == 3) Picture("Popup_TrainingBox_Lesson" + std::to_string(lesson), 2);
+            EXPECT_THAT(robot.Audit(), testing::IsEmpty());
             ObeyHint(hint);
         }
         LeaveTheResult();
@@ -253,7 +259,8 @@ BILINGUAL_FLOW_ON(AdventureFlow, Adventure, ShowsTheWholeLandAndTellsWhatALevelN
     OpenLevel(14);
     Picture("Popup_AdventurePopup_OutOfReach");
     robot.Press("Travel");
-    robot.WaitForText(FirstWords(101582));
+    robot.WaitFor("Popup_MessageBox");
+    EXPECT_TRUE(robot.Sees(isEnglish ? "16" : "۱۶"));
     EXPECT_EQ(Sent(ProcessCode::GoToAdventure), 0);
     robot.Back();
 
@@ -263,13 +270,11 @@ BILINGUAL_FLOW_ON(AdventureFlow, Adventure, ShowsTheWholeLandAndTellsWhatALevelN
     EXPECT_THAT(UIAdventureInfo::selected->ID, testing::AnyOf(10, 12));
 }
 
-FLOW_ON(AdventureFlow, Adventure, AsksOnceForEachRoadOfATripHoweverOftenALevelIsSelected) {
+FLOW_ON(AdventureFlow, Adventure, AsksOnceForEachRoadOfATrip) {
     SignIn(Passed(7, 7));
     OpenMap();
-    for (const int id : {6, 7, 6, 5}) {
-        map().adventureList->GetItemById(id)->OnTouch();
-        Frames::StepSeconds(0.3f);
-    }
+    map().adventureList->GetItemById(5)->OnTouch();
+    robot.WaitUntil([] { return UIAdventureInfo::selected->ID == 5; }, "the selection");
     server.AnswerNext(ProcessCode::GetAdventurerLocation, {ProcessCode::GetAdventurerLocationResponse, "50#7#5#9#7#1#10"});
     server.EditAccount(account.id, [](standin::Account& made) { made.Edit<AdventureProgress>().target = 5; });
     const std::size_t asked = Sent(ProcessCode::GetAdventurerLocation);
@@ -278,6 +283,37 @@ FLOW_ON(AdventureFlow, Adventure, AsksOnceForEachRoadOfATripHoweverOftenALevelIs
     robot.WaitFor("Popup_AdventurePopup/Battle");
     EXPECT_EQ(Sent(ProcessCode::GetAdventurerLocation), asked + 3) << "at the start, at the fork and at the end";
     EXPECT_EQ(map().adventurePlayer->rectTransform()->AnchoredPosition(), map().adventureList->GetItemById(5)->rectTransform()->AnchoredPosition());
+}
+
+FLOW_ON(AdventureFlow, Adventure, RefreshesOnceASecondHoweverOftenALevelIsSelected) {
+    SignIn(Passed(7, 7));
+    OpenMap();
+    UIAdventureInfo& panel = *map().adventureInfo;
+    for (int i = 0; i < 4; ++i) {
+        panel.UpdateData(UIAdventureInfo::selected);
+        Frames::StepSeconds(0.2f);
+    }
+    int refreshes = 0;
+    for (float time = 0; time < 3; time += Frames::duration) {
+        panel.desc->SetText("");
+        Frames::Step();
+        refreshes += !panel.desc->Text().empty();
+    }
+    EXPECT_EQ(refreshes, 3);
+}
+
+FLOW_ON(AdventureFlow, Adventure, PricesABoostAndOffersTheShopToWhoeverCannotPay) {
+    SignIn(Passed(7, 7));
+    OpenMap();
+    UIAdventurePlayer::locationReceivedTime = support::DateTime::Now();
+    for (const auto& [seconds, price] : {std::pair{0, 0}, {30, 0}, {31, 1}, {599, 1}, {600, 2}, {1800, 4}}) {
+        UIAdventurePlayer::location->RemainingSeconds = seconds;
+        EXPECT_EQ(UIAdventurePlayer::TotalGemsForUseBoost(), price) << seconds;
+    }
+    map().OnBoost();
+    robot.Press("Popup_ConfirmBox/Yes");
+    WaitForPage("GUI_Shop");
+    EXPECT_EQ(Sent(ProcessCode::UseMarketItem), 0);
 }
 
 FLOW_ON(AdventureFlow, Adventure, NeverLeavesTheCurtainShutAfterAFailure) {

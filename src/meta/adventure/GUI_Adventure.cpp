@@ -259,7 +259,7 @@ void GUI_Adventure::OnBoost() {
     if (game().player.Boosts() < price) {
         constexpr int resourcesGroup = 3;
         const auto onAnswer = [page = Ref(this)](bool yes) {
-            if (yes && page) (void)int{resourcesGroup}; //SHOP
+            if (yes && page) page->GotoShop(resourcesGroup);
         };
         MessageBoxManager::ShowConfirmBox(GameStringTable::Get(NeedsBoosters, true, price), onAnswer, 500, 200);
         return;

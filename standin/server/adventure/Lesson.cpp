@@ -59,7 +59,7 @@ Hint HintFor(const duel::Board& board, const Lesson::Note& note) {
     if (!note.picture.empty()) return {.box = Hint::Picture, .needsOk = true, .preview = note.picture};
     if (note.praise) return {.box = Hint::Praise, .needsOk = true};
 
-    Hint hint{.text = note.text, .needsOk = true, .panel = {300, 60, 380, 190}, .preview = note.preview};
+    Hint hint{.text = note.text, .needsOk = true, .panel = {342, 60, 320, 210}, .preview = note.preview};
     if (note.point == "energy") {
         hint.frame = {397, -162, 210, 52};
     } else if (note.point == "ability") {
