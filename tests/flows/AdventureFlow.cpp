@@ -311,7 +311,7 @@ FLOW_ON(AdventureFlow, Adventure, PricesABoostAndOffersTheShopToWhoeverCannotPay
         EXPECT_EQ(UIAdventurePlayer::TotalGemsForUseBoost(), price) << seconds;
     }
     map().OnBoost();
-    robot.Press("Popup_ConfirmBox/Yes");
+    robot.Press("Popup_ConfirmBox/Ok");
     WaitForPage("GUI_Shop");
     EXPECT_EQ(Sent(ProcessCode::UseMarketItem), 0);
 }
