@@ -6,6 +6,7 @@
 #include "battle/screens/hud/GUI_SelectTarget.h"
 #include "battle/screens/result/GUI_WinLoss.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "meta/adventure/GUI_Adventure.h"
 #include "meta/adventure/GUI_Cinema.h"
 #include "meta/adventure/UIAdventureInfo.h"
@@ -16,7 +17,6 @@
 #include "standin/server/player/Profile.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/Flow.h"
-#include "engine/ui/Label.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -113,7 +113,8 @@ protected:
         for (float watched = 0; watched < 2; watched += Frames::duration) {
             const Vec2 before = finger();
             Frames::Step();
-            if (glm::distance(before, finger()) > glm::distance(from, to)) std::tie(from, to) = std::pair(finger(), before);
+            if (glm::distance(before, finger()) > glm::distance(from, to))
+                std::tie(from, to) = std::pair(finger(), before);
         }
         const Vec2 aim = TransformEM::ScreenPosition(box->arrow->sceneItem());
         const bool needsAim = box->arrow->sceneItem().ActiveSelf();
@@ -128,7 +129,9 @@ protected:
     }
 
     Ref<Popup_TrainingBox> NextHint() {
-        const auto hint = [] { return GUIManager::Instance() ? gui().CurrentPopup().As<Popup_TrainingBox>() : nullptr; };
+        const auto hint = [] {
+            return GUIManager::Instance() ? gui().CurrentPopup().As<Popup_TrainingBox>() : nullptr;
+        };
         robot.WaitUntil([&] { return (hint() && Game::Door().IsOpen()) || IsOn<GUI_WinLoss>(); }, "a hint", 40);
         return hint();
     }
@@ -242,7 +245,8 @@ BILINGUAL_FLOW_ON(AdventureFlow, Adventure, ShowsTheWholeLandAndTellsWhatALevelN
     GUI_Adventure::StoryId_ArrivedToAdventure = 3;
     OpenMap();
     ReadStory({200344, 200345, 200346});
-    for (const auto& level : UIAdventureList::adventures) EXPECT_TRUE(map().adventureList->GetItemById(level->ID)) << level->ID;
+    for (const auto& level : UIAdventureList::adventures)
+        EXPECT_TRUE(map().adventureList->GetItemById(level->ID)) << level->ID;
     robot.WaitFor("Hands/Hand");
     Picture("GUI_Adventure_Crossroads");
 
@@ -275,14 +279,16 @@ FLOW_ON(AdventureFlow, Adventure, AsksOnceForEachRoadOfATrip) {
     OpenMap();
     map().adventureList->GetItemById(5)->OnTouch();
     robot.WaitUntil([] { return UIAdventureInfo::selected->ID == 5; }, "the selection");
-    server.AnswerNext(ProcessCode::GetAdventurerLocation, {ProcessCode::GetAdventurerLocationResponse, "50#7#5#9#7#1#10"});
+    server.AnswerNext(ProcessCode::GetAdventurerLocation,
+                      {ProcessCode::GetAdventurerLocationResponse, "50#7#5#9#7#1#10"});
     server.EditAccount(account.id, [](standin::Account& made) { made.Edit<AdventureProgress>().target = 5; });
     const std::size_t asked = Sent(ProcessCode::GetAdventurerLocation);
     map().OnTravel();
     robot.WaitUntil([] { return UIAdventurePlayer::RemainedTravelTime() > 0; }, "the trip");
     robot.WaitFor("Popup_AdventurePopup/Battle");
     EXPECT_EQ(Sent(ProcessCode::GetAdventurerLocation), asked + 3) << "at the start, at the fork and at the end";
-    EXPECT_EQ(map().adventurePlayer->rectTransform()->AnchoredPosition(), map().adventureList->GetItemById(5)->rectTransform()->AnchoredPosition());
+    EXPECT_EQ(map().adventurePlayer->rectTransform()->AnchoredPosition(),
+              map().adventureList->GetItemById(5)->rectTransform()->AnchoredPosition());
 }
 
 FLOW_ON(AdventureFlow, Adventure, RefreshesOnceASecondHoweverOftenALevelIsSelected) {
@@ -318,7 +324,8 @@ FLOW_ON(AdventureFlow, Adventure, PricesABoostAndOffersTheShopToWhoeverCannotPay
 
 FLOW_ON(AdventureFlow, Adventure, NeverLeavesTheCurtainShutAfterAFailure) {
     SignIn(Passed(1, 1));
-    for (const ProcessCode code : {ProcessCode::GetAdventurerLocation, ProcessCode::GoToAdventure, ProcessCode::GetAdventureInfo}) {
+    for (const ProcessCode code :
+         {ProcessCode::GetAdventurerLocation, ProcessCode::GoToAdventure, ProcessCode::GetAdventureInfo}) {
         SCOPED_TRACE(support::EnumName(code));
         server.FailNext(code, Error::AdventurerNotFound);
         OpenMap();
@@ -336,11 +343,13 @@ FLOW_ON(AdventureFlow, Adventure, ShowsDefaultPicturesForNumbersOutOfRange) {
     SignIn(Passed(7, 7));
     server.AnswerNext(ProcessCode::GetAdventuresList, {ProcessCode::GetAdventuresListResponse, "7#1026031#0#1#0#77$2"});
     server.AnswerNext(ProcessCode::GetAdventureInfo,
-                      {ProcessCode::GetAdventureInfoResponse, "7#1026031#2#0#a--a#0#0#99#99#b--b#30#30#99#0#5#0#1#77#$$$5$1#1#1#1#1#1$$42$0$0$0$$0$"});
+                      {ProcessCode::GetAdventureInfoResponse,
+                       "7#1026031#2#0#a--a#0#0#99#99#b--b#30#30#99#0#5#0#1#77#$$$5$1#1#1#1#1#1$$42$0$0$0$$0$"});
     OpenMap();
     OpenLevel(7);
     Frames::StepSeconds(1);
-    EXPECT_EQ(robot.Find("Foe/Face")->GetComponent<Image>()->sprite, robot.Find("Own/Face")->GetComponent<Image>()->sprite);
+    EXPECT_EQ(robot.Find("Foe/Face")->GetComponent<Image>()->sprite,
+              robot.Find("Own/Face")->GetComponent<Image>()->sprite);
     EXPECT_TRUE(robot.Sees(Text(101555, 5)));
     EXPECT_THAT(robot.Audit(), testing::IsEmpty());
 }

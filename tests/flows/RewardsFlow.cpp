@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
-#include "meta/adventure/UIAdventureInfo.h"
 #include "meta/collection/GUI_Achievement.h"
 #include "meta/collection/Popup_DailyReward.h"
+#include "standin/server/adventure/AdventureProgress.h"
 #include "standin/server/player/Profile.h"
 #include "tests/flows/Flow.h"
 
@@ -62,9 +62,11 @@ BILINGUAL_FLOW(Achievements, AreClaimedOneLevelAfterAnother) {
 
 BILINGUAL_FLOW(DailyReward, IsClaimedOnceADay) {
     showsOffers = true;
-    SignIn([](standin::Account& made) { made.Edit<standin::Career>().xp = 0; });
+    SignIn([](standin::Account& made) {
+        made.Edit<standin::Career>().xp = 0;
+        made.Edit<standin::AdventureProgress>().domination = 1;
+    });
     const int stones = player().Stone();
-    UIAdventureInfo::domination = 1;
     robot.WaitFor("Popup_DailyReward");
     robot.WaitUntil([&] { return player().Stone() == stones + 20; }, "the first day's stones");
 

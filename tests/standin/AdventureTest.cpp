@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "TestClient.h"
 #include "protocol/payloads/AdventureRecords.h"
 #include "standin/server/World.h"
 #include "standin/server/adventure/AdventureProgress.h"
 #include "standin/server/duel/Duels.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
-#include "TestClient.h"
 
 namespace standin {
 namespace {
@@ -40,13 +40,15 @@ protected:
             });
         });
         ASSERT_EQ(client.Ask(StartAdventure, FieldText(level)).error, Error::NoError);
-        const int attacker = server.Do([&](World& world) { return world.Get<Duels>().MatchOf(id)->Board().NumberOf(0, "G012"); });
+        const int attacker =
+            server.Do([&](World& world) { return world.Get<Duels>().MatchOf(id)->Board().NumberOf(0, "G012"); });
         client.Ask(Attack, Digits(attacker, 2) + "02");
     }
 };
 
 TEST_F(AdventureTest, RefusesWhatIsNotOpenOrNotReached) {
-    for (const char* level : {"0", "2", "8", "99"}) EXPECT_EQ(client.Ask(GoToAdventure, level).error, Error::AdventureNotAllowed) << level;
+    for (const char* level : {"0", "2", "8", "99"})
+        EXPECT_EQ(client.Ask(GoToAdventure, level).error, Error::AdventureNotAllowed) << level;
     EXPECT_EQ(client.Ask(GetAdventureInfo, "8").As<wire::Adventure>().OppHeroHealth, -1);
 
     PassUpTo(9);
@@ -68,12 +70,14 @@ TEST_F(AdventureTest, LeadsATripUpAndDownTheTreeAndTurnsRound) {
 
     server.Advance(90s);
     auto place = Location();
-    EXPECT_EQ(std::tie(place.NextID, place.TargetID, place.RemainingSeconds, place.TowardParent), std::tuple(9, 10, 330, true));
+    EXPECT_EQ(std::tie(place.NextID, place.TargetID, place.RemainingSeconds, place.TowardParent),
+              std::tuple(9, 10, 330, true));
     EXPECT_NEAR(place.DistanceToNext, 50, 1);
 
     server.Advance(89'900ms);
     place = Location();
-    EXPECT_EQ(std::tie(place.NextID, place.TowardParent, place.TimeToParent), std::tuple(10, false, 240)) << "the road is all but done";
+    EXPECT_EQ(std::tie(place.NextID, place.TowardParent, place.TimeToParent), std::tuple(10, false, 240))
+        << "the road is all but done";
     EXPECT_THAT(place.DistanceToNext, testing::AllOf(testing::Gt(99), testing::Lt(100)));
 
     server.Advance(60'100ms);
@@ -91,13 +95,15 @@ TEST_F(AdventureTest, EveryLevelCanBeReachedInOrderAndPaysInFullOnce) {
         ASSERT_EQ(client.Ask(GoToAdventure, FieldText(level.ID)).error, Error::NoError);
         server.Advance(1h);
         if (level.OwnHeros) {
-            ASSERT_EQ(client.Ask(SelectPresetForPlaying, Digits(level.OwnHeros->front(), 2) + "1#-1#-1").error, Error::NoError);
+            ASSERT_EQ(client.Ask(SelectPresetForPlaying, Digits(level.OwnHeros->front(), 2) + "1#-1#-1").error,
+                      Error::NoError);
         }
         const int stones = server.Read<Inventory>(id).Count(Asset::Stone_0);
         const int xp = server.Read<Career>(id).xp;
         Win(level.ID);
         Win(level.ID);
-        EXPECT_EQ(server.Read<Inventory>(id).Count(Asset::Stone_0), stones + level.Asset->at(0) + level.RepeatAsset->at(0));
+        EXPECT_EQ(server.Read<Inventory>(id).Count(Asset::Stone_0),
+                  stones + level.Asset->at(0) + level.RepeatAsset->at(0));
         EXPECT_EQ(server.Read<Career>(id).xp, xp + level.XPReward);
     }
     EXPECT_EQ(client.Ask(GetAdventureSummary).As<wire::AdventureSummary>().TotalPassedLevels, std::ssize(levels));

@@ -6,10 +6,10 @@
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "engine/core/Loop.h"
+#include "meta/adventure/UIAdventureList.h"
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/session/Network.h"
 #include "support/Text.h"
-#include "meta/adventure/UIAdventureList.h"
 
 namespace Lumo::Tarvelund::AccountManager {
 namespace {

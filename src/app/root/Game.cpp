@@ -12,8 +12,8 @@
 #include "bridge/glue/BillingManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
-#include "protocol/session/Network.h"
 #include "meta/adventure/GUI_Adventure.h"
+#include "protocol/session/Network.h"
 
 namespace Lumo::Tarvelund {
 

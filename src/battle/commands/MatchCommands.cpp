@@ -3,6 +3,7 @@
 #include "app/content/CardManager.h"
 #include "app/content/HeroManager.h"
 #include "app/dialogs/UINotificationBox.h"
+#include "app/hints/Popup_StoryBox.h"
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
@@ -13,10 +14,9 @@
 #include "battle/screens/opening/Popup_FirstArrangement.h"
 #include "battle/screens/opening/Popup_VersusScreen.h"
 #include "battle/screens/result/GUI_WinLoss.h"
+#include "bridge/glue/AnalyticsManager.h"
 #include "engine/scene/Scene.h"
 #include "meta/adventure/GUI_Adventure.h"
-#include "app/hints/Popup_StoryBox.h"
-#include "bridge/glue/AnalyticsManager.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -142,7 +142,8 @@ void Command_Surrendered::Update() {
 Command_GameFinished::Command_GameFinished(bool winner) {
     if (!Game::IsInAdventure()) return;
     if (winner) {
-        for (const StoryTime time : {StoryTime::GameBoardFinish, StoryTime::AfterFinish, StoryTime::ArrivedToAdventure}) {
+        for (const StoryTime time :
+             {StoryTime::GameBoardFinish, StoryTime::AfterFinish, StoryTime::ArrivedToAdventure}) {
             GUI_Adventure::ActiveStory(time);
         }
     }

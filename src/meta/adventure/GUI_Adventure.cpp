@@ -90,11 +90,11 @@ void GUI_Adventure::ResetAllStories() {
 void GUI_Adventure::ActiveStory(StoryTime storyTime) {
     const Story story = StoryData();
     switch (storyTime) {
-    case StoryTime::AfterFinish: StoryId_AfterFinish = story.onSuccess; break;
-    case StoryTime::GameBoardStart: StoryId_GameBoardStart = story.onBoardStart; break;
-    case StoryTime::GameBoardFinish: StoryId_GameBoardFinish = story.onBoardFinished; break;
-    case StoryTime::ArrivedToAdventure: StoryId_ArrivedToAdventure = story.onArraived; break;
-    default: break;
+        case StoryTime::AfterFinish: StoryId_AfterFinish = story.onSuccess; break;
+        case StoryTime::GameBoardStart: StoryId_GameBoardStart = story.onBoardStart; break;
+        case StoryTime::GameBoardFinish: StoryId_GameBoardFinish = story.onBoardFinished; break;
+        case StoryTime::ArrivedToAdventure: StoryId_ArrivedToAdventure = story.onArraived; break;
+        default: break;
     }
 }
 
@@ -134,7 +134,8 @@ void GUI_Adventure::PostOpen() {
     if (!HasJustPassed(3) && !HasJustPassed(4)) return PrepareForNextTraining();
 
     OpenCurtain();
-    const auto hint = MessageBoxManager::ShowHintOnce(TargetId() == 3 ? DialogType::Dialog_AfterLevel3 : DialogType::Dialog_AfterLevel4);
+    const auto hint = MessageBoxManager::ShowHintOnce(TargetId() == 3 ? DialogType::Dialog_AfterLevel3
+                                                                      : DialogType::Dialog_AfterLevel4);
     if (!hint) return PrepareForNextTraining();
     hint->SetCallback([page = Ref(this)](bool) {
         if (page) page->PrepareForNextTraining();
@@ -170,7 +171,8 @@ void GUI_Adventure::SelectCurrentLevel() {
     if (!item) return OpenCurtain();
     item->Touched([page = Ref(this)] {
         page->DelayCall(3, [page] {
-            if (LessonsRemain() && !guiManager().CurrentPopup() && guiManager().CurrentPage() == page) page->OnInformation();
+            if (LessonsRemain() && !guiManager().CurrentPopup() && guiManager().CurrentPage() == page)
+                page->OnInformation();
         });
     });
 }

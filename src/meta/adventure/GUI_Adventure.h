@@ -69,7 +69,6 @@ private:
     void FollowTrip();
     void FlyBoosters(int count);
     static void ChooseHero(const Adventure& level);
-
 };
 
 DESCRIBE_RECORD(GUI_Adventure::Story, onArraived, onSuccess, onBoardStart, onBoardFinished);

@@ -65,16 +65,23 @@ int OnlyHeroOf(const Adventure& level) {
 
 // The rules, in numbered lines.
 std::string Description(const Adventure& level) {
-    const auto line = [](int id, int number, const auto&... more) { return GameStringTable::Get(id, true, number, more...); };
+    const auto line = [](int id, int number, const auto&... more) {
+        return GameStringTable::Get(id, true, number, more...);
+    };
     const auto blue = [](const std::string& text) { return "<color=#060f8a>" + text + "</color>"; };
 
-    if (Base::game().player.Level() < level.RequiredXP) return "\n" + blue(line(NeedsLevel, 1, level.RequiredXP)) + "\n\n";
-    if (UIAdventureInfo::domination < level.RequiredAdventureXP) return "\n" + line(NeedsDomination, 1, level.RequiredAdventureXP) + "\n\n";
+    if (Base::game().player.Level() < level.RequiredXP)
+        return "\n" + blue(line(NeedsLevel, 1, level.RequiredXP)) + "\n\n";
+    if (UIAdventureInfo::domination < level.RequiredAdventureXP)
+        return "\n" + line(NeedsDomination, 1, level.RequiredAdventureXP) + "\n\n";
 
     const bool hasOneHero = Entries(level.OwnHeros).size() == 1;
-    std::string text = "\n" + (hasOneHero ? line(OnlyHero, 1, HeroManager::GetHeroSpec(OnlyHeroOf(level)).name()) : line(AnyHero, 1)) + "\n";
+    std::string text =
+        "\n" + (hasOneHero ? line(OnlyHero, 1, HeroManager::GetHeroSpec(OnlyHeroOf(level)).name()) : line(AnyHero, 1)) +
+        "\n";
     text += blue(line(Entries(level.OwnCardList).empty() ? OwnDeck : FixedDeck, 2)) + "\n";
-    if (level.UnlocksHero > 0) text += line(UnlocksHero, 3, HeroManager::GetHeroSpec(level.UnlocksHero).groupName()) + "\n";
+    if (level.UnlocksHero > 0)
+        text += line(UnlocksHero, 3, HeroManager::GetHeroSpec(level.UnlocksHero).groupName()) + "\n";
     return text;
 }
 
@@ -115,7 +122,8 @@ DESCRIBE_COMPONENT(UIAdventurePopupRewards, Base) {
 }
 
 DESCRIBE_COMPONENT(Popup_AdventurePopup, GUI_Popup) {
-    FIELDS(title, description, RewardTitle, RewardDesc, hidenRewardText, rewards, repeatedRewards, battleButton, travelButton);
+    FIELDS(title, description, RewardTitle, RewardDesc, hidenRewardText, rewards, repeatedRewards, battleButton,
+           travelButton);
     FIELDS(trainingPanel, trainingProtoformPath, infoPanel, previewPanel, previewCardParent, playerInfo, oppInfo);
     OPERATIONS(OnPreviewCards, OnBattleButton, OnTravelButton);
 }
@@ -186,7 +194,8 @@ void Popup_AdventurePopup::UpdateInfoPanel() {
 // A level beyond the player's domination keeps its secrets.
 void Popup_AdventurePopup::ShowHeroes() {
     const Adventure nothing;
-    const Adventure& level = UIAdventureInfo::domination >= adventureData->RequiredAdventureXP ? *adventureData : nothing;
+    const Adventure& level =
+        UIAdventureInfo::domination >= adventureData->RequiredAdventureXP ? *adventureData : nothing;
     playerInfo.image->sprite = Face(level.PictureNameOurCommander, OnlyHeroOf(level));
     playerInfo.SetHeroHealth(level.OwnHeroHealth);
     playerInfo.SetCards(level.OwnCardList);

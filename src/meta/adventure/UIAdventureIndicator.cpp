@@ -32,7 +32,8 @@ void UIAdventureIndicator::OnStart() {
 }
 
 void UIAdventureIndicator::OnFrame() {
-    const bool shows = target && !TransformEM::IsInViewport2D(*target, *rectInfo) && !UIAdventureZoom::IsZoomedOut(*parentTransform);
+    const bool shows =
+        target && !TransformEM::IsInViewport2D(*target, *rectInfo) && !UIAdventureZoom::IsZoomedOut(*parentTransform);
     for (const auto part : components) part->SetEnabled(shows);
     if (!shows) return;
     UpdatePosition();
@@ -42,7 +43,8 @@ void UIAdventureIndicator::OnFrame() {
 void UIAdventureIndicator::UpdatePosition() {
     const Vec2 view = rectInfo->rectTransform()->Size();
     const Vec2 bottomLeft = -parentTransform->AnchoredPosition() - Vec2(0, view.y);
-    rectTransform()->SetAnchoredPosition3D({glm::clamp(target->AnchoredPosition(), bottomLeft + margin, bottomLeft + view - margin), 0});
+    rectTransform()->SetAnchoredPosition3D(
+        {glm::clamp(target->AnchoredPosition(), bottomLeft + margin, bottomLeft + view - margin), 0});
 }
 
 void UIAdventureIndicator::SetViewAtTarget() {
@@ -98,7 +100,8 @@ UIAdventureGuideHands& UIAdventureGuideHands::Find() {
     Clear();
     const auto list = GetComponentInParent<GUI_Adventure>()->adventureList;
     for (const auto& level : UIAdventureList::adventures) {
-        if (level->ID > UIAdventureInfo::trainingLevels && UIAdventureList::IsPlayable(*level)) Create(list->GetItemById(level->ID));
+        if (level->ID > UIAdventureInfo::trainingLevels && UIAdventureList::IsPlayable(*level))
+            Create(list->GetItemById(level->ID));
     }
     return *this;
 }

@@ -23,7 +23,7 @@
 namespace Lumo::Tarvelund {
 namespace {
 
-std::shared_ptr<Adventure> FindLevel(int Adventure::*field, int value) {
+std::shared_ptr<Adventure> FindLevel(int Adventure::* field, int value) {
     const auto& levels = UIAdventureList::adventures;
     const auto found = std::ranges::find_if(levels, [&](const auto& level) { return *level.*field == value; });
     return found == levels.end() ? nullptr : *found;
@@ -125,7 +125,8 @@ void UIAdventureItem::UpdateData(std::shared_ptr<Adventure> adventure) {
 
     SetState(state);
     if (LumoEM::IsReadyToGo(*adventureData)) GetComponent<Animation>()->Play("FlagAppear");
-    if (state == AdventureState::Passed && UIHelpHeroInfo::heroIndex > 1) Popup_Help::Display(Popup_Help::Topics::HeroUnlocked);
+    if (state == AdventureState::Passed && UIHelpHeroInfo::heroIndex > 1)
+        Popup_Help::Display(Popup_Help::Topics::HeroUnlocked);
     adventureData->Title = {};  // So that the next touch fetches the detail again.
 }
 
@@ -136,25 +137,29 @@ void UIAdventureItem::ShowIcon() {
     if (state != AdventureState::Locked && !LumoEM::IsReadyToGo(*adventureData)) return;
 
     const auto& sets = adventureList->iconSet;
-    const auto& set = sets.at(IsInRange(adventureData->Color, 0, static_cast<int>(sets.size()) - 1) ? adventureData->Color : 0);
+    const auto& set =
+        sets.at(IsInRange(adventureData->Color, 0, static_cast<int>(sets.size()) - 1) ? adventureData->Color : 0);
     icon = state == AdventureState::Passed ? set.passed : state == AdventureState::Open ? set.opened : set.closed;
     rectTransform()->SetSizeDelta(set.size);
 }
 
 void UIAdventureItem::OnTouch() {
-    support::Log::Info(fmt::format("Adventure Location: {} ID: {}", LocationId(), adventureData ? std::to_string(Id()) : "null"));
+    support::Log::Info(
+        fmt::format("Adventure Location: {} ID: {}", LocationId(), adventureData ? std::to_string(Id()) : "null"));
     Touched();
 }
 
 void UIAdventureItem::Touched(Callback callback) {
     const AdventureState state = adventureData ? adventureData->State : AdventureState::Unknown;
     if (state == AdventureState::Unknown || state == AdventureState::Disabled || state == AdventureState::Locked) {
-        UINotificationBox::Show(state == AdventureState::Locked ? GUI_Adventure::LevelIsLocked : GUI_Adventure::LevelIsUnknown);
+        UINotificationBox::Show(state == AdventureState::Locked ? GUI_Adventure::LevelIsLocked
+                                                                : GUI_Adventure::LevelIsUnknown);
         return GUI_Adventure::OpenCurtain();
     }
     selected = this;
     adventureInfo->SetSelected(this);
-    if (!LumoEM::HasItem(adventureData->Title) || adventureData->PictureName <= 0) return FetchDetail(std::move(callback));
+    if (!LumoEM::HasItem(adventureData->Title) || adventureData->PictureName <= 0)
+        return FetchDetail(std::move(callback));
     LevelTouched();
     adventureInfo->UpdateData(adventureData);
 }

@@ -24,7 +24,9 @@ public:
 
     // From this node, for a path that ends `delta` away; `t` runs from 0 here to 1 at the parent.
     Vec3 GetPathPosition(float t, Vec3 delta) const;
-    Vec3 GetPathPosition(int sample, Vec3 delta) const { return GetPathPosition(static_cast<float>(sample) / 50, delta); }
+    Vec3 GetPathPosition(int sample, Vec3 delta) const {
+        return GetPathPosition(static_cast<float>(sample) / 50, delta);
+    }
     // On the map.
     Vec3 GetPathPosition2D(float t) const;
 };

@@ -13,12 +13,12 @@
 #include "battle/board/Board.h"
 #include "battle/commands/Command_ShowMessageTraining.h"
 #include "engine/templates/DescribeComponent.h"
+#include "meta/adventure/UIAdventureInfo.h"
 #include "meta/menu/UINewsInbox.h"
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
-#include "meta/adventure/UIAdventureInfo.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -55,7 +55,8 @@ void NetResultParser::ConvertToCommand(const ParseResult& data) {
         if (request->result == NetRequest::Result::Handled) return;
     }
     // The curtain fell for a battle that will not come.
-    if (data.ProcessCode == ProcessCode::StartAdventure && !data.Succeeded() && Game::IsInMenu()) Game::LoadMenu("GUI_Adventure");
+    if (data.ProcessCode == ProcessCode::StartAdventure && !data.Succeeded() && Game::IsInMenu())
+        Game::LoadMenu("GUI_Adventure");
     if (ProcessPush(data) || ThereIsError(data.ErrorType)) return;
     ProcessReply(data);
 }

@@ -25,14 +25,17 @@ Spot Origin(const AdventureProgress& progress) {
 }
 
 void GiveGoods(Payout& player, const std::vector<Goods>& goods) {
-    for (const Goods& each : goods) player.Give(support::ParseEnum<RewardType>(support::EnumName(each.asset)).value(), each.count);
+    for (const Goods& each : goods)
+        player.Give(support::ParseEnum<RewardType>(support::EnumName(each.asset)).value(), each.count);
 }
 
 // The adventure: which levels are open, the trips between them, and their battles.
 class Adventure : public Feature {
 public:
     explicit Adventure(World& owner)
-        : Feature(owner), levels_(owner.options.content / "adventure.yaml"), lessons_(ReadLessons(owner.options.content / "lessons.yaml")) {
+        : Feature(owner),
+          levels_(owner.options.content / "adventure.yaml"),
+          lessons_(ReadLessons(owner.options.content / "lessons.yaml")) {
         Handle(ProcessCode::GetAdventureSummary, &Adventure::TellSummary);
         Handle(ProcessCode::GetAdventuresList, &Adventure::TellList);
         Handle(ProcessCode::GetAdventureInfo, &Adventure::TellDetail);
@@ -99,8 +102,9 @@ private:
         const Duration road = levels_.At(spot.road).trip;
         const double percent = road > 0ms ? 100.0 * spot.offset / road : 0;
         const int secondsLeft = WholeSeconds(TimeLeft(progress));
-        request.Answer(Fields("#", std::to_string(secondsLeft > 0 ? std::clamp(percent, 0.01, 99.99) : 0), spot.road, progress.target,
-                              secondsLeft, progress.domination, spot.towardParent, WholeSeconds(road)));
+        request.Answer(Fields("#", std::to_string(secondsLeft > 0 ? std::clamp(percent, 0.01, 99.99) : 0), spot.road,
+                              progress.target, secondsLeft, progress.domination, spot.towardParent,
+                              WholeSeconds(road)));
     }
 
     void TellTripTime(Request& request) {

@@ -37,9 +37,9 @@ struct Hint {
     std::string Payload() const {
         // A negative y makes an anchor of the x; for the arrow it is also the distance to keep.
         const auto y = [](int anchor, int distance = 1) { return anchor != 0 ? -distance : 0; };
-        return Fields("#", text, panel.x, panel.y, panel.height, panel.width, frame.x, frame.y, frame.height, frame.width,
-                      fingerFrom, fingerTo, y(fingerFrom), y(fingerTo), needsOk ? "True" : "False", preview,
-                      fingerFrom == fingerTo ? "Touch" : "Drag", /*voice*/ "", box, arrowAt, y(arrowAt, 62),
+        return Fields("#", text, panel.x, panel.y, panel.height, panel.width, frame.x, frame.y, frame.height,
+                      frame.width, fingerFrom, fingerTo, y(fingerFrom), y(fingerTo), needsOk ? "True" : "False",
+                      preview, fingerFrom == fingerTo ? "Touch" : "Drag", /*voice*/ "", box, arrowAt, y(arrowAt, 62),
                       arrowAt == teachersHero ? "right" : "down", /*time-out*/ 0, /*id*/ text);
     }
 };
@@ -110,11 +110,14 @@ public:
     void Prompt(Match& match) {
         const duel::Board& board = match.Board();
         if (!board.IsTurnOf(pupil) || next_ == steps_.size()) return;
-        const auto push = [&](const Hint& hint) { match.Push(pupil, ProcessCode::TrainingHintMessage, hint.Payload()); };
+        const auto push = [&](const Hint& hint) {
+            match.Push(pupil, ProcessCode::TrainingHintMessage, hint.Payload());
+        };
         const Lesson::Step& step = steps_[next_];
         if (step.move) {
             const duel::Move move = OnBoard(board, pupil, *step.move);
-            match.Highlight(pupil, move.card != 0 ? std::vector{move.card} : std::vector<int>(), move.kind == Kind::EndTurn);
+            match.Highlight(pupil, move.card != 0 ? std::vector{move.card} : std::vector<int>(),
+                            move.kind == Kind::EndTurn);
         }
         if (!std::exchange(notesAreRead_, true)) {
             for (const Lesson::Note& note : step.notes) push(HintFor(board, note));
@@ -143,7 +146,9 @@ std::optional<Lesson::Move> ReadMove(const YAML::Node& node) {
 }
 
 duel::SideSetup ReadSide(const YAML::Node& node, bool dealt) {
-    const auto codes = [&](const char* key) { return node[key].as<std::vector<std::string>>(std::vector<std::string>()); };
+    const auto codes = [&](const char* key) {
+        return node[key].as<std::vector<std::string>>(std::vector<std::string>());
+    };
     return {.deck = codes("deck"),
             .hand = dealt ? std::nullopt : std::optional(codes("hand")),
             .desk = codes("desk"),
@@ -162,7 +167,8 @@ std::vector<Lesson::Step> ReadSteps(const YAML::Node& list) {
             step.text = node["say"].as<int>();
             for (const YAML::Node& move : node["reply"]) step.reply.push_back(ReadMove(move).value());
         } else {
-            step.notes.push_back({ReadInt(node["say"]), Word(node["point"]), Word(node["preview"]), Word(node["picture"]), node["praise"].as<bool>(false)});
+            step.notes.push_back({ReadInt(node["say"]), Word(node["point"]), Word(node["preview"]),
+                                  Word(node["picture"]), node["praise"].as<bool>(false)});
         }
     }
     return steps;
@@ -194,8 +200,12 @@ std::map<int, Lesson> ReadLessons(const std::filesystem::path& file) {
     std::map<int, Lesson> lessons;
     ReadEntries(file, [&](const YAML::Node& entry) {
         const bool dealt = entry["dealt"].as<bool>(false);
-        lessons[entry["level"].as<int>()] = {ReadSide(entry["own"], dealt), ReadSide(entry["foe"], dealt), entry["showEnergy"].as<bool>(true),
-                                             entry["abilities"].as<bool>(false), dealt, ReadSteps(entry["steps"])};
+        lessons[entry["level"].as<int>()] = {ReadSide(entry["own"], dealt),
+                                             ReadSide(entry["foe"], dealt),
+                                             entry["showEnergy"].as<bool>(true),
+                                             entry["abilities"].as<bool>(false),
+                                             dealt,
+                                             ReadSteps(entry["steps"])};
     });
     return lessons;
 }

@@ -49,7 +49,8 @@ Level ReadLevel(const YAML::Node& entry) {
                 .unlocks = ReadEnum<HeroType>(entry["unlocks"]),
                 .reward = ReadReward(entry["reward"]),
                 .again = entry["again"] ? ReadGoods(entry["again"]) : std::vector<Goods>()};
-    for (const auto& story : entry["stories"]) level.stories[ReadEnum<wire::StoryTime>(story.first)] = story.second.as<int>();
+    for (const auto& story : entry["stories"])
+        level.stories[ReadEnum<wire::StoryTime>(story.first)] = story.second.as<int>();
     return level;
 }
 
@@ -69,7 +70,8 @@ Levels::Levels(const std::filesystem::path& file) {
         if (level.id > 1 && (level.parent < 1 || level.parent >= level.id || level.trip <= Duration(0))) {
             throw std::runtime_error("a level needs an earlier one as its parent, and the time of the trip");
         }
-        if (std::ranges::count(levels_, level.location, &Level::location) > 0) throw std::runtime_error("the cell is taken");
+        if (std::ranges::count(levels_, level.location, &Level::location) > 0)
+            throw std::runtime_error("the cell is taken");
         if (level.foe.heroes.size() != 1) throw std::runtime_error("the foe needs a hero");
         levels_.push_back(std::move(level));
     });
@@ -106,7 +108,8 @@ Duration Levels::TripTime(Spot from, int target) const {
 
 Spot Levels::SpotAfter(Spot from, int target, Duration elapsed) const {
     for (const auto& [start, length] : Route(from, target)) {
-        if (elapsed < length) return {start.road, start.offset + (start.towardParent ? elapsed : -elapsed), start.towardParent};
+        if (elapsed < length)
+            return {start.road, start.offset + (start.towardParent ? elapsed : -elapsed), start.towardParent};
         elapsed -= length;
     }
     return {target};
@@ -123,14 +126,17 @@ std::string Detail(const Level& level, wire::AdventureState state) {
     // For a lesson, the picture is that of its page in the level popup.
     const int picture = level.IsLesson() ? level.id : level.foe.picture;
     constexpr int noStory = 0;
-    const auto story = [](const auto& entry) { return Fields("@", entry.second, wire::StoryType::Adventure, entry.first); };
+    const auto story = [](const auto& entry) {
+        return Fields("@", entry.second, wire::StoryType::Adventure, entry.first);
+    };
     return Fields("$",
-                  Fields("#", head, level.neededLevel, level.neededDomination, picture, level.foe.heroes.front(), level.foe.name,
-                         level.own.health, level.foe.health, level.unlocks, level.foe.skill, level.reward.xp, noStory,
-                         level.domination, level.look, level.text),
+                  Fields("#", head, level.neededLevel, level.neededDomination, picture, level.foe.heroes.front(),
+                         level.foe.name, level.own.health, level.foe.health, level.unlocks, level.foe.skill,
+                         level.reward.xp, noStory, level.domination, level.look, level.text),
                   List("#", level.own.deck), List("#", level.reward.cards), ByAsset(level.reward.goods),
-                  List("#", level.reward.random), List("#", level.foe.deck), List("#", level.own.heroes), noStory, noStory,
-                  noStory, ByAsset(level.again), level.reward.hidden, List("^", level.stories, story), level.own.picture);
+                  List("#", level.reward.random), List("#", level.foe.deck), List("#", level.own.heroes), noStory,
+                  noStory, noStory, ByAsset(level.again), level.reward.hidden, List("^", level.stories, story),
+                  level.own.picture);
 }
 
 }  // namespace standin
