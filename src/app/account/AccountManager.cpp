@@ -9,6 +9,7 @@
 #include "meta/adventure/UIAdventureList.h"
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/session/Network.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund::AccountManager {
@@ -74,6 +75,7 @@ void LoginWithUserPass(std::string username, std::string password, ErrorCallback
             ReloadMainPage = reloadMainPage;
             PrepareForChange("", username, password);
             callback(error);
+            TicketLeagueManager::RequestTicketLeagueData();
             return request.Return(error, NetRequest::Result::NotHandled);
         }
         if (error == Error::InvalidUsernameOrPassword) ShowRefusal(*error, 500);

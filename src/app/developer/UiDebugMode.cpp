@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "framework/console/Console.h"
 #include "protocol/session/Network.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Format.h"
 
 namespace Lumo::Tarvelund {
@@ -37,7 +38,7 @@ void SwitchServer(const std::string& serverType) {
 
 DESCRIBE_COMPONENT(UiDebugMode, Component) {
     FIELDS(description, canvas, switchToMainServer, switchToTestServer);
-    OPERATIONS(TurnOffDebugMode);
+    OPERATIONS(TurnOffDebugMode, ResetTicketLeagueCache);
 }
 
 DESCRIBE_COMPONENT(UiDebugButtonSwitchUser, Base) {
@@ -85,6 +86,10 @@ void UiDebugMode::TurnOffDebugMode() {
     sceneItem().SetActive(false);
 }
 
+void UiDebugMode::ResetTicketLeagueCache() {
+    TicketLeagueManager::ResetExpirationTimer();
+}
+
 void UiDebugButtonSwitchUser::OnCreate() {
     const std::string username = testUsername.Value();
     if (username.empty()) return SetVisible(false);
@@ -92,6 +97,7 @@ void UiDebugButtonSwitchUser::OnCreate() {
     no->SetText(std::to_string(sceneItem().SiblingIndex() + 1));
     GetComponent<Button>()->onClick.AddListener([username] {
         Settings::DeleteAll();
+        TicketLeagueManager::ResetExpirationTimer();
         AccountManager::LoginWithUserPass(username, testPassword.Value(), [](std::optional<Error>) {}, true);
     });
 }

@@ -22,6 +22,7 @@ public:
 
     void Setup();
     void TurnOffDebugMode();
+    void ResetTicketLeagueCache();
 
 private:
     void OnCreate() override;

@@ -10,6 +10,7 @@
 #include "bridge/quillbay/Ad.h"
 #include "protocol/session/Network.h"
 #include "protocol/wire/StringUtilities.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
@@ -97,6 +98,7 @@ void Game::LoginSucceed() {
     SM_SaveGameServices();
     PushNotificationManager::Initialize();
     OfflineNotificationManager::Initialize();
+    TicketLeagueManager::Initialize();
     SetShowLoader(false);
 }
 

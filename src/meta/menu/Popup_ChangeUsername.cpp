@@ -5,6 +5,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
 #include "protocol/session/Network.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
@@ -41,6 +42,7 @@ bool Popup_ChangeUsername::OnSendNickNameRespond(Ref<Popup_ChangeUsername> popup
                                                  NetRequest& request, const ParseResult& reply) {
     Game::SetShowLoader(false);
     if (reply.Succeeded()) {
+        TicketLeagueManager::Helper::OnCurrentPlayerNickNameChanged(game().player.NickName(), name);
         game().player.SetNickName(name);
         Player::SetHasNickname(true);
         if (popup) popup->Back();

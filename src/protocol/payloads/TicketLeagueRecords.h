@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "support/DateTime.h"
 #include "support/Describe.h"
 
 namespace Lumo::Tarvelund::GameClient {
@@ -11,13 +14,27 @@ namespace Lumo::Tarvelund::GameClient {
 enum class TicketLeagueState { NotActive, PreStart, Started, Finished };
 DESCRIBE_ENUM(TicketLeagueState, NotActive, PreStart, Started, Finished);
 
+struct TicketLeagueModel;
+
 // One row of the ticket league's table.
 struct TicketLeagueLeaderboardItemModel {
-    int Rank = 0;  // The largest int marks a row without a rank.
+    static constexpr int NoRank = 2147483647;
+
+    int Rank = 0;
     std::string Nickname;
     int WinCount = 0;
     int LoseCount = 0;
     int PurchasedTicketCount = 0;
+
+    bool IsCurrentPlayer(std::string_view currentPlayerNickname) const { return Nickname == currentPlayerNickname; }
+    int PlayedGamesCount() const;
+    int Score(const TicketLeagueModel& league) const;
+    int Chance(const TicketLeagueModel& league) const;
+    bool RankIsValid(const TicketLeagueModel& league) const;
+    bool RankIsTop3(const TicketLeagueModel& league) const { return RankIsValid(league) && Rank <= 3; }
+    bool MinimumPlayConstraintReached(const TicketLeagueModel& league) const;
+    bool MaximumPlayConstraintReached(const TicketLeagueModel& league) const;
+    bool MaximumDailyPlayConstraintReached(const TicketLeagueModel& league, int dayNumber) const;
 };
 DESCRIBE_RECORD(TicketLeagueLeaderboardItemModel, Rank, Nickname, WinCount, LoseCount, PurchasedTicketCount);
 
@@ -48,6 +65,13 @@ DESCRIBE_RECORD(TicketLeagueAggregatedFinishedLeagueRewardModel, Assets, Counts)
 
 // One season. Durations are seconds as of the reply; the daily window is in seconds after local midnight.
 struct TicketLeagueModel {
+    using Item = TicketLeagueLeaderboardItemModel;
+
+    static constexpr int InitTicketCount = 8;
+    static constexpr int StartHour = 12;
+    static constexpr int UnlockLeagueLevel = 6;
+    static constexpr int LeagueTotalDays = 15;
+
     std::string LeagueTitle;
     TicketLeagueState State = TicketLeagueState::NotActive;
     double PreStartRemainingDuration = 0;
@@ -64,6 +88,27 @@ struct TicketLeagueModel {
     std::optional<std::vector<TicketLeagueLeaderboardItemModel>> LeaderboardItems{std::in_place};
     std::optional<std::vector<TicketLeagueRewardModel>> Rewards{std::in_place};
     std::optional<std::vector<TicketLeagueRankCoefficientModel>> RankCoefficients{std::in_place};
+
+    bool IsActive() const { return State != TicketLeagueState::NotActive; }
+    bool IsPreStart() const { return State == TicketLeagueState::PreStart; }
+    bool IsStarted() const { return State == TicketLeagueState::Started; }
+    bool IsFinished() const { return State == TicketLeagueState::Finished; }
+
+    // How many games are allowed from the start up to and including that day, which counts from 1.
+    static std::optional<int> DailyGameConstraints(int dayNumber);
+    std::optional<support::TimeSpan> DailyStartTimeConstraint() const;
+    std::optional<support::TimeSpan> DailyEndTimeConstraint() const;
+    // Throws for a window that crosses midnight.
+    bool IsDuringDailyTimeConstraints(support::TimeSpan timeOfDay = support::DateTime::Now().TimeOfDay()) const;
+
+    // The first band or row that fits counts. Without one these give null, -1, 1 and null.
+    const TicketLeagueRewardModel* GetRewardByRank(int rank) const;
+    int GetRewardImageIdByRank(int rank) const;
+    int GetRankCoefficient(int rank) const;
+    Item* GetPlayer(std::string_view nickName);
+    bool PlayerExist(std::string_view nickName) { return GetPlayer(nickName) != nullptr; }
+    // Those with enough games to be ranked.
+    std::vector<Item> GetLeaderboardItemsEnteredLeaderBoard(std::span<const Item> items) const;
 };
 DESCRIBE_RECORD(TicketLeagueModel, LeagueTitle, State, PreStartRemainingDuration, StartedRemainingDuration,
                 FinishedElapsedDuration, DailyStartTimeConstraintRaw, DailyEndTimeConstraintRaw, WinScore, LoseScore,

@@ -19,6 +19,7 @@
 #include "bridge/glue/AnalyticsManager.h"
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/session/NetResultParser.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -138,6 +139,7 @@ void FinishGame(std::optional<CompetSide> winner) {
     if (winner) Queue<Command_Surrendered>(winner == Own);
     Queue<Command_GameFinished>(winner == Own);
     Rewards::Reset();
+    if (winner) TicketLeagueManager::Helper::UpdateWinLoseAndRank(winner == Own);
 }
 
 void SendLevelUpAnalyticEvent(int level) {

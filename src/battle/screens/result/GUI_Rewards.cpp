@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "meta/collection/UICard.h"
 #include "meta/collection/UICardParent_Chest.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Numbers.h"
 
 namespace Lumo::Tarvelund {
@@ -85,7 +86,7 @@ Routine GUI_Rewards::ShowRewards() {
         AddReward(reward);
         if (reward.Type == RewardType::Stone_0) twiceStone = reward;
     }
-    ShowExit(Game::IsInChallenge());
+    ShowExit(Game::IsInTicketLeagueMode() ? TicketLeagueManager::Helper::CanGoToBattle(1) : Game::IsInChallenge());
     if (Command_DeckCount::Counter > 0) {
         twiceStoneButton->SetActive(twiceStone && Random::Range(0, 100) < ConstantVariables::TwiceStoneChance());
     }
