@@ -5,6 +5,8 @@
 #include <optional>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Notifications.h"
@@ -52,6 +54,8 @@ private:
 }  // namespace
 
 Display::Display(const WindowOptions& options) : gpu_(Gpu::Open(options)) {
+    // Left to itself, the allocator soon puts even pictures and sounds on the heap, which then grows with every scene.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (const auto icon = options.icon.empty() ? nullptr : Texture::Load(options.icon)) {
         gpu_->window.SetIcon(icon->GetPixels());
     }
