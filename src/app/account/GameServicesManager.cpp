@@ -38,7 +38,7 @@ void AskService(const Base::Callback& ask, const Base::Callback& otherwise) {
 void SignInCallback(const std::function<void(bool)>& callback, const GameServices::SignResult& result) {
     CustomDebug::Log(Format("{0} [{1}], success:{2}, userId:{3}, email:{4}", LogName, "SignInCallback", result.success,
                             support::Mask(result.user_id), support::Mask(result.email)));
-    signInData = {result.user_id, result.email};
+    signInData = {result.user_id, result.email, result.serverAuthCode};
     if (callback) callback(result.success);
 }
 

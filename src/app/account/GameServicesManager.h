@@ -9,6 +9,7 @@ namespace Lumo::Tarvelund::GameServicesManager {
 struct GameServicesSignInDataModel {
     std::string UserId;
     std::string Email;
+    std::string AuthCode;  // Vouches for the user to the game server.
 };
 
 // The cloud save: one pair of credentials for the main server type, and one for all others.

@@ -18,6 +18,7 @@
 #include "meta/shop/Purchasing.h"
 #include "meta/shop/offers/UIMarketPopupManager.h"
 #include "protocol/session/Network.h"
+#include "social/profile/Popup_AdvisorName.h"
 #include "support/Log.h"
 
 namespace Lumo::Tarvelund {
@@ -84,6 +85,7 @@ Routine GUI_MainMenu::StartUp() {
     co_await AnnounceLevel();
     if (ConstantVariables::AccessLevel(AccessLevels::BattleField, game().player.Level())) {
         co_await AskForNickname();
+        co_await AskForAdvisor();
         co_await ShowOffer();
     }
     co_await NoPopupIsOpen();
@@ -130,6 +132,13 @@ Routine GUI_MainMenu::AskForNickname() {
     if (!displayUsernamePopup || !isUnnamed) co_return;
     displayUsernamePopup = false;
     guiManager().OpenPopup<Popup_ChangeUsername>();
+    co_await PromptIsOver();
+}
+
+Routine GUI_MainMenu::AskForAdvisor() {
+    if (!Player::HasNickname() || !game().player.advisor) co_return;
+    guiManager().OpenPopup<Popup_AdvisorName>();
+    game().player.advisor.reset();
     co_await PromptIsOver();
 }
 

@@ -40,6 +40,7 @@ private:
     static Routine RecallLastMatch();
     static Routine AnnounceLevel();
     static Routine AskForNickname();
+    static Routine AskForAdvisor();
     static Routine ShowOffer();
     static Routine ClaimDailyReward();
     Routine PollStock();

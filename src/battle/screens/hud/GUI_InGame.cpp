@@ -8,12 +8,13 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "social/profile/Popup_ProfileSummary.h"
 
 namespace Lumo::Tarvelund {
 
 DESCRIBE_COMPONENT(GUI_InGame, GUI_Page) {
     FIELDS(stickerButton, quickHelp, playerName);
-    OPERATIONS(OnSettings, OnSticker);
+    OPERATIONS(OnSettings, OnSticker, DisplayProfileSummery);
 }
 
 void GUI_InGame::OnStart() {
@@ -38,6 +39,17 @@ void GUI_InGame::OpenSticker() {
 void GUI_InGame::RestStickerButton(float seconds) {
     stickerButton->interactable = false;
     DelayCall(seconds, [this] { stickerButton->interactable = true; });
+}
+
+void GUI_InGame::DisplayProfileSummery(bool opponentSide) {
+    if (Game::IsInAdventure() || Game::IsFinishing()) return;
+    if (const auto& known = profileSummery[opponentSide])
+        return guiManager().OpenPopup<Popup_ProfileSummary>()->Setup(*known, true);
+
+    const auto remember = [page = Ref(this), opponentSide](const ProfileSummary& summary) {
+        if (page) page->profileSummery[opponentSide] = summary;
+    };
+    Popup_ProfileSummary::Display((opponentSide ? game().opponent : game().player).NickName(), true, remember);
 }
 
 void GUI_InGame::TurnEnded(std::string desc) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "app/navigation/GUI_Page.h"
+#include "protocol/payloads/ProfileRecords.h"
 
 namespace Lumo::Tarvelund {
 
@@ -15,6 +18,8 @@ public:
 
     void OnSettings();
     void OnSticker();
+    // Each side's profile is fetched once in the life of the page.
+    void DisplayProfileSummery(bool opponentSide);
     static void TurnEnded(std::string desc);
 
     // A duel is left only through the settings.
@@ -24,6 +29,8 @@ private:
     void OnStart() override;
     void OpenSticker();
     void RestStickerButton(float seconds);
+
+    std::array<std::optional<ProfileSummary>, 2> profileSummery;  // The player's, then the opponent's.
 };
 
 }  // namespace Lumo::Tarvelund

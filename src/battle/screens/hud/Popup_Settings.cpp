@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "meta/menu/UINotificon.h"
 #include "protocol/session/Network.h"
+#include "social/settings/UISettings.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -23,20 +24,11 @@ void PausePlayback(bool paused) {
     CommandManager::Instance()->stopUpdate = paused;
 }
 
-void SetUpLink(Button& button, bool isConfigured, void (*open)(), const Stored<bool>* badge = nullptr) {
-    button.sceneItem().SetActive(isConfigured);
-    button.onClick.AddListener([open, badge] {
-        Base::PlaySound("");
-        open();
-        if (badge) badge->Set(false);
-    });
-}
-
 }  // namespace
 
 DESCRIBE_COMPONENT(Popup_Settings, GUI_Popup) {
-    FIELDS(discord, twitch, reddit, telegramSupport, telegramChannel, instageram, facebook, surrenderButton,
-           exitTrainingButton, reportBadNameButton);
+    FIELDS(discord, twitch, reddit, telegramSupport, telegramChannel, instageram, facebook, settingsContainer,
+           surrenderButton, exitTrainingButton, reportBadNameButton);
     OPERATIONS(OnSurrending, OnExitTraining, ReportNickName);
 }
 
@@ -44,8 +36,8 @@ void Popup_Settings::OnStart() {
     // Not through Back, which would resume a playback that the lesson has paused.
     if (Game::IsFinishing() || (Game::IsTraining() && Scene::FindFirst<Popup_TrainingBox>())) return GUI_Popup::Back();
 
-    const bool isAgainstStranger = Game::IsInGame() && (Game::IsInChallenge() || Game::IsInTournament());
-    surrenderButton->sceneItem().SetActive(Game::IsInGame() && !Game::IsTraining());
+    const bool isAgainstStranger = Game::IsInChallenge() || Game::IsInTournament();
+    surrenderButton->sceneItem().SetActive(!Game::IsTraining());
     exitTrainingButton->sceneItem().SetActive(Game::IsTraining());
     reportBadNameButton->sceneItem().SetActive(isAgainstStranger &&
                                                ReportedBadName.Get() != game().opponent.NickName());
@@ -55,13 +47,16 @@ void Popup_Settings::OnStart() {
 
 void Popup_Settings::SetUpLinks() {
     using namespace SocialAndSharing;
-    SetUpLink(*discord, HaveDiscord(), OpenDiscord, &UINotificon::DiscordExist);
-    SetUpLink(*twitch, HaveTwitch(), OpenTwitch, &UINotificon::TwitchExist);
-    SetUpLink(*reddit, HaveReddit(), OpenReddit, &UINotificon::RedditExist);
-    SetUpLink(*telegramSupport, HaveTelegramSupport(), OpenTelegramSupport, &UINotificon::TelegramExist);
-    SetUpLink(*telegramChannel, HaveTelegramChannel(), OpenTelegramChannel, &UINotificon::TelegramExist);
-    SetUpLink(*instageram, HaveInstagram(), OpenInstagram);
-    SetUpLink(*facebook, HaveFacebook(), OpenFacebook);
+    const UISettings::Link links[] = {
+        {discord, HaveDiscord(), OpenDiscord, &UINotificon::DiscordExist},
+        {twitch, HaveTwitch(), OpenTwitch, &UINotificon::TwitchExist},
+        {reddit, HaveReddit(), OpenReddit, &UINotificon::RedditExist},
+        {telegramSupport, HaveTelegramSupport(), OpenTelegramSupport, &UINotificon::TelegramExist},
+        {telegramChannel, HaveTelegramChannel(), OpenTelegramChannel, &UINotificon::TelegramExist},
+        {instageram, HaveInstagram(), OpenInstagram},
+        {facebook, HaveFacebook(), OpenFacebook},
+    };
+    for (const auto& link : links) link.SetUp();
 }
 
 void Popup_Settings::OnFrame() {

@@ -5,6 +5,8 @@
 
 namespace Lumo::Tarvelund {
 
+class UISettings;
+
 // The settings as a popup, with the game's links. In a duel it is also the way to give up or to report the opponent.
 class Popup_Settings : public GUI_Popup {
 public:
@@ -18,6 +20,7 @@ public:
     Ref<Button> telegramChannel;
     Ref<Button> instageram;
     Ref<Button> facebook;
+    Ref<UISettings> settingsContainer;
     Ref<Button> surrenderButton;
     Ref<Button> exitTrainingButton;
     Ref<Button> reportBadNameButton;

@@ -1,0 +1,180 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/PolyLine.h"
+#include "protocol/session/Network.h"
+#include "social/profile/Popup_AdvisorName.h"
+#include "social/profile/Popup_ProfileSummary.h"
+#include "social/profile/UIProfile.h"
+#include "social/profile/UIRadarChart.h"
+#include "standin/server/player/Profile.h"
+#include "tests/flows/DuelFlow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using namespace testing;
+using standin::Career;
+using standin::Identity;
+
+void MakeVeteran(standin::Account& account) {
+    Career& career = account.Edit<Career>();
+    career.heroPlays = {0, 14, 9, 27, 7, 4, 5, 3, 1};
+    career.heroWins = {0, 7, 3, 12, 4, 1, 2, 1, 0};
+    career.wins = 30;
+    career.losses = 40;
+    career.league = 3;
+    career.subLeague = 2;
+    career.tournamentsWon = 4;
+    career.leaguePlaces = {1, 2, 5};
+}
+
+class ProfileFlow : public DuelFlow {
+protected:
+    void CreateStranger(const std::string& nickname, const std::string& status) {
+        server.CreateAccount([&](standin::Account& made) {
+            MakeVeteran(made);
+            made.Edit<Identity>().nickname = nickname;
+            made.Edit<Identity>().status = status;
+        });
+    }
+
+    void ShowSummary(const std::string& nickname, bool offerFriendship) {
+        Popup_ProfileSummary::Display(nickname, offerFriendship);
+        robot.Reach("Popup_ProfileSummary/Close");
+    }
+
+    void Answer(const std::string& text) {
+        robot.Fill("Popup_InputBox/Input", text);
+        robot.Press("Popup_InputBox/Ok");
+        WaitForReply();
+    }
+
+    void Dismiss(int message) {
+        robot.WaitForText(Text(message));
+        robot.Press("Popup_MessageBox/Ok");
+    }
+
+    void WaitForReply() {
+        robot.WaitUntil([] { return !Game::ShowLoader(); }, "the reply");
+    }
+
+    std::string LastPayload(ProcessCode code) { return server.Requests(code).at(Sent(code) - 1).payload; }
+};
+
+BILINGUAL_FLOW_ON(ProfileFlow, Profile, ShowsTheRecordAndChangesNameAndStatus) {
+    CreateStranger("Sohrab", "");
+    SignIn([&](standin::Account& made) {
+        MakeVeteran(made);
+        made.Edit<Identity>().status = isEnglish
+                                           ? "Seven trials behind me, and the eighth is you."
+                                           : "هفت خان را گذرانده‌ام؛ خان هشتم تویی.";
+    });
+    robot.Press("GUI_MainMenu/Profile");
+    const auto card = WaitForPage("GUI_ProfileSettings")->GetComponentInChildren<UIProfile>();
+    Picture("GUI_ProfileSettings", 3);
+    EXPECT_TRUE(robot.Sees(Text(102069, 70)));
+    EXPECT_TRUE(robot.Sees(Text(102070, 42)));
+    const auto& corners = card->chartHerosGames->lines->points;
+    EXPECT_NEAR(corners[2].x, 0, 0.01f);
+    EXPECT_NEAR(corners[2].y, 6 + 0.38f * 48, 0.01f);
+    EXPECT_EQ(corners.back(), corners.front());
+
+    robot.Press("EditName");
+    Answer("Zal");
+    EXPECT_EQ(Sent(ProcessCode::SetNickName), 0);
+    robot.Press("EditName");
+    Answer("Sohrab");
+    Dismiss(1000 + static_cast<int>(Error::NickNameExist));
+    EXPECT_EQ(player().NickName(), "Rostam");
+    robot.Press("EditName");
+    Answer("Giev");
+    EXPECT_EQ(player().NickName(), "Giev");
+    EXPECT_EQ(card->playerName->Text(), "Giev");
+    Frames::Step(2);
+    ASSERT_EQ(card->LeagueImages->ChildCount(), 1);
+    EXPECT_EQ(card->LeagueImages->Child(0)->Name(), "League_3");
+
+    robot.Press("EditStatus");
+    Answer(std::string(120, 'a'));
+    EXPECT_EQ(server.Read<Identity>(account.id).status, std::string(100, 'a'));
+}
+
+FLOW_ON(ProfileFlow, Profile, LeavesWhenItCannotBeFetched) {
+    SignIn();
+    server.FailNext(ProcessCode::GetProfileSummary, Error::NotSuccessfull);
+    robot.Press("GUI_MainMenu/Profile");
+    robot.WaitUntil([&] { return Sent(ProcessCode::GetProfileSummary) == 1; }, "the request");
+    WaitForPage("GUI_MainMenu");
+
+    Popup_ProfileSummary::Display("Nobody", true, [](const ProfileSummary&) { ADD_FAILURE(); });
+    WaitForReply();
+    EXPECT_FALSE(gui().CurrentPopup());
+}
+
+BILINGUAL_FLOW_ON(ProfileFlow, Profile, OfAStrangerCanBeReportedOnce) {
+    const std::string status = "My <b>mace</b> is heavier than yours";
+    CreateStranger("افراسیاب", status);
+    CreateStranger("Sohrab", "");
+    SignIn();
+    ShowSummary("افراسیاب", true);
+    Picture("Popup_ProfileSummary", 3);
+    EXPECT_NE(robot.Find("Popup_ProfileSummary/Status/Text")->GetComponent<Label>()->Text(), status);
+    EXPECT_FALSE(robot.Find("Losses"));
+
+    robot.Press("ReportName");
+    robot.Press("Popup_ConfirmBox/Cancel");
+    robot.Press("ReportName");
+    robot.Press("Popup_ConfirmBox/Ok");
+    Dismiss(102024);
+    EXPECT_EQ(Sent(ProcessCode::ReportBadName), 1);
+    EXPECT_EQ(LastPayload(ProcessCode::ReportBadName), "0#افراسیاب#افراسیاب");
+    server.FailNext(ProcessCode::ReportBadName, Error::AlreadyReported);
+    robot.Press("ReportStatus");
+    robot.Press("Popup_ConfirmBox/Ok");
+    Dismiss(1000 + static_cast<int>(Error::AlreadyReported));
+    EXPECT_EQ(LastPayload(ProcessCode::ReportBadName), "1#افراسیاب#" + status);
+
+    for (const std::string nickname : {"افراسیاب", "Rostam", "Sohrab"}) {
+        robot.Press("Popup_ProfileSummary/Close");
+        ShowSummary(nickname, false);
+        EXPECT_EQ(static_cast<bool>(robot.Find("ReportName")), nickname == "Sohrab") << nickname;
+        EXPECT_FALSE(robot.Find("ReportStatus")) << nickname;
+        EXPECT_FALSE(robot.Find("AddFriend"));
+        EXPECT_TRUE(robot.Find("Losses"));
+    }
+}
+
+FLOW_ON(ProfileFlow, Profile, OfEachDuellistIsFetchedOnce) {
+    StartOn({}, {});
+    for (const bool isOpponent : {true, false, true, false}) {
+        robot.Press(isOpponent ? "GUI_InGame/OppPlate" : "GUI_InGame/OwnPlate");
+        robot.Reach("Popup_ProfileSummary/Close");
+        EXPECT_TRUE(robot.Sees((isOpponent ? Base::game().opponent : player()).NickName(), "Popup_ProfileSummary"));
+        robot.Back();
+    }
+    EXPECT_EQ(Sent(ProcessCode::GetProfileSummary), 2);
+}
+
+BILINGUAL_FLOW_ON(ProfileFlow, Advisor, IsAskedForOnceAndEarnsStones) {
+    CreateStranger("Sohrab", "");
+    SignIn([](standin::Account& made) { made.Edit<Identity>().advisorSettled = false; });
+    const int stones = player().Stone();
+    robot.WaitFor("Popup_AdvisorName");
+    Picture("Popup_AdvisorName");
+    EXPECT_FALSE(player().advisor);
+    robot.Fill("Popup_AdvisorName/Name", " Sohrab ");
+    robot.Press("Popup_AdvisorName/Ok");
+    robot.WaitUntilGone("Popup_AdvisorName");
+    EXPECT_EQ(LastPayload(ProcessCode::ReportAdvisorNickname), "Sohrab");
+    EXPECT_EQ(player().Stone(), stones + player().AdvisorReward());
+
+    // Going back declines, whatever was typed; the server refuses a second answer.
+    gui().OpenPopup<Popup_AdvisorName>();
+    robot.Fill("Popup_AdvisorName/Name", "Sohrab");
+    robot.Press("Popup_AdvisorName/Close");
+    robot.WaitUntilGone("Popup_AdvisorName");
+    EXPECT_EQ(LastPayload(ProcessCode::ReportAdvisorNickname), "");
+    EXPECT_EQ(player().Stone(), stones + player().AdvisorReward());
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund

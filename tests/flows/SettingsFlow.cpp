@@ -1,0 +1,151 @@
+#include "app/account/Popup_UserPass.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "meta/menu/UINotificon.h"
+#include "protocol/session/Network.h"
+#include "tests/flows/DiscreetFlow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using namespace testing;
+
+class SettingsFlow : public DiscreetFlow {
+protected:
+    void OpenTab(const std::string& tab) {
+        robot.Press("GUI_MainMenu/Profile");
+        WaitForPage("GUI_ProfileSettings");
+        robot.Press(tab);
+    }
+
+    void PressAndConfirm(const std::string& button, bool yes) {
+        robot.Press(button);
+        robot.Press(yes ? "Popup_ConfirmBox/Ok" : "Popup_ConfirmBox/Cancel");
+    }
+};
+
+BILINGUAL_FLOW(Settings, AreStoredAtOnceAndShownInBothPlaces) {
+    SignIn();
+    robot.Press("GUI_MainMenu/Settings");
+    Picture("Popup_Settings_Menu");
+    EXPECT_FALSE(robot.Find("Surrender"));
+    robot.Press("Music/Slider");
+    robot.Drag("Sound/Slider", Vec2(isEnglish ? -200 : 200, 0));
+    robot.Press("Switches/Effects");
+    robot.Press("Switches/Battery");
+    EXPECT_NEAR(Settings::GetFloat("m_music"), 0.5f, 0.02f);
+    const GameSettings& settings = Base::game().settings;
+    EXPECT_EQ(settings.SoundVolume(), 0);
+    EXPECT_EQ(settings.AmbientSoundVolume(), 1);
+    EXPECT_FALSE(settings.PlayEffects());
+    EXPECT_TRUE(settings.ShowQuickGuied());
+    EXPECT_TRUE(settings.ConserveBattery());
+
+    robot.Back();
+    robot.Press("GUI_MainMenu/Profile");
+    WaitForPage("GUI_ProfileSettings");
+    EXPECT_EQ(robot.Find("Music/Slider")->GetComponent<Slider>()->Value(), settings.MusicVolume());
+    robot.Press("Switches/Effects");
+    EXPECT_TRUE(settings.PlayEffects());
+
+    // The profile, whose texts are put together by code, follows the language too.
+    for (const bool isPersian : {isEnglish, !isEnglish}) {
+        robot.Press("Game/Language");
+        EXPECT_EQ(GameStringTable::IsRtlMode(), isPersian);
+        EXPECT_TRUE(robot.Sees(isPersian ? "فارسی" : "English"));
+        EXPECT_TRUE(robot.Sees(Text(102061, 5)));
+        EXPECT_THAT(robot.Audit(), IsEmpty());
+    }
+}
+
+BILINGUAL_FLOW(Settings, OpenTheLinksAndRollTheCredits) {
+    SignIn();
+    robot.Press("GUI_MainMenu/Profile");
+    Network::SocialFacebook.Set("");
+    WaitForPage("GUI_ProfileSettings");
+    robot.Press("MoreTab");
+    Picture("UISettings_More");
+    EXPECT_TRUE(robot.Sees("Version " + std::string(AppInfo::Version)));
+    EXPECT_FALSE(robot.Find("Links/Facebook"));
+    robot.Press("Links/Twitch");
+    robot.Press("Links/Reddit");
+    EXPECT_THAT(openedLinks, ElementsAre(Network::SocialTwitch.Get(), Network::SocialReddit.Get()));
+    EXPECT_FALSE(UINotificon::TwitchExist.Get());
+    EXPECT_TRUE(UINotificon::DiscordExist.Get());
+
+    robot.Press("More/Credits");
+    const auto roll = robot.WaitFor("CreditsFrame/Roll")->GetComponent<ScrollView>();
+    Picture("UICredits", 8);
+    EXPECT_TRUE(robot.Sees("game-icons.net"));
+    robot.WaitUntil([&] { return roll->NormalizedPosition().y < 0.05f; }, "the end of the credits");
+    robot.WaitUntil([&] { return roll->NormalizedPosition().y > 0.95f; }, "the credits to start again");
+    robot.Back();
+    EXPECT_FALSE(robot.Find("CreditsFrame"));
+    robot.Reach("MoreTab");
+    robot.Back();
+    WaitForPage("GUI_MainMenu");
+}
+
+BILINGUAL_FLOW_ON(SettingsFlow, Settings, ShowThePasswordOnlyOnRequest) {
+    SignIn();
+    OpenTab("AccountTab");
+    Picture("UISettings_Account");
+    robot.Press("AccountInfo");
+    Picture("Popup_AccountInformation");
+    EXPECT_FALSE(UINotificon::AccountInformationButton.Get());
+    EXPECT_EQ(robot.TextOf("Popup_AccountInformation/Password/Text"), "•••••••••••");
+    robot.Press("Reveal");
+    EXPECT_EQ(robot.TextOf("Popup_AccountInformation/Password/Text"), account.password);
+    robot.Press("Reveal");
+    EXPECT_FALSE(robot.Sees(account.password));
+    robot.Press("Popup_AccountInformation/Share");
+    EXPECT_EQ(phone().StartedIntents().at(0).extras.at("EXTRA_TEXT"), account.user + "\n" + account.password);
+}
+
+FLOW_ON(SettingsFlow, Settings, LeadToTheAccountsDialogsAndOutOfIt) {
+    SignIn();
+    OpenTab("AccountTab");
+    const std::pair<std::string, std::string> dialogs[] = {
+        {"ChangeName", "Popup_ChangeUsername"},
+        {"ChangePassword", "Popup_ChangePass"},
+        {"Recovery", "Popup_AccountRecovery"},
+        {"Register", "Popup_UserPass"},
+        {"Login", "Popup_UserPass"},
+    };
+    for (const auto& [button, popup] : dialogs) {
+        robot.Press("Tiles/" + button);
+        robot.Press(popup + "/Close");
+    }
+    EXPECT_EQ(Popup_UserPass::mode, Popup_UserPass::DialogMode::LOGIN);
+    EXPECT_FALSE(UINotificon::LoginButtons.Get());
+
+    PressAndConfirm("Tiles/Reset", false);
+    PressAndConfirm("Tiles/Logout", false);
+    EXPECT_FALSE(gui().CurrentPopup());
+    PressAndConfirm("Tiles/Reset", true);
+    robot.Press("Popup_UserPass/Close");
+    EXPECT_EQ(Popup_UserPass::mode, Popup_UserPass::DialogMode::RESET_PROFILE);
+    PressAndConfirm("Tiles/Logout", true);
+    Dismiss(Text(100314));
+    EXPECT_EQ(player().Username(), "");
+}
+
+FLOW_ON(SettingsFlow, Settings, SignInWithThePlatformWithoutStayingBusy) {
+    SignIn();
+    GameStringTable::SetCurrentDomain(GameStringTable::Domain::COM);
+    OpenTab("AccountTab");
+    phone().SetBehaviour("PlayServices.signIn", standin::Phone::Behaviour::Fail);
+    robot.Press("Tiles/Platform");
+    robot.WaitForText(Text(1000 + static_cast<int>(Error::NotSuccessfull)));
+    EXPECT_FALSE(Game::ShowLoader());
+
+    phone().SetBehaviour("PlayServices.signIn", standin::Phone::Behaviour::Succeed);
+    robot.Press("Tiles/Platform");
+    WaitForMenuOf("Rostam");
+    EXPECT_TRUE(player().LoggedinWithThirthParty());
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
