@@ -88,8 +88,8 @@ BILINGUAL_FLOW_ON(ProfileFlow, Profile, ShowsTheRecordAndChangesNameAndStatus) {
     robot.Press("EditName");
     Answer("Giev");
     EXPECT_EQ(player().NickName(), "Giev");
-    EXPECT_EQ(card->playerName->Text(), "Giev");
     Frames::Step(2);
+    EXPECT_EQ(card->playerName->Text(), "Giev");
     ASSERT_EQ(card->LeagueImages->ChildCount(), 1);
     EXPECT_EQ(card->LeagueImages->Child(0)->Name(), "League_3");
 

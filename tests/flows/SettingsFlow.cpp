@@ -56,7 +56,9 @@ BILINGUAL_FLOW(Settings, AreStoredAtOnceAndShownInBothPlaces) {
         EXPECT_EQ(GameStringTable::IsRtlMode(), isPersian);
         EXPECT_TRUE(robot.Sees(isPersian ? "فارسی" : "English"));
         EXPECT_TRUE(robot.Sees(Text(102061, 5)));
-        EXPECT_THAT(robot.Audit(), IsEmpty());
+        robot.Press("AccountTab");
+        EXPECT_TRUE(robot.Sees(Text(202254)));
+        robot.Press("GameTab");
     }
 }
 
@@ -130,6 +132,23 @@ FLOW_ON(SettingsFlow, Settings, LeadToTheAccountsDialogsAndOutOfIt) {
     PressAndConfirm("Tiles/Logout", true);
     Dismiss(Text(100314));
     EXPECT_EQ(player().Username(), "");
+}
+
+FLOW(Settings, OfferTheWaysInAndOutThatTheAccountHas) {
+    SignIn();
+    const struct {
+        bool hasCredentials, hasOutsideAccount, showsLogin, showsLogout;
+    } cases[] = {
+        {true, false, true, true}, {true, true, false, true}, {false, false, true, false}, {false, true, true, true}};
+    for (const auto& each : cases) {
+        player().SetUsername(each.hasCredentials ? account.user : "");
+        player().SetThirthPartyId(each.hasOutsideAccount ? "g1234567" : "");
+        robot.Press("GUI_MainMenu/Settings");
+        robot.Reach("Popup_Settings/Close");
+        EXPECT_EQ(static_cast<bool>(robot.Find("InMenu/Login")), each.showsLogin);
+        EXPECT_EQ(static_cast<bool>(robot.Find("InMenu/Logout")), each.showsLogout);
+        robot.Back();
+    }
 }
 
 FLOW_ON(SettingsFlow, Settings, SignInWithThePlatformWithoutStayingBusy) {

@@ -8,6 +8,7 @@
 #include "protocol/session/Network.h"
 #include "social/profile/UIProfile.h"
 #include "social/settings/UISettings.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
@@ -31,6 +32,19 @@ bool FinishEdit(NetRequest& request, const ParseResult& reply) {
     Game::SetShowLoader(false);
     if (!reply.Succeeded() && reply.ErrorType) MessageBoxManager::ShowMessageBox(*reply.ErrorType, {}, 500, 200);
     return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+}
+
+void SendName(ObjectId caller, const std::string& name) {
+    auto onReply = [name](NetRequest& request, const ParseResult& reply) {
+        if (reply.Succeeded()) {
+            Player& player = Base::game().player;
+            TicketLeagueManager::Helper::OnCurrentPlayerNickNameChanged(player.NickName(), name);
+            player.SetNickName(name);
+            Player::SetHasNickname(true);
+        }
+        return FinishEdit(request, reply);
+    };
+    Base::network().SendNickName(name, {caller, "UIProfile.EditName", onReply});
 }
 
 }  // namespace
@@ -57,6 +71,13 @@ void GUI_ProfileSettings::OnStart() {
     network().GetProfileSummery(game().player.NickName(), {Id(), "playerProfile", onReply});
 }
 
+// The name can be changed on the card, and by the settings' own popup.
+void GUI_ProfileSettings::OnFrame() {
+    if (!profileSummary || profileSummary->NickName == game().player.NickName()) return;
+    profileSummary->NickName = game().player.NickName();
+    Refresh();
+}
+
 void GUI_ProfileSettings::Refresh() {
     if (profileSummary) profileContent->UpdateData(*profileSummary);
 }
@@ -67,22 +88,8 @@ void GUI_ProfileSettings::Back() {
 }
 
 void GUI_ProfileSettings::OnPlayerNameEdit() {
-    const auto onAnswer = WhenTyped(std::bind_front(SendName, Ref(this), Id()));
+    const auto onAnswer = WhenTyped(std::bind_front(SendName, Id()));
     MessageBoxManager::ShowInputBox(nameTitle, game().player.NickName(), true, onAnswer, 400, 150);
-}
-
-void GUI_ProfileSettings::SendName(Ref<GUI_ProfileSettings> page, ObjectId caller, const std::string& name) {
-    auto onReply = [page, name](NetRequest& request, const ParseResult& reply) {
-        if (!reply.Succeeded()) return FinishEdit(request, reply);
-        game().player.SetNickName(name);
-        Player::SetHasNickname(true);
-        if (page && page->profileSummary) {
-            page->profileSummary->NickName = name;
-            page->Refresh();
-        }
-        return FinishEdit(request, reply);
-    };
-    network().SendNickName(name, {caller, "UIProfile.EditName", onReply});
 }
 
 void GUI_ProfileSettings::OnPlayerStatusEdit() {

@@ -22,10 +22,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     // The language can be changed on this very page.
     void OnDirectionChanged() override { Refresh(); }
     void Refresh();
-    static void SendName(Ref<GUI_ProfileSettings> page, ObjectId caller, const std::string& name);
 
     std::optional<ProfileSummary> profileSummary;
 };
