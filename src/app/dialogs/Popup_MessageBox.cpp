@@ -4,6 +4,8 @@
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/helpers/TransformEM.h"
+#include "app/navigation/GUIManager.h"
+#include "app/root/Game.h"
 #include "app/sound/SoundManager.h"
 #include "app/widgets/UIPersianInputField.h"
 #include "battle/commands/CommandManager.h"
@@ -20,6 +22,25 @@
 #include "support/Numbers.h"
 
 namespace Lumo::Tarvelund {
+namespace {
+
+using Answer = Popup_MessageBox::MessageBoxCallback;
+
+// Everything waits for the answer, so a box that is swept away, as by a change of scene, is put up again.
+Routine Insist(std::function<Ref<Popup_MessageBox>(Answer)> show, Answer onAnswer) {
+    const auto isAnswered = std::make_shared<bool>(false);
+    const Answer answer = [isAnswered, onAnswer](bool ok) {
+        *isAnswered = true;
+        onAnswer(ok);
+    };
+    for (Ref<Popup_MessageBox> box; !*isAnswered; co_await NextFrame()) {
+        if (box || !GUIManager::Instance()) continue;
+        box = show(answer);
+        box ? void(box->SetTargetCanvas("Canvas_Overlay")) : answer(false);
+    }
+}
+
+}  // namespace
 
 DESCRIBE_COMPONENT(Popup_MessageBox, GUI_Popup) {
     FIELDS(panel, lable, okButton, topLeftLable, topRightLable);
@@ -60,8 +81,15 @@ Ref<Popup_MessageBox> Popup_MessageBox::Show(Error error, float width, float hei
 }
 
 void Popup_MessageBox::ShowNotice(const BoxText& text, Callback onClosed) {
-    const auto box = Show(text, 500, 200, [onClosed](bool) { onClosed(); });
-    box ? void(box->SetTargetCanvas("Canvas_Overlay")) : onClosed();
+    const auto show = [text](Answer answer) { return Show(text, 500, 200, std::move(answer)); };
+    game().StartRoutine(Insist(show, [onClosed](bool) { onClosed(); }));
+}
+
+void Popup_MessageBox::ShowOptionalNotice(const BoxText& text, MessageBoxCallback onAnswer) {
+    const auto show = [text](Answer answer) {
+        return MessageBoxManager::ShowConfirmBox(text, std::move(answer), 500, 200);
+    };
+    game().StartRoutine(Insist(show, std::move(onAnswer)));
 }
 
 Ref<Popup_MessageBox> Popup_MessageBox::Setup(const BoxText& text, MessageBoxCallback callback, float width,

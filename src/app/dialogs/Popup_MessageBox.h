@@ -34,8 +34,10 @@ public:
 
     static Ref<Popup_MessageBox> Show(const BoxText& text, float width, float height, MessageBoxCallback callback = {});
     static Ref<Popup_MessageBox> Show(Error error, float width, float height, MessageBoxCallback callback = {});
-    // For what ends the session. It shows over the curtain, for it may come before any page does.
+    // For what ends the session. It shows over the curtain, for it may come before any page does, and it stays until
+    // it is answered. The optional one can be declined.
     static void ShowNotice(const BoxText& text, Callback onClosed);
+    static void ShowOptionalNotice(const BoxText& text, MessageBoxCallback onAnswer);
 
     virtual Ref<Popup_MessageBox> Setup(const BoxText& text, MessageBoxCallback callback, float width, float height);
     Ref<Popup_MessageBox> SetTargetCanvas(std::string_view canvasName);

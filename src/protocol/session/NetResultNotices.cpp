@@ -2,7 +2,7 @@
 
 #include "app/account/AccountManager.h"
 #include "app/content/GameStringTable.h"
-#include "app/dialogs/MessageBoxManager.h"
+#include "app/dialogs/Popup_MessageBox.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
@@ -116,7 +116,7 @@ void NetResultParser::OfferUpdate(bool quitInDebugMode) {
         Network::CheckUpdate();
         quitInDebugMode ? Loop::RequestQuit() : QuitUnlessDebugging(dispatcher);
     };
-    MessageBoxManager::ShowConfirmBox(newVersionText, onAnswer, 500, 200)->SetTargetCanvas("Canvas_Overlay");
+    Popup_MessageBox::ShowOptionalNotice(newVersionText, onAnswer);
 }
 
 void NetResultParser::ProcessNewVersionReleased(const ParseResult& data) {
