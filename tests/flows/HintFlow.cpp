@@ -120,7 +120,6 @@ FLOW(Hints, ARatingIsAskedForOnceAndOnlyAfterTheTraining) {
 
 BILINGUAL_FLOW(Help, HasAPageForEveryTopic) {
     SignIn();
-    robot.WaitUntilGone("Downloading");
     for (const support::EnumMember& topic : DescribeEnum(Popup_Help::Topics{})) {
         UIHelpHeroInfo::heroIndex = static_cast<int>(HeroType::Rogue);
         ASSERT_TRUE(Popup_Help::Display(static_cast<Popup_Help::Topics>(topic.value)));
@@ -161,7 +160,6 @@ BILINGUAL_FLOW(Stories, AreToldSectionBySection) {
 
 BILINGUAL_FLOW(Training, ShowsPicturesAndPraise) {
     SignIn();
-    robot.WaitUntilGone("Downloading");
     for (const std::string code : {"Card", "Attack", "Vanguard"}) {
         Popup_TrainingBox::Show({.TextBoxHasOK = true, .PreviewCardCode = code, .TextBoxType = 3});
         Picture("Training_" + code, 0.2f);

@@ -23,7 +23,7 @@ BILINGUAL_FLOW(Root, ShowsTheCurtainUntilTheMenuIsReady) {
     WaitForPage("GUI_MainMenu");
     EXPECT_EQ(player().NickName(), "Rostam");
     EXPECT_EQ(player().Level(), 5);
-    robot.WaitUntilGone("Downloading");
+    EXPECT_FALSE(robot.Find("Downloading"));
 }
 
 FLOW(Root, SurvivesALoadOfTheMenuWithItsLink) {

@@ -2,6 +2,7 @@
 
 #include "app/content/GameStringTable.h"
 #include "app/helpers/TransformEM.h"
+#include "app/navigation/GUIManager.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -38,9 +39,15 @@ private:
                                         : PersianText(support::Format("{0} / {1}", done, all)));
     }
 
+    // The bar takes seconds to catch up with the downloads, and by then the game may be ready.
+    static bool IsInTheWay() {
+        return !NetContent::IsDownloading() && GUIManager::Instance() && guiManager().CurrentPage();
+    }
+
     // Downloads that end before the first frame leave nothing to approach, and the bar must go then too.
     void UpdateNumber() {
-        currValue = blend ? Lerp(currValue, nextValue, Time::Delta() * 2) : nextValue;
+        const bool eases = blend && !IsInTheWay();
+        currValue = eases ? Lerp(currValue, nextValue, Time::Delta() * 2) : nextValue;
         if (std::abs(nextValue - currValue) >= 0.1f) return;
         currValue = nextValue;
         if (nextValue != maxValue) return;
