@@ -110,7 +110,7 @@ BILINGUAL_FLOW_ON(AccountFlow, Account, RecoversByPasswordWhatTheDeviceDoesNotPr
     WaitForMenuOf("Tahmineh");
 }
 
-FLOW_ON(AccountFlow, Account, AResetKeepsNothingButTheCredentials) {
+BILINGUAL_FLOW_ON(AccountFlow, Account, AResetKeepsNothingButTheCredentials) {
     SignIn();
     Base::game().settings.SetMusicVolume(1);
     Popup_UserPass::Open(Mode::RESET_PROFILE);
@@ -122,8 +122,9 @@ FLOW_ON(AccountFlow, Account, AResetKeepsNothingButTheCredentials) {
     SendPair(account.user, account.password);
     robot.WaitForText(Text(1058));
     EXPECT_EQ(Base::game().settings.MusicVolume(), 1);
+    const std::string farewell = Text(100314);  // In the language that the reset is about to forget.
     robot.Press("Send");
-    Dismiss(Text(100314));
+    Dismiss(farewell);
     EXPECT_TRUE(Loop::QuitRequested());
     EXPECT_NE(Base::game().settings.MusicVolume(), 1);
     EXPECT_EQ(player().Password(), account.password);

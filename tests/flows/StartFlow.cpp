@@ -139,6 +139,17 @@ FLOW_ON(StartFlow, Start, GivesUpForABlockedPlayer) {
     EXPECT_TRUE(Loop::QuitRequested());
 }
 
+FLOW_ON(StartFlow, Start, GivesUpRegisteringAClientThatIsTooOld) {
+    server.FailNext(ProcessCode::Register, Error::VersionNotDefined);
+    StartClient();
+    WaitForRequests(ProcessCode::Register, 1);
+    Frames::StepSeconds(9);
+    EXPECT_FALSE(Game::ShowLoader());
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    Dismiss(Text(100981));
+    EXPECT_TRUE(Loop::QuitRequested());
+}
+
 FLOW_ON(StartFlow, Start, FetchesAgainAConfigurationThatDoesNotParse) {
     server.locator().Replace("config", "<config><ip-port");
     StartClient();
@@ -199,6 +210,20 @@ FLOW(Notice, OfAnOptionalUpdateCanBeDeclinedAndAnUnknownOneIsPassedOver) {
     robot.WaitForText(Text(100982));
     robot.Press("Popup_MessageBox/Ok");
     EXPECT_TRUE(Loop::QuitRequested());
+}
+
+FLOW(Notice, OutlivesAChangeOfScene) {
+    SignIn();
+    server.Push({ProcessCode::NewVersionReleased, "1.3.0#0"});
+    robot.WaitFor("Popup_ConfirmBox");
+    const auto firstManager = GUIManager::Instance();
+    Game::LoadMenu("GUI_MainMenu");
+    robot.WaitUntil([&] { return !firstManager; }, "the scene to go");
+    robot.Press("Popup_ConfirmBox/Cancel");
+
+    server.Push({ProcessCode::ForceLogout});
+    robot.WaitForText(Text(100982));
+    EXPECT_FALSE(robot.Find("Popup_ConfirmBox"));
 }
 
 }  // namespace

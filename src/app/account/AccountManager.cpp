@@ -108,8 +108,9 @@ void ResetProfile(ErrorCallback callback, std::string_view username, std::string
     auto onReply = [callback](NetRequest& request, const ParseResult& reply) {
         Game::SetShowLoader(false);
         if (reply.Succeeded()) {
-            ForgetAllButTheAccount();
+            // In this order, for the player's language is among what is forgotten.
             Popup_MessageBox::ShowNotice(farewellText, Loop::RequestQuit);
+            ForgetAllButTheAccount();
         }
         if (callback) callback(reply.ErrorType);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);

@@ -83,6 +83,9 @@ bool Game::SM_RegisterCallback(NetRequest& request, const ParseResult& reply) {
     CustomDebug::Log(support::Format("{0} {1}, errorType:{2}", LoginLogName, "SM_RegisterCallback", reply.ErrorType));
     if (const auto account = reply.Succeeded() ? ParsUserPass(reply) : std::nullopt) {
         SM_LoginWithUserPass(account->first, account->second);
+    } else if (AccountManager::IsFinalRefusal(reply.ErrorType)) {
+        SetShowLoader(false);
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     } else {
         const bool isTaken =
             reply.ErrorType == Error::UsernameAlreadyExist || reply.ErrorType == Error::UserPlatformIDAlreadyExists;
