@@ -277,7 +277,7 @@ void Network::SendMessageToServer(MessageRecord record) {
 
 void Network::SendDebugMessage(std::string_view processCode, std::string_view desc) {
     for (const support::EnumMember& member : DescribeEnum(ProcessCode{})) {
-        if (support::EqualsIgnoreCase(member.name, processCode))
+        if (support::EqualsIgnoreCase(member.name, processCode) || support::TryParse<int>(processCode) == member.value)
             return Send(static_cast<ProcessCode>(member.value), desc);
     }
     support::Log::Info("ProcessCode is invalid!");

@@ -88,8 +88,8 @@ bool Network::ParseConfigString(std::string_view text) {
 // Gives whether the client must not connect.
 bool Network::ReadUpdate(const XmlReader& element) {
     if (Value(element, "market") != market || Value(element, "version") != version_ir) return false;
-    if (const auto rushTime = element.Attribute("ticketLeagueRushTimeDurationSeconds")) {
-        TicketLeagueRushTimeDurationSeconds.Set(support::ParseInt(*rushTime));
+    if (const std::string rushTime = Value(element, "ticketLeagueRushTimeDurationSeconds"); !rushTime.empty()) {
+        TicketLeagueRushTimeDurationSeconds.Set(support::ParseInt(rushTime));
         TicketLeagueForceRushTime.Set(
             support::TryParse<bool>(Value(element, "ticketLeagueForceRushTime")).value_or(false));
     }
