@@ -127,6 +127,8 @@ void NetResultParser::ProcessGetProfileResponse(const ParseResult& data) {
     game().player.UpdateProfile(*profile);
     Achievements::UpdateData(game().player.AchievementsList());
     OpenFirstPage();
+    // Spent wherever that led: left set, it would let a later refresh pull the player out of a page or a duel.
+    AccountManager::ReloadMainPage = false;
 }
 
 // A profile that is merely refreshed changes no page.
@@ -138,9 +140,7 @@ void NetResultParser::OpenFirstPage() {
     if (std::exchange(loginResponseUserWasPlaying, false)) return Game::LoadGame(true);
     const bool isLoggingIn =
         guiManager().CurrentPage<GUI_FirstPage>() || guiManager().CurrentPopup().As<Popup_UserPass>();
-    // The flag is spent either way: left set, it would let a later refresh pull the player out of a page.
-    const bool isReloadAsked = std::exchange(AccountManager::ReloadMainPage, false);
-    if (!isLoggingIn && !isReloadAsked && !guiManager().IsEmpty()) return;
+    if (!isLoggingIn && !AccountManager::ReloadMainPage && !guiManager().IsEmpty()) return;
     guiManager().ClosePopup(true);
     guiManager().OpenPage("GUI_MainMenu");
 }
