@@ -19,6 +19,7 @@
 #include "meta/shop/offers/UIMarketPopupManager.h"
 #include "protocol/session/Network.h"
 #include "social/profile/Popup_AdvisorName.h"
+#include "social/leagues/LeaguePopups.h"
 #include "support/Log.h"
 
 namespace Lumo::Tarvelund {
@@ -34,6 +35,12 @@ Routine NoPopupIsOpen() {
 Routine PromptIsOver() {
     co_await Seconds(0.1f);
     co_await NoPopupIsOpen();
+}
+
+Routine ShowLeagueReward() {
+    const auto wait = std::make_shared<bool>(true);
+    Popup_PreviousLeagueReward::Display([wait](bool) { *wait = false; });
+    while (*wait || Base::guiManager().CurrentPopup()) co_await Seconds(0.2f);
 }
 
 void AskForSupport() {
@@ -88,7 +95,7 @@ Routine GUI_MainMenu::StartUp() {
         co_await AskForAdvisor();
         co_await ShowOffer();
     }
-    co_await NoPopupIsOpen();
+    co_await ShowLeagueReward();
     if (UIAdventureInfo::domination > 0) co_await ClaimDailyReward();
     co_await Seconds(0.5f);
     Purchasing::SendPurchaseResult(false);

@@ -18,6 +18,7 @@
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
+#include "social/tournament/GUI_Tournament.h"
 #include "support/Log.h"
 
 namespace Lumo::Tarvelund {
@@ -29,6 +30,10 @@ void LogMessage(const ParseResult& message) {
                       : message.ErrorType == Error::FormatError ? Kind::Error
                                                                 : Kind::Warning;
     support::Log::Write({kind, "[Parser] " + message.Dump() + "\n" + std::string(76, '=') + "\n\n"});
+}
+
+void TellBracket(void (GUI_Tournament::*handler)(const ParseResult&), const ParseResult& data) {
+    if (const auto page = Base::guiManager().CurrentPage<GUI_Tournament>()) std::invoke(handler, *page, data);
 }
 
 }  // namespace
@@ -96,6 +101,9 @@ void NetResultParser::ProcessReply(const ParseResult& data) {
             if (const auto* hint = data.Value<TrainingHint>())
                 CommandManager::Queue<Command_ShowMessageTraining>(*hint);
             return;
+        case GetTournamentPlayersResponse: return TellBracket(&GUI_Tournament::OnGetTournamentPlayersRespond, data);
+        case GetTournamentGamesResponse: return TellBracket(&GUI_Tournament::OnGetTournamentGamesRespond, data);
+        case GetStateInTournamentResponse: return TellBracket(&GUI_Tournament::OnGetTournamentStateRespond, data);
         case RandomPlay:
             if (data.ObjectValue) Game::LoadGame(false);
             return;
@@ -135,7 +143,7 @@ void NetResultParser::ProcessGetProfileResponse(const ParseResult& data) {
 void NetResultParser::OpenFirstPage() {
     if (std::exchange(loginResponsePlayerInTournament, false)) {
         guiManager().ClosePopup(true);
-        return guiManager().OpenPage("GUI_Tournament");
+        return guiManager().OpenPage<GUI_Tournament>();
     }
     if (std::exchange(loginResponseUserWasPlaying, false)) return Game::LoadGame(true);
     const bool isLoggingIn =

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/Base.h"
-#include "engine/render/Color.h"
 #include "protocol/payloads/LeagueRecords.h"
 
 // The widgets of the leaderboard's first two tabs.
