@@ -24,6 +24,7 @@
 #include "meta/collection/GUI_Camp.h"
 #include "meta/shop/GUI_Shop.h"
 #include "protocol/session/Network.h"
+#include "social/leagues/Popup_XVRL.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -35,6 +36,7 @@ DESCRIBE_COMPONENT(Base, Component) {
     OPERATIONS(GotoShop, GoToFriendlyBattle, GoToClans, InviteSocialFriends);
     OPERATIONS(GoToAdventure, GoToTournament, GoToLeaderBoard, GoToCamp, GoToOpenPack, GoToAchievement);
     type.Operation<+[](Base&, const std::string& audioName) { Base::PlaySound(audioName); }>("PlaySound");
+    type.Operation<+[](Base&) { Popup_XVRL::Display(); }>("GoToXVRLLeague");
 }
 
 Game& Base::game() {

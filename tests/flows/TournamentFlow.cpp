@@ -1,0 +1,170 @@
+#include "engine/ui/Image.h"
+#include "social/tournament/GUI_Tournament.h"
+#include "social/tournament/Popup_TournamentReward.h"
+#include "social/tournament/TornomentGame.h"
+#include "standin/server/player/Inventory.h"
+#include "standin/server/player/Profile.h"
+#include "tests/flows/Duellist.h"
+#include "tests/flows/Flow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using enum ProcessCode;
+
+// The list shows the server's first tournament last.
+constexpr const char* caravanCup = "Kinds/Kind[4]";
+constexpr const char* royalCup = "Kinds/Kind[1]";
+constexpr const char* nowruzCup = "Kinds/Kind[0]";
+
+class TournamentFlow : public Flow {
+protected:
+    void Choose(const char* kind) {
+        robot.Press("GUI_MainMenu/Tournament");
+        WaitForPage("GUI_SelectTournament");
+        robot.Press(kind);
+        Frames::StepSeconds(0.5f);
+        robot.Press("Detail/Enter");
+        WaitForPage("GUI_SelectHero");
+    }
+
+    Ref<GUI_Tournament> Enter() {
+        robot.Press("GUI_SelectHero/Battle");
+        return Bracket();
+    }
+
+    Ref<GUI_Tournament> Bracket() { return WaitForPage("GUI_Tournament").As<GUI_Tournament>(); }
+
+    // From the bracket, through the player's next match, and back.
+    void Play(bool wins) {
+        tests::Duellist duellist(robot, server, account.id);
+        duellist.ArrangeQuickEnd(wins);
+        robot.WaitUntil([] { return Game::IsInGame(); }, "the match", 90);
+        duellist.PlayToTheEnd();
+        robot.Press("GUI_WinLoss/Continue");
+        robot.Press("GUI_Rewards/Leave");
+        Bracket();
+    }
+
+    int Stones() { return server.Read<standin::Inventory>(account.id).Count(Asset::Stone_0); }
+};
+
+BILINGUAL_FLOW_ON(TournamentFlow, Tournament, IsEnteredAndWon) {
+    SignIn();
+    const int stones = Stones();
+    Choose(caravanCup);
+    Enter();
+    Picture("GUI_Tournament_Waiting");
+    EXPECT_TRUE(robot.Sees(Text(202752) + " - " + Text(202750)));
+    EXPECT_EQ(Stones(), stones - 10);
+
+    robot.WaitFor("Starting");
+    Picture("GUI_Tournament_Four");
+    robot.Back();
+    EXPECT_THAT(server.Requests(ExitTournament), testing::IsEmpty());
+    Play(true);
+    Play(true);
+
+    Picture("GUI_Tournament_Won", 0.3f);
+    EXPECT_TRUE(robot.Sees("Rostam", "Tree/Winner"));
+    robot.WaitFor("Popup_TournamentReward/Victory");
+    Picture("Popup_TournamentReward");
+    robot.Press("Popup_TournamentReward/Continue");
+    robot.WaitUntil([&] { return robot.Sees(std::to_string(60), "Resource/Amount"); }, "the count");
+    Picture("Popup_TournamentReward_Stones");
+    robot.Press("Popup_TournamentReward/Continue");
+    robot.Press("GUI_Tournament/Back");
+    WaitForPage("GUI_MainMenu");
+    EXPECT_EQ(player().Stone(), stones - 10 + 60);
+    EXPECT_EQ(server.Read<standin::Career>(account.id).tournamentsWon, 1);
+}
+
+BILINGUAL_FLOW_ON(TournamentFlow, Tournament, GoesOnAfterARestartAndWithoutItsLoser) {
+    CreateAccount();
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        Choose(royalCup);
+        Enter();
+    });
+    StartClient();
+    const auto page = Bracket();
+    EXPECT_TRUE(robot.Sees(Text(202764) + " - " + Text(202762)));
+    robot.WaitUntil([&] { return page->CurrPlayerCount() == 8; }, "all seats to be taken");
+    Play(false);
+
+    robot.WaitUntil([&] { return Bracket()->games[5]->state == MatchState::InGame; }, "the second semi-final", 60);
+    Picture("GUI_Tournament");
+    EXPECT_EQ(Bracket()->games[0]->uiPlayers[0]->heroImage->color.a, 0);
+    robot.Back();
+    WaitForPage("GUI_MainMenu");
+}
+
+BILINGUAL_FLOW_ON(TournamentFlow, Tournament, ListsItsKindsAndShowsEachPrize) {
+    SignIn();
+    robot.Press("GUI_MainMenu/Tournament");
+    WaitForPage("GUI_SelectTournament");
+    Picture("GUI_SelectTournament");
+    EXPECT_TRUE(robot.Sees(Text(202752), "Detail") && robot.Sees(Text(202750), caravanCup));
+    EXPECT_FALSE(robot.Find("Kinds/Players"));
+
+    robot.Press(royalCup);
+    robot.Press(nowruzCup);
+    Picture("GUI_SelectTournament_Locked");
+    EXPECT_TRUE(robot.Find("Detail/Lock") && robot.Find("Pictures/Pack2") && !robot.Find("Pictures/Card"));
+    EXPECT_NE(robot.Obstacle("Detail/Enter"), "");
+
+    const std::pair<const char*, TournamentReward> prizes[] = {{"Card", {RewardType::Card, "S004"}},
+                                                               {"SpecialPacks", {RewardType::SpecialCardPack_29, "3"}}};
+    for (const auto& [view, prize] : prizes) {
+        gui().OpenPopup<Popup_TournamentReward>()->Setup(prize);
+        robot.Back();
+        robot.WaitFor(std::string("Popup_TournamentReward/") + view);
+        Picture(std::string("Popup_TournamentReward_") + view);
+        robot.Back();
+        robot.WaitUntilGone("Popup_TournamentReward");
+    }
+}
+
+FLOW_ON(TournamentFlow, Tournament, SurvivesRefusals) {
+    SignIn();
+    const int stones = Stones();
+    server.FailNext(GetTournamentTypes, Error::NotSuccessfull);
+    robot.Press("GUI_MainMenu/Tournament");
+    robot.WaitUntil([&] { return !server.Requests(GetTournamentTypes).empty(); }, "the request");
+    WaitForPage("GUI_MainMenu");
+
+    Choose(caravanCup);
+    server.FailNext(EnterTournament, Error::NotEnoughStone);
+    robot.Press("GUI_SelectHero/Battle");
+    robot.WaitUntil([&] { return !server.Requests(EnterTournament).empty(); }, "the request");
+    WaitForPage("GUI_SelectHero");
+
+    Enter();
+    server.FailNext(ExitTournament, Error::CanNotExitTournament);
+    robot.Back();
+    robot.Press("GUI_Tournament/Back");
+    WaitForPage("GUI_SelectHero");
+    EXPECT_EQ(Stones(), stones);
+}
+
+FLOW_ON(TournamentFlow, Tournament, PollsTheGamesThatCanChangeAndIgnoresStrayNumbers) {
+    SignIn();
+    // The server knows of no tournament, so all that the page hears is written here.
+    const std::string games = "1#1#2#3#1#9#0$2#3#4#3#4#0#5$3#5#6#2###$4#7#99#2###$0#1#2#3#1##$8#1#2#3#1##";
+    server.AnswerNext(GetStateInTournament, {GetStateInTournamentResponse, "1##8"});
+    server.AnswerNext(GetTournamentPlayers,
+                      {GetTournamentPlayersResponse, "1#Rostam#1#6#3#0#0$9#Ninth#1#6#3#0#0$0#None#1#6#3#0#0"});
+    for (int i = 0; i < 3; ++i) server.AnswerNext(GetTournamentGames, {GetTournamentGamesResponse, games});
+    gui().OpenPage<GUI_Tournament>();
+    const auto page = Bracket();
+    EXPECT_EQ(page->CurrPlayerCount(), 1);
+
+    Frames::StepSeconds(20);
+    EXPECT_EQ(server.Requests(GetTournamentGames).size(), 2);
+    robot.WaitUntil([&] { return server.Requests(GetTournamentGames).size() == 3; }, "the next poll");
+    EXPECT_EQ(server.Requests(GetTournamentGames).back().payload, "3#4#5");
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
