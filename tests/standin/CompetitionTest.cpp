@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "TestClient.h"
 #include "protocol/payloads/LeagueRecords.h"
 #include "protocol/payloads/TournamentRecords.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
 #include "tests/common/Scratch.h"
-#include "tests/standin/TestClient.h"
 
 namespace standin {
 namespace {
