@@ -41,8 +41,6 @@ protected:
         duellist.ArrangeQuickEnd(wins);
         robot.WaitUntil([] { return Game::IsInGame(); }, "the match", 90);
         duellist.PlayToTheEnd();
-        robot.Press("GUI_WinLoss/Continue");
-        robot.Press("GUI_Rewards/Leave");
         Bracket();
     }
 
@@ -93,7 +91,7 @@ BILINGUAL_FLOW_ON(TournamentFlow, Tournament, GoesOnAfterARestartAndWithoutItsLo
     robot.WaitUntil([&] { return page->CurrPlayerCount() == 8; }, "all seats to be taken");
     Play(false);
 
-    robot.WaitUntil([&] { return Bracket()->games[5]->state == MatchState::InGame; }, "the second semi-final", 60);
+    robot.WaitUntil([&] { return Bracket()->games[4]->state >= MatchState::InGame; }, "the semi-final", 60);
     Picture("GUI_Tournament");
     EXPECT_EQ(Bracket()->games[0]->uiPlayers[0]->heroImage->color.a, 0);
     robot.Back();

@@ -18,8 +18,8 @@
 #include "meta/shop/Purchasing.h"
 #include "meta/shop/offers/UIMarketPopupManager.h"
 #include "protocol/session/Network.h"
-#include "social/profile/Popup_AdvisorName.h"
 #include "social/leagues/LeaguePopups.h"
+#include "social/profile/Popup_AdvisorName.h"
 #include "support/Log.h"
 
 namespace Lumo::Tarvelund {

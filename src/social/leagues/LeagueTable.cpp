@@ -33,7 +33,8 @@ constexpr int closingPauseSeconds = 15;
 
 PeriodicLeaguePlayerState OwnState(const PeriodicLeagueLeaderBoard& standings) {
     const auto& players = standings.MyLeagueInfo.PlayersInfo;
-    const auto own = std::ranges::find(players.rbegin(), players.rend(), standings.Rank, &PeriodicLeaguePlayerInfo::Rank);
+    const auto own =
+        std::ranges::find(players.rbegin(), players.rend(), standings.Rank, &PeriodicLeaguePlayerInfo::Rank);
     return own == players.rend() ? PeriodicLeaguePlayerState::Stable : own->State;
 }
 
@@ -41,7 +42,8 @@ std::string Prospects(const PeriodicLeagueLeaderBoard& standings) {
     const int index = Player::ComputeLeagueIndex(standings.PeriodicLeagueNumber, standings.PeriodicSubleagueNumber);
     switch (OwnState(standings)) {
         case PeriodicLeaguePlayerState::Falling: return GameStringTable::Get(fallingText, true, LeagueName(index + 1));
-        case PeriodicLeaguePlayerState::Climbing: return GameStringTable::Get(climbingText, true, LeagueName(index - 1));
+        case PeriodicLeaguePlayerState::Climbing:
+            return GameStringTable::Get(climbingText, true, LeagueName(index - 1));
         default: return GameStringTable::Get(stayingText, true, LeagueName(index));
     }
 }

@@ -125,7 +125,8 @@ void UITournamentItemDetail::OnAnimationUpdateData() {
 void UITournamentItemDetail::ShowPicture(std::string_view picture) {
     const auto parts = support::Split(picture, '.');
     const bool isGiven = parts.size() >= 2;
-    for (size_t i = 0; i < rewardImages.size(); ++i) rewardImages[i]->SetActive(isGiven && parts[0] == prizeKinds.at(i));
+    for (size_t i = 0; i < rewardImages.size(); ++i)
+        rewardImages[i]->SetActive(isGiven && parts[0] == prizeKinds.at(i));
 
     const int asked = isGiven ? support::ToInt(parts[1]) : 0;
     const int preview = asked >= 0 && asked < std::ssize(previewItem) ? asked : 0;

@@ -67,8 +67,10 @@ void Popup_TournamentReward::ShowCard(const std::string& code) {
     game().playerCards->GetCardsFromServer();
     cardReward->UpdateData(code);
     cardReward->SetVisible(true);
-    if (const auto card = CardManager::CreateUICard(code))
-        TransformEM::SetParent(card->sceneItem(), CardHolder(), Vec3(0), Vec3(1));
+    const auto card = CardManager::CreateUICard(code);
+    if (!card) return;
+    TransformEM::SetParent(card->sceneItem(), CardHolder(), Vec3(0), Vec3(1));
+    card->SetEnabled(false);  // Or it would start greyed out, for the collection that holds it is still on its way.
 }
 
 Ref<SceneItem> Popup_TournamentReward::CardHolder() const {

@@ -17,7 +17,7 @@ using Stage = Bracket::Stage;
 using State = wire::StateInTournament;
 
 // In seconds.
-constexpr int waitForPeople = 6;  // Then a bot sits down each second.
+constexpr int waitForPeople = 6;   // Then a bot sits down each second.
 constexpr int waitForReturn = 60;  // For a player who is not at the bracket when their game is due.
 constexpr int countdown = 6;
 constexpr int shortestBotGame = 8;
@@ -120,7 +120,8 @@ private:
     void TellKinds(Request& request) {
         request.Answer(List("$", kinds_, [&](const Kind& kind) {
             std::size_t seated = 0;
-            for (const auto& [serial, bracket] : brackets_) seated += bracket.kind == kind.id ? bracket.seats.size() : 0;
+            for (const auto& [serial, bracket] : brackets_)
+                seated += bracket.kind == kind.id ? bracket.seats.size() : 0;
             return Fields("#", kind.id, kind.texts, kind.texts + 1, kind.texts + 2, seated, kind.texts + 3,
                           kind.picture, kind.isOpen, kind.places);
         }));
