@@ -74,6 +74,10 @@ std::vector<Received> Server::Requests(ProcessCode code) {
     return requests;
 }
 
+void Server::LeaveUncounted(AccountId account) {
+    Do([&](World&) { parts_->sessions.LeaveUncounted(account); });
+}
+
 int Server::FramesSent() {
     return Do([&](World&) { return parts_->sessions.FramesSent(); });
 }

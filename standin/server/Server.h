@@ -77,6 +77,8 @@ public:
     std::vector<Received> Requests(ProcessCode code);
     // How many frames have been written to clients, keep-alives aside.
     int FramesSent();
+    // Leaves out of that count the frames to a second player, for which a flow must not wait.
+    void LeaveUncounted(AccountId account);
     int Connections();
 
     // To every connection. World::Push reaches one player.

@@ -9,6 +9,7 @@
 #include "meta/adventure/UIAdventureList.h"
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/session/Network.h"
+#include "social/friends/FriendsManager.h"
 #include "social/ticket/TicketLeagueManager.h"
 #include "support/Text.h"
 
@@ -140,6 +141,7 @@ void PrepareForChange(std::string_view thirthPartyId, std::string_view username,
     UseCredentials(username, password);
     ShopItemManager::packages.clear();
     UIAdventureList::adventures.clear();
+    FriendsManager::Clear();
     Base::guiManager().ClosePopup(true);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "meta/adventure/GUI_Adventure.h"
 #include "protocol/session/Network.h"
+#include "social/friends/FriendsManager.h"
 
 namespace Lumo::Tarvelund {
 
@@ -85,6 +86,7 @@ Routine Game::DoLoadMenu(std::string pageType) {
     SoundManager::StopPlayers(SoundPlayer::AudioType::Ambient);
     SoundManager::StopPlayers(SoundPlayer::AudioType::Sound);
     SoundManager::PlayMusic(0);
+    FriendsManager::GetFriendsFromServer();
     co_await Seconds(Door().Close() + 0.1f);
     Scene::Load("empty");
     co_await Seconds(0.2f);
@@ -187,7 +189,8 @@ void Game::ReturnToMenu(bool goToBattle) {
     if (IsInTicketLeagueMode()) return LoadMenu("GUI_TicketLeague");
     if (IsInTournament()) return LoadMenu("GUI_Tournament");
     if (IsInAdventure()) return LoadMenu("GUI_Adventure");
-    LoadMenu(IsInFriendly() ? "GUI_Friendly" : "GUI_MainMenu");
+    if (IsInFriendly()) return FriendsManager::GetFriendsFromServer([] { LoadMenu("GUI_Friendly"); });
+    LoadMenu("GUI_MainMenu");
 }
 
 }  // namespace Lumo::Tarvelund

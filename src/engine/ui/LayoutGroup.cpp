@@ -21,7 +21,7 @@ void Place(RectTransform& rect, Vec2 corner, Vec2 size) {
 }  // namespace
 
 DESCRIBE_COMPONENT(LayoutGroup, LayoutDriver) {
-    FIELDS(padding, align, mirror);
+    FIELDS(padding, align, mirror, reverse);
 }
 
 DESCRIBE_COMPONENT(LineLayout, LayoutGroup) {
@@ -55,6 +55,7 @@ std::vector<LayoutGroup::Cell> LayoutGroup::CollectCells() const {
         cells.push_back(
             {.rect = rect, .element = element, .fitter = EnabledOn<SizeFitter>(*child), .size = rect->Size()});
     }
+    if (reverse) std::ranges::reverse(cells);
     return cells;
 }
 

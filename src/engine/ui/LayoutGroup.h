@@ -14,7 +14,8 @@ class LayoutGroup : public LayoutDriver, public ContentSized, public ReadingDire
 public:
     Vec4 padding{0};  // Start, bottom, end, top.
     Alignment align;
-    bool mirror = true;  // Without it, the start is on the left in every language.
+    bool reverse = false;  // The last child comes first.
+    bool mirror = true;    // Without it, the start is on the left in every language.
 
     float PreferredWidth() const override { return preferred_.x; }
     float PreferredHeight() const override { return preferred_.y; }

@@ -12,6 +12,8 @@
 #include "meta/menu/UINewsInbox.h"
 #include "meta/shop/ShopItemManager.h"
 #include "meta/shop/tiles/UIShopItemVideo.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/chat/Popup_FriendlyChat.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -77,6 +79,9 @@ int UINotificon::Count() const {
     if (cardPack) count += player.CardPacks();
     if (newNews) count += UINewsInbox::NewNews();
     if (heroPicture) count += HeroPicture();
+    if (friendRequests) count += FriendsManager::RequestListChanges();
+    if (friendList) count += FriendsManager::FriendListChanges();
+    if (friendChat) count += Popup_FriendlyChat::TotolNews();
     return count + CountNewCards() + CountShopItems();
 }
 

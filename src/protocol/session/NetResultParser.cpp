@@ -18,6 +18,9 @@
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/Network.h"
+#include "social/friends/GUI_Friendly.h"
+#include "social/friends/challenge/UIFriendRequestFight.h"
+#include "social/friends/chat/Popup_FriendlyChat.h"
 #include "social/tournament/GUI_Tournament.h"
 #include "support/Log.h"
 
@@ -69,11 +72,15 @@ void NetResultParser::ConvertToCommand(const ParseResult& data) {
 bool NetResultParser::ProcessPush(const ParseResult& data) {
     using enum ProcessCode;
     switch (data.ProcessCode.value_or(InvalidProcessCode)) {
+        case Challenged: GUI_Friendly::Challenged(data); return false;
         case NewVersionReleased: ProcessNewVersionReleased(data); return false;
         case ServerUpdating: ProcessServerUpdating(data); return true;
         case ForceLogout: ProcessForceLogout(); return true;
         // Ahead of the errors, for a refusal ends the download too.
         case GetMarketPackagesResponse: ShopItemManager::OnGetMarketPackagesResponse(data); return false;
+        case AddChatResponse: Popup_FriendlyChat::OnChatReceived(data); return false;
+        case SetChallengeStateResponse: GUI_Friendly::SetChallengeStateResponse(data); return false;
+        case GetprofileAvailibilityStatusResponse: FriendsManager::GetFriendsStatusResponse(data); return false;
         case GetAckResponse: network().GetAck("1"); return false;
         case MyShopConsumeAcknowledgment: ProcessMyShopConsumeAcknowledgment(); return true;
         default: return false;
@@ -121,6 +128,9 @@ void NetResultParser::ProcessLoginReponse(const ParseResult& data) {
         data.Succeeded() || data.ErrorType == Error::AlreadyLogin ? data.Value<std::string>() : nullptr;
     game().player.advisor = advisor && GeneralEM::HasContent(*advisor, 2) ? std::optional(*advisor) : std::nullopt;
 
+    if (const auto* challenge = data.Value<Challenge>(); challenge && loginResponsePlayerInFriendlyFight)
+        UIFriendRequestFight::Create(*challenge)->StartFight();
+
     network().GetConstantVariables();
     ShopItemManager::RequestPackagesFromServer(false);
     UINewsInbox::SyncMessages();
@@ -141,6 +151,9 @@ void NetResultParser::ProcessGetProfileResponse(const ParseResult& data) {
 
 // A profile that is merely refreshed changes no page.
 void NetResultParser::OpenFirstPage() {
+    const auto* challenge = LoginRespondData.Value<Challenge>();
+    if (std::exchange(loginResponsePlayerInFriendlyFight, false) && challenge)
+        return GUI_Friendly::GoToSelectHero(*challenge);
     if (std::exchange(loginResponsePlayerInTournament, false)) {
         guiManager().ClosePopup(true);
         return guiManager().OpenPage<GUI_Tournament>();

@@ -141,7 +141,7 @@ void Sessions::RunUntil(Time time) {
         if (session.hold.Pending()) continue;
         for (const std::string& frame : std::exchange(session.queued, {})) {
             link_.Write(id, frame);
-            ++framesSent_;
+            if (!session.account || !uncounted_.contains(session.account->Id())) ++framesSent_;
         }
     }
     const std::optional<Time> due = world_.clock.NextDue();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ public:
     void Plan(Mishap mishap) { mishaps_.push_back(std::move(mishap)); }
     const std::vector<Received>& Log() const { return log_; }
     int FramesSent() const { return framesSent_; }
+    void LeaveUncounted(AccountId account) { uncounted_.insert(account); }
 
 private:
     struct Session {
@@ -78,6 +80,7 @@ private:
     std::vector<Mishap> mishaps_;
     std::vector<Received> log_;
     int framesSent_ = 0;
+    std::set<AccountId> uncounted_;
     World world_;
 };
 

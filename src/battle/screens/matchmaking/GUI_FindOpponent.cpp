@@ -10,6 +10,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
 #include "protocol/session/NetResultParser.h"
+#include "social/friends/challenge/UIFriendRequestFight.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
@@ -35,6 +36,7 @@ void GUI_FindOpponent::Open(int titleStringId) {
 }
 
 void GUI_FindOpponent::Setup(int titleStringId) {
+    UIFriendRequestFight::RemoveAllRequests();
     title->SetText(GameStringTable::Get(titleStringId, true));
 }
 

@@ -1,0 +1,121 @@
+#include "social/friends/challenge/UIFriendRequestFight.h"
+
+#include "app/player/ConstantVariables.h"
+#include "app/root/Game.h"
+#include "app/widgets/UIPosition.h"
+#include "engine/animation/Animation.h"
+#include "engine/templates/Assets.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Label.h"
+#include "protocol/session/Network.h"
+#include "social/friends/GUI_Friendly.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+constexpr Vec3 topPlace{0, 280, 0};
+constexpr Vec3 outOfSight{500, 0, 0};  // From any place.
+constexpr int urgentSeconds = 9;
+
+}  // namespace
+
+DESCRIBE_COMPONENT(UIFriendRequestFight, Base) {
+    FIELDS(timer, nickName, frame, buttons);
+    OPERATIONS(OnFight, OnRemove);
+}
+
+Ref<UIFriendRequestFight> UIFriendRequestFight::Create(const Challenge& challenge) {
+    const auto item = Instantiate(Assets::LoadTemplate("Protoforms/UI/Friendly/UiFriendRequestFight"));
+    const auto banner = item->GetComponent<UIFriendRequestFight>();
+    banner->Setup(challenge);
+    return banner;
+}
+
+void UIFriendRequestFight::Setup(const Challenge& challenge) {
+    data = challenge;
+    nickName->SetText(PlayerName(challenge.EnemyNickName));
+    timeSource = support::DateTime::Now();
+    GetComponent<UIPosition>()->Init(rectTransform()->AnchoredPosition3D());
+    allItem.emplace(allItem.begin(), this);
+    UpdatePositions();
+}
+
+void UIFriendRequestFight::OnStart() {
+    ScheduleRepeating("Tick", 0.2f, 0.2f, [this] { Tick(); });
+    Tick();
+}
+
+void UIFriendRequestFight::Tick() {
+    using namespace ConstantVariables;
+    const bool isStarted = started == Ref(this);
+    const int remaining =
+        GetRemainedSecounds(timeSource, isStarted ? FriendFightPrepareTime() : FriendFightAcceptTime());
+    if (remaining >= 0) timer->SetText(PersianText(GetTimeFromSeconds(remaining, true)));
+    if (!isStarted && remaining < 0) RemoveMe();
+    if (!isStarted || remaining > urgentSeconds) return;
+    frame->GetComponent<Animation>()->Play();
+    timer->GetComponent<Animation>()->Play();
+}
+
+void UIFriendRequestFight::OnFight() {
+    if (started || IsLeaving()) return;
+    Game::SetShowLoader(true);
+    auto onReply = [banner = Ref(this)](NetRequest& request, const ParseResult& reply) {
+        Game::SetShowLoader(false);
+        if (reply.Succeeded()) {
+            // One that has run out meanwhile is replaced.
+            if (banner && !banner->IsLeaving()) banner->StartFight();
+            GUI_Friendly::SetChallengeStateResponse(reply);
+        } else if (banner) {
+            banner->RemoveMe();
+        }
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    network().SetChallengeState(data.ChallengeID, ChallengeState::Accepted, {Id(), "OnFight", onReply});
+}
+
+void UIFriendRequestFight::OnRemove() {
+    if (IsLeaving()) return;
+    const auto onReply = [](NetRequest& request, const ParseResult& reply) {
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    network().SetChallengeState(data.ChallengeID, ChallengeState::Rejected, {Id(), "OnReject", onReply});
+    RemoveMe();
+}
+
+void UIFriendRequestFight::StartFight() {
+    if (started) return;
+    started = this;
+    timeSource = support::DateTime::Now();
+    buttons->SetActive(false);
+    frame->SetAnchoredPosition3D(Vec3(0));
+    rectTransform()->SetSize(frame->Size());
+    UpdatePositions();
+}
+
+void UIFriendRequestFight::RemoveMe() {
+    if (IsLeaving()) return;
+    GetComponent<UIPosition>()->SetPosition(rectTransform()->AnchoredPosition3D() + outOfSight);
+    Destroy(sceneItem(), 1);
+    std::erase(allItem, Ref(this));
+    UpdatePositions();
+}
+
+void UIFriendRequestFight::RemoveAllRequests() {
+    for (const auto banner : std::vector(allItem)) banner->RemoveMe();
+}
+
+bool UIFriendRequestFight::IsLeaving() {
+    return std::ranges::count(allItem, Ref(this)) == 0;
+}
+
+void UIFriendRequestFight::UpdatePositions() {
+    Vec3 stacked = topPlace;
+    for (const auto banner : allItem) {
+        const Vec3 place = !started ? stacked : banner == started ? topPlace : topPlace + outOfSight;
+        banner->GetComponent<UIPosition>()->SetPosition(place);
+        stacked.y -= banner->rectTransform()->Size().y;
+    }
+}
+
+}  // namespace Lumo::Tarvelund

@@ -1,0 +1,217 @@
+#include "social/friends/chat/Popup_FriendlyChat.h"
+
+#include <algorithm>
+#include <climits>
+#include <span>
+
+#include "app/content/GameStringTable.h"
+#include "app/helpers/GeneralEM.h"
+#include "app/helpers/SettingsStoreEx.h"
+#include "app/helpers/Stored.h"
+#include "app/helpers/TransformEM.h"
+#include "app/navigation/GUIManager.h"
+#include "app/root/Game.h"
+#include "engine/templates/DescribeComponent.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "protocol/session/Network.h"
+#include "social/friends/FriendRows.h"
+#include "social/friends/GUI_Friendly.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using ChatData = Popup_FriendlyChat::ChatData;
+
+constexpr std::ptrdiff_t longestHistory = 100;
+constexpr int mostPages = 50;  // In one opening, so that a server which never ends cannot hold the player.
+
+const Stored<int> totalUnread{"FriendlyChat.TotolNews"};
+
+// The separators of a chat payload travel as their full-width twins.
+constexpr std::pair<std::string_view, std::string_view> lookAlikes[] = {{"#", "\uFF03"}, {"@", "\uFF20"}};
+
+std::string Disguised(std::string text) {
+    for (const auto& [separator, twin] : lookAlikes) text = support::Replace(text, separator, twin);
+    return text;
+}
+
+std::string AsTyped(std::string text) {
+    for (const auto& [separator, twin] : lookAlikes) text = support::Replace(text, twin, separator);
+    return text;
+}
+
+int Sum(int a, int b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, 0, INT_MAX));
+}
+
+bool Holds(const ChatData& data, const ChatElement& line) {
+    return std::ranges::count(data.list, line.number, &ChatElement::number) > 0;
+}
+
+// Starts from the file and not from an open popup's copy, which a push may have outdated or a reply outlived.
+ChatData Record(int profileId, std::span<const ChatElement> lines, int unread = 0) {
+    ChatData data = Popup_FriendlyChat::LoadChatData(profileId);
+    for (const ChatElement& line : lines) {
+        if (!Holds(data, line)) data.list.push_back(line);
+    }
+    data.news = Sum(data.news, unread);
+    return Popup_FriendlyChat::SaveChatData(std::move(data));
+}
+
+void RefreshBadge(int profileId) {
+    const auto page = Base::guiManager().CurrentPage<GUI_Friendly>();
+    if (!page) return;
+    if (const auto row = UIFriendItemBase::FindInTransform(*page->friendList, profileId))
+        row.As<UIFriendListItem>()->ShowUnread();
+}
+
+}  // namespace
+
+DESCRIBE_COMPONENT(UIFriendlyChatItem, Base) {
+    FIELDS(body, footer);
+}
+
+DESCRIBE_COMPONENT(Popup_FriendlyChat, GUI_Popup) {
+    FIELDS(title, inputField, container, OwnBaseItem, OppBaseItem);
+    OPERATIONS(SendChat);
+}
+
+void UIFriendlyChatItem::UpdateData(const ChatElement& line) {
+    const std::string text = PlayerName(AsTyped(line.message));
+    const float growth = GeneralEM::GetTextHeight(*body, text) - body->rectTransform()->Size().y;
+    TransformEM::SetAnchordHeight(*rectTransform(), rectTransform()->Size().y + growth);
+    GeneralEM::SetText(*body, text);
+
+    const auto time = GameStringTable::IsRtlMode() ? support::DateTime::TryParse(line.DT) : std::nullopt;
+    footer->SetText(time ? PersianText(GeneralEM::GetPersianDateTime(*time)) : line.DT);
+}
+
+int Popup_FriendlyChat::TotolNews() {
+    return totalUnread.Get();
+}
+
+void Popup_FriendlyChat::SetTotolNews(int count) {
+    totalUnread.Set(std::max(count, 0));
+}
+
+std::string Popup_FriendlyChat::GetFileName(int profileId) {
+    return "ChatData." + std::to_string(profileId) + ".chat";
+}
+
+ChatData Popup_FriendlyChat::LoadChatData(int profileId) {
+    try {
+        auto data = SettingsStoreEx::Deserialize<ChatData>(GetFileName(profileId));
+        return {profileId, std::max(data.news, 0), std::move(data.list)};
+    } catch (const support::FormatError&) {
+        return {.profileId = profileId};
+    }
+}
+
+ChatData Popup_FriendlyChat::SaveChatData(ChatData data) {
+    data.list.erase(data.list.begin(), data.list.end() - std::min(std::ssize(data.list), longestHistory));
+    SettingsStoreEx::Serialize(GetFileName(data.profileId), data);
+    return data;
+}
+
+bool Popup_FriendlyChat::OnUnreadCounts(NetRequest& request, const ParseResult& reply) {
+    if (const auto* counts = reply.Value<UnreadCounts>(); counts && reply.Succeeded()) {
+        SetTotolNews(0);
+        for (const auto& [profileId, count] : *counts) {
+            SetTotolNews(Sum(TotolNews(), count));
+            ChatData data = LoadChatData(static_cast<int>(profileId));
+            data.news = count;
+            SaveChatData(std::move(data));
+        }
+    }
+    return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+}
+
+void Popup_FriendlyChat::OnChatReceived(const ParseResult& message) {
+    const auto* line = message.Value<ChatElement>();
+    if (!line || !message.Succeeded()) return;
+    const auto popup = guiManager().CurrentPopup().As<Popup_FriendlyChat>();
+    if (popup && popup->chatData.profileId == line->senderProfileID) return popup->Add(*line);
+
+    SetTotolNews(Sum(TotolNews(), 1));
+    Record(line->senderProfileID, {line, 1}, 1);
+    RefreshBadge(line->senderProfileID);
+}
+
+void Popup_FriendlyChat::Setup(const ClientFriend& entry) {
+    Game::SetShowLoader(true);
+    title->SetText(PlayerName(entry.NickName));
+    chatData = LoadChatData(entry.profileID);
+    SetTotolNews(Sum(TotolNews(), -std::exchange(chatData.news, 0)));
+    // At once, or a fetch that fails would leave the same lines to be subtracted again.
+    SaveChatData(chatData);
+    GetRemainedChats(mostPages);
+}
+
+void Popup_FriendlyChat::GetRemainedChats(int pagesLeft) {
+    if (pagesLeft == 0) return ShowHistory();
+    auto onReply = [popup = Ref(this), pagesLeft](NetRequest& request, const ParseResult& reply) {
+        const auto* page = reply.Value<std::vector<ChatElement>>();
+        if (!popup) {
+            // The page was not confirmed, so it comes again next time.
+            Game::SetShowLoader(false);
+        } else if (!reply.Succeeded() || !page || page->empty()) {
+            popup->ShowHistory();
+        } else {
+            popup->chatData = Record(popup->chatData.profileId, *page);
+            popup->ConfirmPage(page->back().number, pagesLeft - 1);
+        }
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    network().GetChat(chatData.profileId, {Id(), "GetChat", onReply});
+}
+
+void Popup_FriendlyChat::ConfirmPage(std::int64_t lastNumber, int pagesLeft) {
+    auto onReply = [popup = Ref(this), pagesLeft](NetRequest& request, const ParseResult& reply) {
+        popup ? popup->GetRemainedChats(pagesLeft) : Game::SetShowLoader(false);
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    network().GetChatConfirmed(lastNumber, chatData.profileId, {Id(), "GetChatConfirmed", onReply});
+}
+
+void Popup_FriendlyChat::ShowHistory() {
+    Game::SetShowLoader(false);
+    showsHistory_ = true;
+    std::ranges::stable_sort(chatData.list, {}, &ChatElement::number);
+    for (const ChatElement& line : chatData.list) AddChatVisualItem(line);
+}
+
+void Popup_FriendlyChat::AddChatVisualItem(const ChatElement& line) {
+    const auto pattern = line.senderProfileID == chatData.profileId ? OppBaseItem : OwnBaseItem;
+    const auto bubble = Instantiate(pattern->GetComponent<UIFriendlyChatItem>(), container->sceneItem());
+    bubble->sceneItem().SetAsFirstSibling();
+    bubble->SetVisible(true);
+    bubble->UpdateData(line);
+}
+
+// A line that comes while the history is being fetched shows with the rest of it.
+void Popup_FriendlyChat::Add(const ChatElement& line) {
+    if (showsHistory_ && !Holds(chatData, line)) AddChatVisualItem(line);
+    chatData = Record(chatData.profileId, {&line, 1});
+}
+
+void Popup_FriendlyChat::SendChat() {
+    if (inputField->Text().empty()) return;
+    Game::SetShowLoader(true);
+    auto onReply = [popup = Ref(this), id = chatData.profileId](NetRequest& request, const ParseResult& reply) {
+        const auto* line = reply.Succeeded() ? reply.Value<ChatElement>() : nullptr;
+        // What friends write arrives under the same code.
+        if (line && (line->senderProfileID == id || FriendsManager::Find(line->senderProfileID))) return false;
+        Game::SetShowLoader(false);
+        if (line && popup) {
+            popup->inputField->SetText("");
+            popup->Add(*line);
+        } else if (line) {
+            Record(id, {line, 1});
+        }
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    network().AddChat(chatData.profileId, Disguised(inputField->Text()), {Id(), "AddChat", onReply});
+}
+
+}  // namespace Lumo::Tarvelund

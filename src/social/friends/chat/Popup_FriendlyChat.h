@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/navigation/GUI_Page.h"
+#include "protocol/payloads/SocialRecords.h"
+
+namespace Lumo::Tarvelund {
+
+struct ClientFriend;
+
+// One line of a chat, in a bubble that grows to hold it.
+class UIFriendlyChatItem : public Base {
+public:
+    Ref<Label> body;
+    Ref<Label> footer;
+
+    void UpdateData(const ChatElement& line);
+};
+
+// The chat with one friend. The server only delivers lines; their history is a file on the device.
+class Popup_FriendlyChat : public GUI_Popup {
+public:
+    struct ChatData {
+        int profileId = 0;
+        int news = 0;  // How many lines are unread.
+        std::vector<ChatElement> list;
+    };
+
+    Ref<Label> title;
+    Ref<InputField> inputField;
+    Ref<RectTransform> container;
+    Ref<RectTransform> OwnBaseItem;  // The hidden patterns of the bubbles.
+    Ref<RectTransform> OppBaseItem;
+
+    // The unread lines of all friends. Never below 0.
+    static int TotolNews();
+    static void SetTotolNews(int count);
+
+    static std::string GetFileName(int profileId);
+    // Empty if the file is missing or damaged.
+    static ChatData LoadChatData(int profileId);
+    // Keeps the last hundred lines, and gives back what it kept.
+    static ChatData SaveChatData(ChatData data);
+
+    // A line that a friend sent.
+    static void OnChatReceived(const ParseResult& message);
+    // Takes the reply to Network::GetAllChatNotif.
+    static bool OnUnreadCounts(NetRequest& request, const ParseResult& reply);
+
+    void Setup(const ClientFriend& entry);
+    void SendChat();
+
+private:
+    // Fetches and confirms one page after another, and then shows the history.
+    void GetRemainedChats(int pagesLeft);
+    void ConfirmPage(std::int64_t lastNumber, int pagesLeft);
+    void ShowHistory();
+    void AddChatVisualItem(const ChatElement& line);
+    void Add(const ChatElement& line);
+
+    ChatData chatData;
+    bool showsHistory_ = false;
+};
+DESCRIBE_RECORD(Popup_FriendlyChat::ChatData, profileId, news, list);
+
+}  // namespace Lumo::Tarvelund

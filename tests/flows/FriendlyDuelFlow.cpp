@@ -1,0 +1,139 @@
+#include "social/friends/challenge/UIFriendRequestFight.h"
+#include "standin/server/friends/FriendlyDuels.h"
+#include "tests/flows/Duellist.h"
+#include "tests/flows/FriendsFlow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using testing::ElementsAre;
+using Banner = UIFriendRequestFight;
+
+class ChallengeFlow : public FriendsFlow {
+protected:
+    // Gives the challenge's number.
+    std::string Challenge(const std::string& name, Other& other) {
+        Press(name, "Fight");
+        robot.WaitFor("Popup_FriendlyWait");
+        const std::string heard = other.Heard(ProcessCode::Challenged).at(0);
+        return heard.substr(0, heard.find('#'));
+    }
+
+    void BefriendCompanion(const std::string& name) {
+        robot.Press("Side/AddFriend");
+        robot.Fill("AddBox/Name", name);
+        robot.Press("AddBox/Send");
+        RowOf(name);
+    }
+
+    void LeaveTheResult() {
+        robot.Press("GUI_WinLoss/Continue");
+        robot.Press("GUI_Rewards/Leave");
+        WaitForPage("GUI_Friendly");
+    }
+};
+
+BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, LeadsToADuelBetweenTwoPlayers) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.ArrangeQuickEnd(true);
+    OpenFriends();
+    const std::string id = Challenge("Sohrab", sohrab);
+    robot.Back();
+    Picture("Popup_FriendlyWait", 4);
+    EXPECT_TRUE(robot.Find("Popup_FriendlyWait"));
+
+    sohrab.Ask(ProcessCode::SetChallengeState, id + "#1");
+    WaitForPage("GUI_SelectHero");
+    robot.Back();
+    Picture("UIFriendRequestFight_Started");
+    EXPECT_TRUE(Banner::started);
+
+    server.FailNext(ProcessCode::ReadyForChallenge, Error::NotSuccessfull);
+    robot.Press("GUI_SelectHero/Battle");
+    robot.WaitUntil([&] { return !server.Requests(ProcessCode::ReadyForChallenge).empty(); }, "the first try");
+    WaitForPage("GUI_SelectHero");
+    robot.Press("GUI_SelectHero/Battle");
+    WaitForPage("GUI_FindOpponent");
+    EXPECT_TRUE(robot.Sees(Text(101701)));
+
+    sohrab.Ask(ProcessCode::ReadyForChallenge, id + "#1");
+    duellist.PlayToTheEnd();
+    EXPECT_TRUE(player().winLastMatch);
+    EXPECT_THAT(sohrab.Heard(ProcessCode::GeneralBoardArrangement), testing::Not(testing::IsEmpty()));
+    LeaveTheResult();
+    EXPECT_EQ(robot.TextOf("Chips/Count"), "x " + Base::PersianText(4));
+    EXPECT_EQ(robot.TextOf(RowOf("Sohrab")->Find("Losses/Count")), Base::PersianText(49));
+}
+
+FLOW_ON(ChallengeFlow, Challenge, CanBeDeclinedOrLeftUnanswered) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    OpenFriends();
+    sohrab.Ask(ProcessCode::SetChallengeState, Challenge("Sohrab", sohrab) + "#2");
+    robot.WaitForText(Text(101703));
+    EXPECT_FALSE(robot.Find("Popup_FriendlyWait"));
+    robot.Press("Popup_MessageBox/Ok");
+
+    const std::string id = Challenge("Sohrab", sohrab);
+    robot.WaitUntilGone("Popup_FriendlyWait");
+    Frames::StepSeconds(3);
+    EXPECT_EQ(sohrab.Ask(ProcessCode::SetChallengeState, id + "#1").error, Error::NoChallenge);
+}
+
+BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersStackUntilOneIsAccepted) {
+    SignIn();
+    Other& giv = Befriended("Giv");
+    Other& sohrab = Befriended("سهراب");
+    Other& tus = Befriended("Tus");
+    ChallengeBy(giv);
+    const std::string accepted = ChallengeBy(sohrab);
+    const std::string rejected = ChallengeBy(tus);
+    Picture("UIFriendRequestFight");
+    const auto banners = Banner::allItem;
+    const auto place = [&](int index) { return Vec2(banners.at(index)->rectTransform()->AnchoredPosition3D()); };
+    EXPECT_TRUE(robot.Sees("Tus", banners.at(0)));
+    EXPECT_EQ(place(1), Vec2(0, 280 - 76));
+
+    robot.Press(banners[0]->buttons->Find("Reject"));
+    robot.Press(banners[1]->buttons->Find("Accept"));
+    WaitForPage("GUI_SelectHero");
+    EXPECT_THAT(tus.Heard(ProcessCode::SetChallengeStateResponse), ElementsAre(rejected + "#2#Rostam"));
+    EXPECT_THAT(sohrab.Heard(ProcessCode::SetChallengeStateResponse), ElementsAre(accepted + "#1#Rostam"));
+    EXPECT_EQ(place(1), Vec2(0, 280));
+    EXPECT_EQ(place(2), Vec2(500, 280));
+
+    server.Push({ProcessCode::Challenged, "99#Zahhak"});
+    robot.WaitUntil([&] { return !banners[2]; }, "the end of the unanswered one");
+    EXPECT_THAT(Banner::allItem, ElementsAre(banners[1]));
+
+    // Nobody can leave the choice of a hero, so the duel begins when the time is up.
+    SkipTime(std::chrono::duration_cast<std::chrono::seconds>(standin::FriendlyDuels::timeToPrepare));
+    robot.WaitUntil(Game::IsInGame, "the duel");
+    robot.WaitUntil([] { return !Banner::started; }, "the banner's end");
+}
+
+FLOW_ON(ChallengeFlow, Challenge, IsTakenUpAgainAfterARestart) {
+    CreateAccount();
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        OpenFriends();
+        BefriendCompanion("Sindbad");
+        Press("Sindbad", "Fight");
+        WaitForPage("GUI_SelectHero");
+    });
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.ArrangeQuickEnd(true);
+    StartClient();
+    WaitForPage("GUI_SelectHero");
+    EXPECT_TRUE(robot.Sees("Sindbad", Banner::started));
+    robot.Press("GUI_SelectHero/Battle");
+    duellist.PlayToTheEnd();
+    LeaveTheResult();
+    EXPECT_TRUE(RowOf("Sindbad"));
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
