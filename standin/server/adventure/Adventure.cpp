@@ -43,13 +43,17 @@ public:
         Handle(ProcessCode::GetAdventureTripTime, &Adventure::TellTripTime);
         Handle(ProcessCode::GoToAdventure, &Adventure::Travel);
         Handle(ProcessCode::StartAdventure, &Adventure::Start);
-        world.Get<Items>().SetUse(Asset::Booster_7, [](Account& account) {
+        const auto boost = [](Account& account) {
             account.Edit<AdventureProgress>().departure -= constants::adventureBoostSeconds * 1000;
             return std::vector<std::string>();
-        });
+        };
+        world.Get<Items>().SetUse(Asset::Booster_7, boost, std::bind_front(&Adventure::IsAlmostThere, this));
     }
 
 private:
+    // The client prices a boost at 0 once it counts 30 whole seconds or fewer, and still asks for one booster.
+    bool IsAlmostThere(const Account& account) const { return TimeLeft(account.Read<AdventureProgress>()) < 31s; }
+
     // A level opens when its parent is passed, and is seen from one step further away.
     AdventureState StateOf(const AdventureProgress& progress, const Level& level) const {
         if (HasPassed(progress, level.id)) return AdventureState::Passed;
