@@ -107,6 +107,8 @@ BILINGUAL_FLOW(News, StaysReadAndLowersTheBadge) {
     robot.WaitUntil([&] { return robot.TextOf("GUI_MainMenu/News") == Base::PersianText(2); }, "a lower badge");
 
     // The stored copy is the one that counts, and a damaged record of it is fetched again.
+    UINewsInbox::currentMessages[1]->Body += " ^_^";
+    UINewsInbox::SaveNewsItems();
     UINewsInbox::currentMessages.clear();
     UINewsInbox::MessagesCache.Set("x" + UINewsInbox::MessagesCache.Get());
     robot.Press("GUI_MainMenu/News");
