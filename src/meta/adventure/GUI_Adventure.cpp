@@ -8,7 +8,6 @@
 #include "app/hints/Popup_StoryBox.h"
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
-#include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
 #include "app/widgets/UIProfileNumber.h"
 #include "app/widgets/UIResourceCollector.h"
@@ -20,6 +19,7 @@
 #include "meta/adventure/UIAdventureInfo.h"
 #include "meta/adventure/UIAdventureList.h"
 #include "meta/adventure/UIAdventurePlayer.h"
+#include "meta/menu/GUI_MainMenu.h"
 #include "protocol/payloads/CollectionRecords.h"
 #include "protocol/session/Network.h"
 
@@ -53,17 +53,6 @@ bool HasJustPassed(int levelId) {
 
 bool LessonsRemain() {
     return TargetId() < UIAdventureInfo::trainingLevels;
-}
-
-void AnnounceNewLevel(Player& player) {
-    const int level = player.Level();
-    if (level == player.LastLevel()) return;
-    player.SetLastLevel(level);
-    if (level == ConstantVariables::AccessLevel(AccessLevels::BattleField)) {
-        MessageBoxManager::ShowHintOnce(DialogType::Dialog_OnlineBattleOpenned);
-    } else if (level == ConstantVariables::AccessLevel(AccessLevels::Tournament)) {
-        MessageBoxManager::ShowHintOnce(DialogType::Dialog_TournamentOpenned);
-    }
 }
 
 }  // namespace
@@ -149,7 +138,7 @@ void GUI_Adventure::PrepareForNextTraining() {
     } else {
         SelectCurrentLevel();
     }
-    AnnounceNewLevel(game().player);
+    GUI_MainMenu::AnnounceNewLevel();
     MessageBoxManager::ShowHintOnce(DialogType::Dialog_AfterFirstLoss);
 }
 

@@ -123,15 +123,19 @@ Routine GUI_MainMenu::RecallLastMatch() {
 
 Routine GUI_MainMenu::AnnounceLevel() {
     co_await NoPopupIsOpen();
+    if (AnnounceNewLevel()) co_await PromptIsOver();
+}
+
+bool GUI_MainMenu::AnnounceNewLevel() {
     const int level = game().player.Level();
-    if (level == game().player.LastLevel()) co_return;
+    if (level == game().player.LastLevel()) return false;
     game().player.SetLastLevel(level);
     if (level == ConstantVariables::AccessLevel(AccessLevels::BattleField)) {
         MessageBoxManager::ShowHintOnce(DialogType::Dialog_OnlineBattleOpenned);
     } else if (level == ConstantVariables::AccessLevel(AccessLevels::Tournament)) {
         MessageBoxManager::ShowHintOnce(DialogType::Dialog_TournamentOpenned);
     }
-    co_await PromptIsOver();
+    return true;
 }
 
 Routine GUI_MainMenu::AskForNickname() {

@@ -24,6 +24,9 @@ public:
     static bool IsNowrooz();
 
     void HandleNowroozTheme();
+
+    // Tells what the player's level has opened. False if that level was announced before, here or on the map.
+    static bool AnnounceNewLevel();
     // Asks whether to quit.
     void Back() override;
     void GoToBattle();
