@@ -322,6 +322,60 @@ FLOW_ON(AdventureFlow, Adventure, PricesABoostAndOffersTheShopToWhoeverCannotPay
     EXPECT_EQ(Sent(ProcessCode::UseMarketItem), 0);
 }
 
+FLOW_ON(AdventureFlow, Adventure, TakesNoBoosterForTheLastHalfMinute) {
+    SignIn(Passed(6, 6));
+    OpenMap();
+    OpenLevel(7);
+    robot.Press("Popup_AdventurePopup/Travel");
+    robot.WaitFor("Panel/Boost");
+    SkipTime(std::chrono::seconds(UIAdventurePlayer::RemainedTravelTime() - 30));
+    const int boosters = player().Boosts();
+    robot.Press("Panel/Boost");
+    robot.WaitForText(Text(101585));
+    EXPECT_EQ(player().Boosts(), boosters);
+}
+
+FLOW_ON(AdventureFlow, Adventure, BindsThePlayerToALevelsHeroAndDeck) {
+    SignIn([](standin::Account& made) {
+        Passed(11, 14)(made);
+        made.Edit<AdventureProgress>().road = made.Edit<AdventureProgress>().target = 12;
+    });
+    OpenMap();
+    OpenLevel(12);
+    robot.Press("Popup_AdventurePopup/Battle");
+    WaitForPage("GUI_SelectHero");
+    EXPECT_EQ(player().CurrentHero(), HeroType::Warrior);
+    robot.Press("GUI_SelectHero/Camp");
+    robot.WaitForText(FirstWords(101616));
+    robot.Back();
+
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.ArrangeQuickEnd(true);
+    robot.Press("GUI_SelectHero/Battle");
+    duellist.PlayToTheEnd();
+}
+
+BILINGUAL_FLOW_ON(AdventureFlow, Adventure, KeepsARewardSecretAndPresentsTheHeroThatItUnlocks) {
+    SignIn([](standin::Account& made) {
+        Passed(12, 16)(made);
+        made.Edit<AdventureProgress>().road = made.Edit<AdventureProgress>().target = 13;
+    });
+    OpenMap();
+    OpenLevel(13);
+    Picture("Popup_AdventurePopup_Secret");
+    EXPECT_FALSE(robot.Sees(Text(101554, 60)));
+
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.ArrangeQuickEnd(true);
+    robot.Press("Popup_AdventurePopup/Battle");
+    PressPastPopups("GUI_SelectHero/Battle");
+    duellist.PlayToTheEnd();
+    LeaveTheResult();
+    robot.WaitFor("Popup_Help");
+    Picture("GUI_Adventure_HeroUnlocked");
+    EXPECT_TRUE(player().IsHeroUnlocked(HeroType::Warlock));
+}
+
 FLOW_ON(AdventureFlow, Adventure, NeverLeavesTheCurtainShutAfterAFailure) {
     SignIn(Passed(1, 1));
     for (const ProcessCode code :

@@ -1,10 +1,15 @@
+#include "app/dialogs/MessageBoxManager.h"
+#include "app/player/ConstantVariables.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "meta/collection/CampCardPreset.h"
 #include "meta/collection/GUI_Camp.h"
 #include "meta/collection/UICard.h"
+#include "protocol/payloads/ConstantRecords.h"
 #include "standin/server/player/Decks.h"
 #include "standin/server/player/Inventory.h"
 #include "support/Text.h"
+#include "tests/flows/Duellist.h"
 #include "tests/flows/Flow.h"
 
 namespace Lumo::Tarvelund {
@@ -96,6 +101,75 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, BuildsAndSavesADeck) {
     EXPECT_EQ(LastPayload(ProcessCode::UpdatePreset), "011" + support::Join(CampCardPreset::GetArray(), " ") + " ");
     robot.Back();
     WaitForPage("GUI_MainMenu");
+}
+
+FLOW_ON(CollectionFlow, Camp, SendsTheSavedDeckIntoTheNextDuel) {
+    OpenCamp(0, {{"H201", 2}});
+    for (const char* code : {"H001", "H201", "H201"}) Pick(code);
+    robot.Press("Save");
+    robot.WaitUntil([] { return !player().PresetModified(HeroType::Hunter, CampCardPreset::GetArray()); },
+                    "the saved deck");
+    robot.Back();
+    WaitForPage("GUI_MainMenu");
+
+    std::vector<std::string> played;
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.Arrange([&](auto&, standin::Contestant& own, auto&) { played = own.side.deck; });
+    robot.Press("GUI_MainMenu/Battle");
+    WaitForPage("GUI_SelectHero");
+    robot.Press("GUI_SelectHero/Battle");
+    ASSERT_TRUE(duellist.WaitForTurn());
+    EXPECT_THAT(played, testing::Contains("H201").Times(2));
+    EXPECT_THAT(played, testing::UnorderedElementsAreArray(CampCardPreset::GetArray()));
+}
+
+BILINGUAL_FLOW_ON(CollectionFlow, Camp, ExplainsItselfOnTheFirstVisit) {
+    SignIn([](standin::Account& made) { made.Edit<Inventory>().cards["H201"] = 2; });
+    for (const auto type : {DialogType::Dialog_Camp, DialogType::Dialog_Camp_Stack, DialogType::Dialog_Camp_30Cards,
+                            DialogType::Dialog_Camp_ChangeHero})
+        MessageBoxManager::GetDialogByType(type)->SetCanShow(true);
+    const auto read = [&](int id) {
+        robot.WaitForText(Text(id));
+        Picture("Hint_Camp_" + std::to_string(id));
+        robot.Press("GuideHint/Ok");
+    };
+    robot.Press("GUI_MainMenu/Camp");
+    for (const int id : {103627, 103628, 103640}) read(id);
+    Pick("H001");
+    read(100941);
+    robot.Press("Save");
+    read(100940);
+    Pick("H201");
+    Pick("H201");
+    robot.Press("Save");
+    read(100942);
+}
+
+BILINGUAL_FLOW_ON(CollectionFlow, Camp, PointsAtNewCardsAndAtANewcomersNextStep) {
+    OpenCamp();
+    for (const char* code : {"M201", "G201", "G301"}) Base::game().playerCards->UpdateCardCount(code, 3);
+    Frames::StepSeconds(5);
+    const auto badge = [&](const char* owner) { return robot.TextOf(std::string(owner) + "/Notificon"); };
+    EXPECT_EQ(badge("GUI_Camp/Hero"), Base::PersianText(1));
+    EXPECT_EQ(badge("SpecialCards"), Base::PersianText(2));
+
+    const auto points = [&](const char* hand) { return robot.WaitFor(hand)->GetComponent<RawImage>()->Enabled(); };
+    EXPECT_FALSE(points("SaveHand/Finger"));
+    // On a server that opens duels only later.
+    ConstantVariables::UpdateData({.AccessLevels = std::vector{99}, .Xps = std::vector<std::string>{"0"}});
+    Picture("GUI_Camp_Newcomer");
+    EXPECT_TRUE(points("SaveHand/Finger"));
+    EXPECT_FALSE(points("FirstCard/Finger"));
+    CampCardPreset::Clear();
+    Frames::Step();
+    EXPECT_FALSE(points("SaveHand/Finger"));
+    EXPECT_TRUE(points("FirstCard/Finger"));
+
+    robot.Press("GUI_Camp/Hero");
+    Picture("UIHeroDrawer_NewCards");
+    EXPECT_EQ(badge("HeroDrawer/Mage"), Base::PersianText(1));
+    robot.Press("HeroDrawer/Mage");
+    robot.WaitUntil([&] { return badge("GUI_Camp/Hero").empty(); }, "the badge to go");
 }
 
 BILINGUAL_FLOW_ON(CollectionFlow, Camp, GivesAnotherHeroItsFirstDeck) {

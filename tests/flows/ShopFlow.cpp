@@ -1,5 +1,6 @@
 #include "tests/flows/ShopFlow.h"
 
+#include "app/dialogs/MessageBoxManager.h"
 #include "engine/core/Screen.h"
 #include "meta/menu/UINotificon.h"
 #include "meta/shop/popups/Popup_ShopPreview.h"
@@ -134,6 +135,28 @@ BILINGUAL_FLOW_ON(ShopFlow, Shop, GivesThingsForFreeForAVideoAndForACode) {
     robot.WaitUntil([] { return !ShopItemManager::IsDownloading; }, "the catalogue");
     EXPECT_EQ(server.Requests(ProcessCode::GetMarketPackages).back().payload, "1#3");
     EXPECT_EQ(server.Requests(ProcessCode::GetRewardByCode).size(), 3);
+}
+
+BILINGUAL_FLOW_ON(ShopFlow, Shop, ExplainsEachStallOnTheFirstVisit) {
+    SignIn();
+    for (int type = static_cast<int>(DialogType::Dialog_Shop); type <= static_cast<int>(DialogType::Dialog_Shop_Resrc);
+         ++type)
+        MessageBoxManager::GetDialogByType(static_cast<DialogType>(type))->SetCanShow(true);
+    const auto read = [&](int id) {
+        robot.WaitForText(Text(id));
+        Picture("Hint_Shop_" + std::to_string(id));
+        robot.Press("GuideHint/Ok");
+    };
+    EnterShop();
+    read(103630);
+    const std::map<std::string, std::vector<int>> stalls{{"Free", {103631}},      {"Packs", {103633, 103634}},
+                                                         {"Resources", {103637}}, {"Stickers", {103636}},
+                                                         {"CardBacks", {103632}}, {"Heroes", {103635}}};
+    for (const auto& [stall, hints] : stalls) {
+        robot.Press("Stalls/" + stall);
+        for (const int id : hints) read(id);
+        robot.Back();
+    }
 }
 
 FLOW_ON(ShopFlow, Shop, StartsTheSeriesOfVideosOverBeforeItsLargestReward) {

@@ -79,7 +79,8 @@ int UINewsInbox::NewNews() {
 void UINewsInbox::SaveNewsItems() {
     std::vector<std::string> records;
     // The separator may also occur in a text, where JSON has another way to write it.
-    for (const auto& news : currentMessages) records.push_back(support::Replace(support::ToJson(*news), "^", "\\u005e"));
+    for (const auto& news : currentMessages)
+        records.push_back(support::Replace(support::ToJson(*news), "^", "\\u005e"));
     MessagesCache.Set(support::Join(records, "^"));
 }
 
