@@ -110,7 +110,7 @@ FLOW_ON(ProfileFlow, Profile, LeavesWhenItCannotBeFetched) {
     EXPECT_FALSE(gui().CurrentPopup());
 }
 
-BILINGUAL_FLOW_ON(ProfileFlow, Profile, OfAStrangerCanBeReportedOnce) {
+BILINGUAL_FLOW_ON(ProfileFlow, Profile, OfAStrangerOffersFriendshipAndOneReport) {
     const std::string status = "My <b>mace</b> is heavier than yours";
     CreateStranger("افراسیاب", status);
     CreateStranger("Sohrab", "");
@@ -119,6 +119,8 @@ BILINGUAL_FLOW_ON(ProfileFlow, Profile, OfAStrangerCanBeReportedOnce) {
     Picture("Popup_ProfileSummary", 3);
     EXPECT_NE(robot.Find("Popup_ProfileSummary/Status/Text")->GetComponent<Label>()->Text(), status);
     EXPECT_FALSE(robot.Find("Losses"));
+    robot.Press("AddFriend");
+    robot.WaitForText(Text(101341));
 
     robot.Press("ReportName");
     robot.Press("Popup_ConfirmBox/Cancel");

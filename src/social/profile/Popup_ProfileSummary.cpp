@@ -1,15 +1,18 @@
 #include "social/profile/Popup_ProfileSummary.h"
 
 #include "app/dialogs/MessageBoxManager.h"
+#include "app/dialogs/UINotificationBox.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/session/Network.h"
+#include "social/friends/FriendsManager.h"
 #include "social/profile/UIProfile.h"
 
 namespace Lumo::Tarvelund {
 namespace {
 
+constexpr int requestSentText = 101341;
 constexpr int reportNameQuestion = 102016;
 constexpr int reportStatusQuestion = 102023;
 constexpr int reportedText = 102024;
@@ -27,7 +30,7 @@ bool OnReported(NetRequest& request, const ParseResult& reply) {
 
 DESCRIBE_COMPONENT(Popup_ProfileSummary, GUI_Popup) {
     FIELDS(profileContent, reportBadName, reportBadStatus, addFriend, totalLoss);
-    OPERATIONS(ReportBadName, ReportBadStatus);
+    OPERATIONS(AddAsFriend, ReportBadName, ReportBadStatus);
 }
 
 void Popup_ProfileSummary::Display(std::string_view nickName, bool offerFriendship, SummaryCallback callback) {
@@ -52,6 +55,10 @@ void Popup_ProfileSummary::Setup(ProfileSummary summary, bool showAddFriend) {
     reportBadStatus->SetActive(isStranger && !profileData.Status.empty() && profileData.Status != LastBadStatus);
     addFriend->SetActive(showAddFriend);
     totalLoss->SetActive(!showAddFriend);
+}
+
+void Popup_ProfileSummary::AddAsFriend() {
+    FriendsManager::SendFriendRequest(profileData.NickName, [] { UINotificationBox::Show(requestSentText); });
 }
 
 void Popup_ProfileSummary::ReportBadName() {

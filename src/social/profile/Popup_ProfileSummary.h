@@ -27,6 +27,7 @@ public:
     static void Display(std::string_view nickName, bool offerFriendship, SummaryCallback callback = {});
     void Setup(ProfileSummary summary, bool showAddFriend);
 
+    void AddAsFriend();
     void ReportBadName();
     void ReportBadStatus();
 
