@@ -9,22 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
+#include "protocol/payloads/PayloadText.h"
 #include "protocol/session/NetResultParser.h"
 #include "social/friends/challenge/UIFriendRequestFight.h"
-#include "support/Text.h"
 
 namespace Lumo::Tarvelund {
-namespace {
-
-std::string WithAsciiDigits(std::string_view text) {
-    std::u32string characters = support::ToUtf32(text);
-    for (char32_t& character : characters) {
-        if (character >= U'\u0660' && character <= U'\u0669') character = character - U'\u0660' + U'0';
-    }
-    return support::ToUtf8(characters);
-}
-
-}  // namespace
 
 DESCRIBE_COMPONENT(GUI_FindOpponent, GUI_Page) {
     FIELDS(title, hintLabel, hintBaseStringId, hintCount);
@@ -44,7 +33,7 @@ void GUI_FindOpponent::OnStart() {
     // An opponent who was waiting already has the battle loading by now, behind the curtain.
     if (Game::IsInMenu()) Game::Door().Open(0);
     const int hint = hintBaseStringId + Random::Range(1, hintCount);
-    GeneralEM::SetText(*hintLabel, WithAsciiDigits(GameStringTable::Get(hint, true)));
+    GeneralEM::SetText(*hintLabel, StringUtilities::Digit::ReplaceArabicIndicWithEnglish(GameStringTable::Get(hint, true)));
     SoundManager::StopPlayers(SoundPlayer::AudioType::Music);
     soundPlayer = SoundManager::PlaySound("Sounds/FindingOpp", 1, 1, true);
 }
