@@ -146,6 +146,14 @@ FLOW_ON(TournamentFlow, Tournament, SurvivesRefusals) {
     EXPECT_EQ(Stones(), stones);
 }
 
+FLOW_ON(TournamentFlow, Tournament, IsLeftOnAnErrorThatTheDispatcherWouldKeepToItself) {
+    SignIn();
+    server.FailNext(GetStateInTournament, Error::RequestIsDuplicated);
+    gui().OpenPage<GUI_Tournament>();
+    robot.WaitUntil([&] { return !server.Requests(GetStateInTournament).empty(); }, "the request");
+    WaitForPage("GUI_MainMenu");
+}
+
 FLOW_ON(TournamentFlow, Tournament, PollsTheGamesThatCanChangeAndIgnoresStrayNumbers) {
     SignIn();
     // The server knows of no tournament, so all that the page hears is written here.

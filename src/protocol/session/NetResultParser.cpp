@@ -81,6 +81,13 @@ bool NetResultParser::ProcessPush(const ParseResult& data) {
         case AddChatResponse: Popup_FriendlyChat::OnChatReceived(data); return false;
         case SetChallengeStateResponse: GUI_Friendly::SetChallengeStateResponse(data); return false;
         case GetprofileAvailibilityStatusResponse: FriendsManager::GetFriendsStatusResponse(data); return false;
+        case GetTournamentPlayersResponse:
+            TellBracket(&GUI_Tournament::OnGetTournamentPlayersRespond, data);
+            return false;
+        case GetTournamentGamesResponse: TellBracket(&GUI_Tournament::OnGetTournamentGamesRespond, data); return false;
+        case GetStateInTournamentResponse:
+            TellBracket(&GUI_Tournament::OnGetTournamentStateRespond, data);
+            return false;
         case GetAckResponse: network().GetAck("1"); return false;
         case MyShopConsumeAcknowledgment: ProcessMyShopConsumeAcknowledgment(); return true;
         default: return false;
@@ -108,9 +115,6 @@ void NetResultParser::ProcessReply(const ParseResult& data) {
             if (const auto* hint = data.Value<TrainingHint>())
                 CommandManager::Queue<Command_ShowMessageTraining>(*hint);
             return;
-        case GetTournamentPlayersResponse: return TellBracket(&GUI_Tournament::OnGetTournamentPlayersRespond, data);
-        case GetTournamentGamesResponse: return TellBracket(&GUI_Tournament::OnGetTournamentGamesRespond, data);
-        case GetStateInTournamentResponse: return TellBracket(&GUI_Tournament::OnGetTournamentStateRespond, data);
         case RandomPlay:
             if (data.ObjectValue) Game::LoadGame(false);
             return;

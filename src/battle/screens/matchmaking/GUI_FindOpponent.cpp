@@ -33,7 +33,8 @@ void GUI_FindOpponent::OnStart() {
     // An opponent who was waiting already has the battle loading by now, behind the curtain.
     if (Game::IsInMenu()) Game::Door().Open(0);
     const int hint = hintBaseStringId + Random::Range(1, hintCount);
-    GeneralEM::SetText(*hintLabel, StringUtilities::Digit::ReplaceArabicIndicWithEnglish(GameStringTable::Get(hint, true)));
+    GeneralEM::SetText(*hintLabel,
+                       StringUtilities::Digit::ReplaceArabicIndicWithEnglish(GameStringTable::Get(hint, true)));
     SoundManager::StopPlayers(SoundPlayer::AudioType::Music);
     soundPlayer = SoundManager::PlaySound("Sounds/FindingOpp", 1, 1, true);
 }
