@@ -2,6 +2,7 @@
 
 #include "TestClient.h"
 #include "standin/server/Payload.h"
+#include "standin/server/duel/Matchmaking.h"
 #include "standin/server/friends/Friends.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
@@ -57,6 +58,16 @@ TEST_F(FriendsTest, AChallengeNeedsAChipAndTheFriendsOwnAnswer) {
     EXPECT_EQ(client.Ask(ChallengePlayer, FieldText(otherId)).error, Error::FriendAssetNotEnough);
     other.Disconnect();
     EXPECT_EQ(client.Ask(ChallengePlayer, FieldText(otherId)).error, Error::UserIsOffline);
+}
+
+TEST_F(FriendsTest, AcceptingAChallengeEndsTheSearchForARankedMatch) {
+    client.Ask(RequestFriendship, "Sohrab");
+    Set(other, id, FriendRequest::Accepted);
+    const std::string challenge = client.Ask(ChallengePlayer, FieldText(otherId)).payload;
+    ASSERT_EQ(other.Ask(ReadyToPlay, "0#0").error, Error::NoError);
+    other.Ask(SetChallengeState, challenge + "#1");
+    server.Advance(2 * waitForOpponent);
+    EXPECT_THAT(other.Take(), testing::Not(testing::Contains(testing::Field(&Message::code, GeneralBoardArrangement))));
 }
 
 }  // namespace

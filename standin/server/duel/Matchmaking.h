@@ -26,6 +26,8 @@ public:
 
     // A mode that nobody has opened refuses with TicketLeagueIsNotAvailable.
     void Open(GameModeType type, Mode mode) { modes_[type] = std::move(mode); }
+    // Ends the player's wait for an opponent, if there is one.
+    void Withdraw(const Account& account);
 
     void OnLogin(Request& login) override;
 
@@ -40,7 +42,6 @@ private:
     };
 
     void Apply(Request& request);
-    void Withdraw(const Account& account);
     void Start(GameModeType type, const std::vector<Applicant>& people);
     Contestant SparringPartner(const Account& player);
 

@@ -3,6 +3,7 @@
 #include "standin/server/Payload.h"
 #include "standin/server/World.h"
 #include "standin/server/duel/Duels.h"
+#include "standin/server/duel/Matchmaking.h"
 #include "standin/server/friends/Companions.h"
 #include "standin/server/friends/FriendlyChips.h"
 #include "standin/server/friends/Friends.h"
@@ -103,6 +104,7 @@ void FriendlyDuels::Accept(int id) {
     Challenge& challenge = challenges_.at(id);
     const AccountId challenger = challenge.challenger->Id();
     world.Get<FriendlyChips>().Spend(*challenge.challenger);
+    world.Get<Matchmaking>().Withdraw(*challenge.challenged);
     challenge.accepted = true;
     challenge.timer = world.clock.After(timeToPrepare, [this, id] { Start(id); });
     if (world.Get<Companions>().IsOne(*challenge.challenged)) challenge.ready.insert(challenge.challenged->Id());
