@@ -191,6 +191,26 @@ FLOW_ON(AdventureFlow, Adventure, RefusesAWrongMoveInALessonAndAsksAgain) {
     EXPECT_EQ(Sent(ProcessCode::StartAdventure), 1);
 }
 
+FLOW_ON(AdventureFlow, Adventure, GoesOnWithALessonAfterARestart) {
+    CreateAccount(Passed(1, 1));
+    EarlierLife([&] {
+        StartClient();
+        OpenMap();
+        PressPastPopups("Popup_AdventurePopup/Battle");
+        for (int step = 0; step < 2; ++step) ObeyHint(NextHint());
+        NextHint();
+    });
+    StartClient();
+    for (int step = 1; const auto hint = NextHint(); ++step) {
+        ASSERT_LT(step, 12) << "a step does not get done";
+        ObeyHint(hint);
+    }
+    LeaveTheResult();
+    WaitForPage("GUI_Adventure");
+    EXPECT_EQ(UIAdventureInfo::totalPassedLevels, 2);
+    EXPECT_EQ(Sent(ProcessCode::StartAdventure), 1);
+}
+
 BILINGUAL_FLOW_ON(AdventureFlow, Adventure, TravelsBoostsAndWinsAmidStories) {
     CreateAccount(Passed(6, 6));
     EarlierLife([&] {
