@@ -263,6 +263,19 @@ FLOW_ON(DuelFlow, Board, EndsWithoutAWinnerWhenTheMatchTimesOut) {
     EXPECT_FALSE(player().winLastMatch || player().lossLastMatch);
 }
 
+FLOW_ON(DuelFlow, Board, StillLoadsAfterEventsThatCameWithoutOne) {
+    Enter();
+    Game::matchType = MatchType::Campaign;
+    PushEvents("260");
+    WaitForPage("GUI_WinLoss");
+    robot.Press("GUI_WinLoss/Leave");
+    WaitForPage("GUI_MainMenu");
+
+    PushEvents("690$30$1");
+    StartOn({}, {});
+    EXPECT_TRUE(board().IsPlayerTurn());
+}
+
 // Both sides play their hands out in order, so that each kind of event comes by.
 class CardTour : public DuelFlow {
 protected:

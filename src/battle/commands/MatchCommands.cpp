@@ -130,10 +130,9 @@ void Command_ShowMessageBox::Update() {
 }
 
 void Command_Surrendered::Update() {
-    const auto board = Board::Instance();
-    if (!board) return;
     Done();
-    if (!isWinner || board->oppHero->health.Cur() <= 0) return;
+    const auto board = Board::Instance();
+    if (!board || !isWinner || board->oppHero->health.Cur() <= 0) return;
     // Closing the box lets the queue go on.
     CommandManager::Instance()->stopUpdate = true;
     Popup_MessageBox::Show(100986, 500, 200)->SetCloseTime(5);
@@ -161,6 +160,8 @@ void Command_GameFinished::Update() {
     Base::gesture()->ReleaseAllTouchs();
     duration -= Time::Delta();
     if (duration >= 0) return;
+    // A match that ends while it is being rejoined has no board, and the curtain is still closed.
+    if (!Board::Instance()) Game::Door().Open(0);
     Base::guiManager().OpenPage<GUI_WinLoss>({}, false);
     Done();
 }

@@ -32,10 +32,9 @@ void Command_ChangeRound::Do() {
     Done();
 }
 
+// Waiting for a board would be for ever: the command that loads one can only be behind this one.
 void Command_TurnTimeRound::Update() {
-    const auto board = Board::Instance();
-    if (!board) return;
-    PassTurn(*board, ttr.Turn ? CompetSide::Own : CompetSide::Opp);
+    if (const auto board = Board::Instance()) PassTurn(*board, ttr.Turn ? CompetSide::Own : CompetSide::Opp);
     TurnSystem::SetPlayTime(support::ToInt(ttr.Time));
     Network::RoundNumber.Set(support::ToInt(ttr.Round));
     Assets::ReleaseUnused();

@@ -79,7 +79,7 @@ void GUI_Rewards::OnStart() {
 
 Routine GUI_Rewards::ShowRewards() {
     co_await Seconds(0.5f);
-    Board::Instance()->ResetBoard({});
+    if (const auto duel = Board::Instance()) duel->ResetBoard({});
     const std::vector<RewardData> rewards = Rewards::RewardArray();
     for (const RewardData& reward : rewards) {
         co_await Seconds(0.5f);
