@@ -67,8 +67,10 @@ private:
 
     bool Open() {
         if (open_) return *open_;
-        open_ =
-            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
+        // Sounds are mixed in the format of their files, whatever the hardware's. Else each would be converted as it
+        // is loaded, which for a tune takes five times its size, and leaves it twice as large.
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) == 0;
         if (*open_) {
             Mix_AllocateChannels(ChannelCount);
         } else {

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/render/Device.h"
+#include "engine/scene/Scene.h"
 #include "support/Log.h"
 
 namespace engine {
 namespace {
 
 constexpr int LargestSharedArea = 512 * 512;
-constexpr std::size_t IdleBytesKept = 16 << 20;
+constexpr std::size_t IdleBytesKept = 8 << 20;
 
 Vec2 SizeAt(const Texture& texture, int level) {
     return Vec2(texture.Width(), texture.Height()) / static_cast<float>(1 << level);
@@ -87,13 +88,14 @@ Placement TextureStore::PutOnSheet(const Texture& texture, int level) {
     const Pixels pixels = WithRim(PixelsAt(texture, level));
     const glm::ivec2 size(pixels.Width(), pixels.Height());
     for (std::size_t index = 0;; ++index) {
-        if (index == sheets_.size()) sheets_.push_back({device_.CreateImage(sheetSize_, sheetSize_)});
+        const int side = index == 0 ? SmallSheet : FullSheet;
+        if (index == sheets_.size()) sheets_.push_back({device_.CreateImage(side, side)});
         Sheet& sheet = sheets_[index];
-        const auto corner = sheet.Take(size, sheetSize_);
+        const auto corner = sheet.Take(size, side);
         if (!corner) continue;
         device_.Write(sheet.image, corner->x, corner->y, pixels);
         const Vec2 inner = glm::min(SizeAt(texture, level), Vec2(size - 2));
-        return {sheet.image, Vec2(*corner + 1) / Vec2(sheetSize_), inner / Vec2(sheetSize_)};
+        return {sheet.image, Vec2(*corner + 1) / Vec2(side), inner / Vec2(side)};
     }
 }
 
@@ -110,18 +112,18 @@ std::optional<glm::ivec2> TextureStore::Sheet::Take(glm::ivec2 size, int side) {
     return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
 }
 
-// Sheets that overflowed are emptied, and fill again with just what is still shown.
+// Sheets that overflowed, or were filled by another scene, are emptied and fill again with just what is still shown.
 void TextureStore::RecycleSheets() {
     // When a single picture fills the allowance, it is too small.
     if (std::exchange(justRecycled_, false)) sheetLimit_ = std::max(sheetLimit_, sheets_.size() + 1);
-    const bool grows = sheetSize_ == SmallSheet && sheets_.size() > 1;
-    if (!grows && sheets_.size() <= sheetLimit_) return;
+    const bool isNewScene = std::exchange(scene_, Scene::Name()) != Scene::Name();
+    const bool overflowed = sheets_.size() > sheetLimit_;
+    if (!isNewScene && !overflowed) return;
 
-    if (grows) sheetSize_ = FullSheet;
-    for (; sheets_.size() > (grows ? 0 : sheetLimit_); sheets_.pop_back()) device_.DeleteImage(sheets_.back().image);
+    for (; sheets_.size() > sheetLimit_; sheets_.pop_back()) device_.DeleteImage(sheets_.back().image);
     for (Sheet& sheet : sheets_) sheet.shelves.clear();
     for (auto& shared : shared_) shared.clear();
-    justRecycled_ = true;
+    justRecycled_ = overflowed;
 }
 
 // Images that the last picture did not show are kept up to a budget, the most recently shown first.

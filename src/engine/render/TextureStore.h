@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -31,9 +32,9 @@ public:
     Placement PlaceAlone(const Texture& texture, int level = 0);
 
 private:
-    // Sheets start small, so that the first picture comes sooner. Their sides are just under powers of two, at which
-    // all rows would compete for the same lines of a processor's cache.
-    static constexpr int SmallSheet = 1016;
+    // The first sheet is smaller: it serves a plain screen, and with the second a battle. Sides avoid powers of two, at
+    // which all rows would compete for the same lines of a processor's cache.
+    static constexpr int SmallSheet = 1520;
     static constexpr int FullSheet = 2032;
 
     struct Shelf {
@@ -61,7 +62,7 @@ private:
     Device& device_;
     std::uint64_t picture_ = 0;
     std::vector<Sheet> sheets_;
-    int sheetSize_ = SmallSheet;
+    std::string scene_;  // Whose pictures they hold.
     std::size_t sheetLimit_ = 2;
     bool justRecycled_ = false;
     ByContent<Placement> shared_;

@@ -129,7 +129,6 @@ FLOW_ON(EffectCommand, Effects, TheFullestBoardUnderFireStaysWithinAHundredDrawC
     Play(1, creatures, 1);
     Frames::StepSeconds(0.15f);
 
-    tests::TakePicture();  // The first one is drawn from sheets that are still small.
     tests::TakePicture();
     EXPECT_LE(Graphics::LastStats().drawCalls, 100);
 }
