@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Loop.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "framework/motion/AutoMotion.h"
 #include "framework/motion/Shakers.h"
 #include "framework/motion/SimpleAnimation.h"
+#include "framework/rendering/FitToWidthProjection.h"
 #include "tests/common/LogWatch.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/Picture.h"
@@ -146,6 +148,19 @@ Root:
     Tile: {MeshFilter: Quad, MeshRenderer: {}, Quorix.MeshOverdraw: {material: {color: "#ff0000"}}})");
     EXPECT_TRUE(tests::Shows(tests::TakePicture(), {640, 360}, Colors::White));
     EXPECT_TRUE(tests::Shows(tests::TakePicture(), {640, 360}, {1, 0, 0, 1}));
+}
+
+TEST_F(MotionWidgets, AFitToWidthWithoutACameraLeavesTheMainOneAlone) {
+    const auto root = Make(R"(
+Root:
+  Quorix.FitToWidthProjection:
+  children:
+    Eye: {tag: MainCamera, Camera: {fieldOfView: 45}})");
+    const auto camera = root->Find("Eye")->GetComponent<Camera>();
+    const Mat4 before = camera->Projection();
+    Frames::Step();
+    EXPECT_EQ(camera->Projection(), before);
+    EXPECT_FALSE(root->GetComponent<FitToWidthProjection>()->IsActiveAndEnabled());
 }
 
 }  // namespace

@@ -11,17 +11,21 @@ DESCRIBE_COMPONENT(Quorix::FitToWidthProjection, Component) {
     FIELDS(currCamera);
 }
 
-void FitToWidthProjection::OnStart() {
-    if (!currCamera) currCamera = GetComponent<Camera>();
+void FitToWidthProjection::Reset() {
+    if (!currCamera) currCamera = GetComponentInChildren<Camera>(true);
     if (!currCamera) currCamera = Camera::Main();
-    if (!currCamera) return SetEnabled(false);
-    currCamera->preRender.AddListener([self = Ref(this)] {
-        if (self && self->IsActiveAndEnabled()) self->Apply();
-    });
-    Apply();
 }
 
-void FitToWidthProjection::Apply() {
+void FitToWidthProjection::OnStart() {
+    if (!currCamera) currCamera = GetComponent<Camera>();
+    if (!currCamera) return SetEnabled(false);
+    currCamera->preRender.AddListener([self = Ref(this)] {
+        if (self && self->IsActiveAndEnabled()) self->UpdateProjectionMatrix();
+    });
+    UpdateProjectionMatrix();
+}
+
+void FitToWidthProjection::UpdateProjectionMatrix() {
     const float scale = 1 / std::tan(glm::radians(currCamera->fieldOfView));
     projMat = currCamera->Projection();
     projMat[0][0] = scale;

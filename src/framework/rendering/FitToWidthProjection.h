@@ -13,12 +13,15 @@ namespace Quorix {
 // every screen and only the height follows the screen's shape.
 class FitToWidthProjection : public engine::Component {
 public:
-    engine::Ref<engine::Camera>
-        currCamera;  // The one on the same item, or else the main one, unless the template says otherwise.
+    engine::Ref<engine::Camera> currCamera;  // The one on this item, if not given; without any it disables itself.
+
+    // Fills in a missing camera: the first at or below this item, or else the main one.
+    void Reset();
+    // Runs by itself before the camera renders.
+    void UpdateProjectionMatrix();
 
 private:
     void OnStart() override;
-    void Apply();
 
     engine::Mat4 projMat{1};
 };

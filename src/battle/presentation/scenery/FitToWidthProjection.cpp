@@ -5,7 +5,9 @@
 namespace Lumo::Tarvelund {
 
 // Keeps the board equally wide on every screen.
-class FitToWidthProjection : public Quorix::FitToWidthProjection {};
+class FitToWidthProjection : public Quorix::FitToWidthProjection {
+    void OnCreate() override { Reset(); }
+};
 
 DESCRIBE_COMPONENT(FitToWidthProjection, Quorix::FitToWidthProjection) {}
 
