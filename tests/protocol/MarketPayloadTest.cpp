@@ -32,10 +32,10 @@ TEST(MarketPayloads, Purchases) {
     ExpectRefused(1030, {"G001 ", "G001 #5#x", "G001$004#5"});
     ExpectReads(1062, " G001 G002 #3$004", "Cards{[G001] [G002]} RemainingStock[3] Achievements{[004]}");
     ExpectRefused(1062, {"G001", "G001#3#4"});
-    for (const int code : {1059, 1066}) {
-        ExpectReads(code, "a#b#c", "ObjectValue{[a] [b]}");
-        ExpectRefused(code, {"a"});
-    }
+    ExpectReads(1066, "a#b#c", "ObjectValue{[a] [b]}");
+    // It reads the same, but holds the store's payload, which no dump may show.
+    ExpectReads(1059, "a#b#c", "{ProcessCode[GetMarketPayloadResponse] ErrorType[NoError]}");
+    for (const int code : {1059, 1066}) ExpectRefused(code, {"a"});
 }
 
 TEST(MarketPayloads, CatalogueAndStock) {
