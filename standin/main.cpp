@@ -5,6 +5,8 @@
 #include <span>
 
 #include "standin/server/Server.h"
+#include "standin/server/World.h"
+#include "standin/server/features/TicketLeague.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 
@@ -64,6 +66,10 @@ int main(int count, char** arguments) try {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     standin::Server server(ReadOptions(std::span(arguments, count).subspan(1)));
+    // The ticket league keeps to one calendar, whenever the server is started.
+    server.Do([](standin::World& world) {
+        world.Get<standin::TicketLeague>().Open(std::chrono::sys_days(std::chrono::January / 1 / 2025));
+    });
     std::cout << "Ready: locator " << server.locator().Address() << "/, game server 127.0.0.1:" << server.GamePort()
               << std::endl;
     int received = 0;

@@ -25,6 +25,8 @@
 #include "meta/shop/GUI_Shop.h"
 #include "protocol/session/Network.h"
 #include "social/leagues/Popup_XVRL.h"
+#include "social/ticket/page/GUI_TicketLeague.h"
+#include "social/ticket/page/UiTicketLeaguePanelController.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -35,6 +37,7 @@ DESCRIBE_COMPONENT(Base, Component) {
     OPERATIONS(SetVisible, OnCloseButton, SetLocalScale, OpenSettings, OpenURL);
     OPERATIONS(GotoShop, GoToFriendlyBattle, GoToClans, InviteSocialFriends);
     OPERATIONS(GoToAdventure, GoToTournament, GoToLeaderBoard, GoToCamp, GoToOpenPack, GoToAchievement);
+    type.Operation<+[](Base& base) { base.GoToTicketLeague(); }>("GoToTicketLeague");
     type.Operation<+[](Base&, const std::string& audioName) { Base::PlaySound(audioName); }>("PlaySound");
     type.Operation<+[](Base&) { Popup_XVRL::Display(); }>("GoToXVRLLeague");
 }
@@ -199,6 +202,14 @@ void Base::GoToLeaderBoard() {
 void Base::GoToCamp() {
     GUI_Camp::SelectableHeros = game().player.UnlockedHeros();
     guiManager().OpenPage<GUI_Camp>();
+}
+
+void Base::GoToTicketLeague() {
+    GoToTicketLeague(TicketLeaguePanelState::LastPanel);
+}
+
+void Base::GoToTicketLeague(TicketLeaguePanelState targetState) {
+    guiManager().OpenPage<GUI_TicketLeague>([targetState](Ref<GUI_TicketLeague> page) { page->Setup(targetState); });
 }
 
 void Base::GoToOpenPack() {

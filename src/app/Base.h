@@ -17,6 +17,7 @@ class Game;
 class GestureManager;
 class GUIManager;
 class Network;
+enum class TicketLeaguePanelState;
 
 // The base of nearly every component of the game: shortcuts to the single instances, the small utilities that all
 // screens share, and the operations that menu buttons are bound to.
@@ -79,6 +80,9 @@ public:
     void GoToOpenPack();
     void GoToAchievement();
     void GoToFriendlyBattle();
+    // On the tab that was shown last, or on that one.
+    void GoToTicketLeague();
+    void GoToTicketLeague(TicketLeaguePanelState targetState);
     void GoToClans() {}
     void OpenSettings();
     void OpenURL(std::string url);

@@ -20,6 +20,7 @@
 #include "protocol/session/Network.h"
 #include "social/leagues/LeaguePopups.h"
 #include "social/profile/Popup_AdvisorName.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Log.h"
 
 namespace Lumo::Tarvelund {
@@ -70,7 +71,7 @@ bool GUI_MainMenu::IsNowrooz() {
 }
 
 void GUI_MainMenu::HandleNowroozTheme() {
-    if (!IsNowrooz()) return;
+    if (!IsNowrooz() || TicketLeagueManager::CurrentLeague().IsActive()) return;
     background->sprite = nowroozBackround;
     center->sprite = nowroozCenter;
     nowroozFish->SetActive(true);
@@ -100,6 +101,7 @@ Routine GUI_MainMenu::StartUp() {
     co_await Seconds(0.5f);
     Purchasing::SendPurchaseResult(false);
     co_await Seconds(0.5f);
+    TicketLeagueManager::Helper::ShowPopupIfNeeded();
     co_await PollStock();
 }
 

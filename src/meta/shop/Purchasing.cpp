@@ -10,6 +10,7 @@
 #include "meta/shop/popups/Popup_ShopReceivedItems.h"
 #include "meta/shop/popups/Popup_SuspiciousPurchase.h"
 #include "protocol/session/Network.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "support/Log.h"
 #include "support/Secrets.h"
 
@@ -54,6 +55,12 @@ bool TakesGameCurrency(MarketStore store) {
            store == AllGlobalRegionStoresForInGameAsset;
 }
 
+void HandleTicketPurchasing(const MarketPackageItem& package) {
+    if (package.Group != MarketPackageGroup::Ticket) return;
+    TicketLeagueManager::Helper::UpdateTicketPurchasedCount(ProductCountOf(package, Asset::Ticket_35).value_or(0));
+    TicketLeagueManager::Helper::UpdateMaximumChance();
+}
+
 void FinishConsumed(const std::string& token) {
     const std::string packId = PackId.Get();
     ClearLastPurchaseState();
@@ -64,6 +71,7 @@ void FinishConsumed(const std::string& token) {
     }
     Trace("[8] Receive consume result from store, result: {0}, ItemType: {1}, Token: {2}", true, FirstAsset(*package),
           Mask(token));
+    HandleTicketPurchasing(*package);
     const auto amount = support::TryParse<int>(package->IsDiscounted() ? package->DiscountedPrice : package->MainPrice);
     if (amount) AnalyticsManager::Shop::SendBillingShopItem(*amount, FirstAsset(*package), packId);
 }

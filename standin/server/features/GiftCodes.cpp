@@ -3,6 +3,7 @@
 
 #include "standin/server/Content.h"
 #include "standin/server/World.h"
+#include "standin/server/features/TicketLeague.h"
 #include "standin/server/player/Inventory.h"
 #include "support/Text.h"
 
@@ -55,6 +56,7 @@ private:
         const int stonesBefore = inventory.Count(Asset::Stone_0);
         for (const Goods& goods : gift->second.goods) inventory.Give(goods.asset, goods.count);
         for (const std::string& card : gift->second.cards) inventory.cards[card] += 1;
+        world.Get<TicketLeague>().CountBought(request.Sender(), gift->second.goods);
         request.Answer(FieldText(inventory.Count(Asset::Stone_0) - stonesBefore));
     }
 

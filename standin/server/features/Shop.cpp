@@ -4,6 +4,7 @@
 #include <map>
 
 #include "standin/server/World.h"
+#include "standin/server/features/TicketLeague.h"
 #include "standin/server/player/Profile.h"
 #include "support/Crypto.h"
 #include "support/Numbers.h"
@@ -169,6 +170,7 @@ void Shop::Deliver(const Package& package, Account& account) {
     Inventory& inventory = account.Edit<Inventory>();
     for (const Goods& goods : package.goods) inventory.Give(goods.asset, goods.count);
     inventory.Give(package.goods[0].asset, package.extra);
+    if (package.group == MarketPackageGroup::Ticket) world.Get<TicketLeague>().CountBought(account, package.goods);
     Purchase& purchase = account.Edit<Purchases>().byPackage[package.id];
     purchase = {.times = purchase.times + 1, .last = world.clock.Seconds()};
 }

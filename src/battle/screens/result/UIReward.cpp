@@ -10,6 +10,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "social/ticket/page/UiTicketLeaguePanelController.h"
 #include "support/Numbers.h"
 
 namespace Lumo::Tarvelund {
@@ -55,6 +56,9 @@ Ref<UIReward> UIReward::DisplayReward(RewardType rewardType, int currResource, i
     ShowIfPresent(frameTicketSilver, isOfTickets && rewardResource <= 0);
     ShowIfPresent(progressXpLevelParent, rewardType == RewardType::Xp);
     ticketLeagueShopButton->sceneItem().SetActive(false);
+    if (rewardType == RewardType::Ticket) {
+        ticketLeagueShopButton->onClick.AddListener([this] { GoToTicketLeague(TicketLeaguePanelState::Shop); });
+    }
     ShowIcon(rewardType);
     if (progressXpLevel) progressXpLevel->Setup(static_cast<float>(game().player.TotalXp()), mostXp);
     if (label) label->SetText(GetStringByRewardType(rewardType));

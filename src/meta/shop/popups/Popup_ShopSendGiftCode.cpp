@@ -5,13 +5,28 @@
 #include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
 #include "bridge/glue/AnalyticsManager.h"
+#include "engine/platform/Deployment.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/session/Network.h"
+#include "social/ticket/TicketLeagueManager.h"
 
 namespace Lumo::Tarvelund {
+namespace {
+
+const Deployment::Key ticketLeagueCode("ticketLeagueCode", Deployment::AnyText());
+const Deployment::Key ticketLeagueCodePersian("ticketLeagueCodePersian", Deployment::AnyText());
+constexpr int ticketLeagueCodeTickets = 3;
+
+// The tickets of the promotional code count as bought.
+void HandleTicketLeagueOnNoErrorResponse(const std::string& code) {
+    if (code != ticketLeagueCode.Value() && code != ticketLeagueCodePersian.Value()) return;
+    TicketLeagueManager::Helper::UpdatePurchasedTicketCountByRewardCode(ticketLeagueCodeTickets);
+}
+
+}  // namespace
 
 // Redeems a gift code. A text such as "CMDABTest 3" is a tester's command, and does not go to the server.
 class Popup_ShopSendGiftCode : public GUI_Popup {
@@ -29,8 +44,9 @@ public:
         descLabel->SetText("");
         const std::string code = inputText->Text();
         if (CheckCodeIsCommand(code)) return RunCommand(code);
-        const auto onReply = [popup = Ref(this)](NetRequest&, const ParseResult& reply) {
+        const auto onReply = [popup = Ref(this), code](NetRequest&, const ParseResult& reply) {
             OnGetRewardByCodeRespond(popup, reply);
+            if (reply.Succeeded()) HandleTicketLeagueOnNoErrorResponse(code);
             return true;
         };
         network().GetRewardByCode(code, {Id(), "GC", onReply});
