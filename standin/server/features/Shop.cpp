@@ -170,7 +170,8 @@ void Shop::Deliver(const Package& package, Account& account) {
     Inventory& inventory = account.Edit<Inventory>();
     for (const Goods& goods : package.goods) inventory.Give(goods.asset, goods.count);
     inventory.Give(package.goods[0].asset, package.extra);
-    if (package.group == MarketPackageGroup::Ticket) world.Get<TicketLeague>().CountBought(account, package.goods);
+    if (package.group == wire::MarketPackageGroup::Ticket)
+        world.Get<TicketLeague>().CountBought(account, package.goods);
     Purchase& purchase = account.Edit<Purchases>().byPackage[package.id];
     purchase = {.times = purchase.times + 1, .last = world.clock.Seconds()};
 }
