@@ -32,10 +32,12 @@ BILINGUAL_FLOW_ON(ChatFlow, Chat, GoesBothWaysInBothLanguages) {
     SignIn();
     Other& sohrab = Befriended("سهراب");
     OpenFriends();
+    // clang-format off
     Say(sohrab,
         "سلام رستم! دستهٔ تازه‌ای چیده‌ام و می‌خواهم پیش از جام این هفته آن را با تو امتحان کنم. "
         "وقت "
         "داری؟");
+    // clang-format on
     robot.WaitFor("Chat/Unread");
     EXPECT_EQ(Chat::TotolNews(), 1);
 

@@ -34,7 +34,9 @@ TEST(MarketPayloads, Purchases) {
     ExpectRefused(1062, {"G001", "G001#3#4"});
     ExpectReads(1066, "a#b#c", "ObjectValue{[a] [b]}");
     // It reads the same, but holds the store's payload, which no dump may show.
-    ExpectReads(1059, "a#b#c", "{ProcessCode[GetMarketPayloadResponse] ErrorType[NoError]}");
+    const ParseResult order = Receive(1059, "a#b#c");
+    EXPECT_NE(order.ObjectValue, nullptr);
+    EXPECT_EQ(order.Dump(), "{ProcessCode[GetMarketPayloadResponse] ErrorType[NoError]}");
     for (const int code : {1059, 1066}) ExpectRefused(code, {"a"});
 }
 

@@ -1,6 +1,7 @@
 // Scrolling the ticket league's table must cost about the same however long the table is.
 
 #include "app/navigation/GUIManager.h"
+#include "app/root/Game.h"
 #include "engine/ui/ScrollView.h"
 #include "runner/Bench.h"
 #include "runner/ClientStage.h"
