@@ -110,6 +110,28 @@ FLOW_ON(ChatFlow, Chat, SurvivesFailures) {
     EXPECT_THAT(History(giv.id), ElementsAre("Two", "Again"));
 }
 
+FLOW_ON(ChatFlow, Chat, IsKeptForEachAccountOfTheDevice) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    // As it was kept when chats belonged to the device.
+    const std::string earlier = "ChatData." + std::to_string(sohrab.id) + ".chat";
+    const ChatElement before{.number = 0, .senderProfileID = sohrab.id, .DT = "now", .message = "Before the update"};
+    DataFolder().WriteText(earlier, support::ToJson(Chat::ChatData{sohrab.id, 0, {before}}));
+    OpenFriends();
+    OpenChat("Sohrab");
+    EXPECT_TRUE(robot.Sees("Before the update"));
+    EXPECT_FALSE(DataFolder().Exists(earlier));
+    Write("Mine alone");
+    robot.WaitForText("Mine alone");
+    robot.Back();
+
+    const std::string own = player().Username();
+    player().SetUsername("somebody-else");
+    EXPECT_THAT(History(sohrab.id), testing::IsEmpty());
+    player().SetUsername(own);
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Before the update", "Mine alone"));
+}
+
 FLOW_ON(ChatFlow, Chat, FetchesWhatCameMeanwhilePageByPage) {
     CreateAccount();
     standin::TestOptions();  // Sets the key that the other player needs before the client has started.
@@ -147,10 +169,12 @@ FLOW_ON(ChatFlow, Chat, WithACompanionIsKeptAcrossARestart) {
         Write("درود");
         Write("Hello");
         robot.WaitUntil([] { return Bubbles() == 5; }, "a greeting and two answers");
+        Frames::StepSeconds(1);  // For the last answer's confirmation.
     });
     StartClient();
     WaitForPage("GUI_MainMenu");
     OpenFriends();
+    EXPECT_FALSE(RowOf("Shahrzad")->Find("Chat/Unread")->ActiveInHierarchy()) << "The answers were read as they came";
     OpenChat("Shahrzad");
     EXPECT_EQ(Bubbles(), 5);
     EXPECT_TRUE(robot.Sees("درود"));

@@ -100,6 +100,8 @@ BILINGUAL_FLOW_ON(TicketFlow, TicketLeague, IsPlayedFromItsStartPopupToTheClaim)
     robot.Press("Popup_TicketLeagueFinish/Claim");
     robot.WaitUntilGone("Popup_TicketLeagueFinish");
     EXPECT_EQ(Owned(Asset::Stone_0), stones + prize.Counts->front());
+    const std::string balance = Base::PersianText(Owned(Asset::Stone_0));
+    robot.WaitUntil([&] { return robot.TextOf("GUI_MainMenu/Stones") == balance; }, "the menu's stones");
 
     robot.Press("TicketLeague/Finished");
     WaitForPage("GUI_TicketLeague");

@@ -91,9 +91,11 @@ private:
             {Id(), std::string(Helper::TicketLeagueSettingsStorePrimaryKey), onReply});
     }
 
+    // The prize went into the player's balances on the server, so the profile is asked for with the league.
     static void OnClaimed() {
         if (auto* data = TicketLeagueManager::DataModel()) data->AggregatedFinishedLeagueRewards.reset();
         TicketLeagueManager::RequestTicketLeagueData();
+        network().GetProfile();
     }
 };
 

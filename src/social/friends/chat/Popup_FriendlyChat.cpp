@@ -10,13 +10,16 @@
 #include "app/helpers/Stored.h"
 #include "app/helpers/TransformEM.h"
 #include "app/navigation/GUIManager.h"
+#include "app/player/Player.h"
 #include "app/root/Game.h"
+#include "engine/platform/Folder.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "protocol/session/Network.h"
 #include "social/friends/FriendRows.h"
 #include "social/friends/GUI_Friendly.h"
+#include "support/Crypto.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -59,6 +62,23 @@ ChatData Record(int profileId, std::span<const ChatElement> lines, int unread = 
     return Popup_FriendlyChat::SaveChatData(std::move(data));
 }
 
+// Each account that signs in on the device has its own folder of chats, so that nobody reads what a friend wrote to
+// another account. The folder's name is a digest, and says nothing of the account.
+std::string OwnFolder() {
+    const Player& player = Base::game().player;
+    const std::string owner = player.Username().empty() ? player.ThirthPartyId() : player.Username();
+    return "Chats/" + support::ToHex(support::Sha256(support::AsBytes(owner))).substr(0, 16) + "/";
+}
+
+// Chats were once kept for the device alone, directly in the data folder. Such a file goes to the first account that
+// reads it: the one signed in when the game was updated, whose friends' rows read every file of theirs.
+void AdoptEarlierFile(int profileId, const std::string& own) {
+    const std::string earlier = "ChatData." + std::to_string(profileId) + ".chat";
+    const engine::Folder& folder = engine::DataFolder();
+    if (!folder.Exists(earlier) || folder.Exists(own)) return;
+    if (const auto bytes = Base::LoadData(earlier); bytes && Base::SaveData(own, *bytes)) folder.Delete(earlier);
+}
+
 void RefreshBadge(int profileId) {
     const auto page = Base::guiManager().CurrentPage<GUI_Friendly>();
     if (!page) return;
@@ -96,10 +116,11 @@ void Popup_FriendlyChat::SetTotolNews(int count) {
 }
 
 std::string Popup_FriendlyChat::GetFileName(int profileId) {
-    return "ChatData." + std::to_string(profileId) + ".chat";
+    return OwnFolder() + "ChatData." + std::to_string(profileId) + ".chat";
 }
 
 ChatData Popup_FriendlyChat::LoadChatData(int profileId) {
+    AdoptEarlierFile(profileId, GetFileName(profileId));
     try {
         auto data = SettingsStoreEx::Deserialize<ChatData>(GetFileName(profileId));
         return {profileId, std::max(data.news, 0), std::move(data.list)};
@@ -131,7 +152,7 @@ void Popup_FriendlyChat::OnChatReceived(const ParseResult& message) {
     const auto* line = message.Value<ChatElement>();
     if (!line || !message.Succeeded()) return;
     const auto popup = guiManager().CurrentPopup().As<Popup_FriendlyChat>();
-    if (popup && popup->chatData.profileId == line->senderProfileID) return popup->Add(*line);
+    if (popup && popup->chatData.profileId == line->senderProfileID) return popup->Read(*line);
 
     SetTotolNews(Sum(TotolNews(), 1));
     Record(line->senderProfileID, {line, 1}, 1);
@@ -193,6 +214,17 @@ void Popup_FriendlyChat::AddChatVisualItem(const ChatElement& line) {
 void Popup_FriendlyChat::Add(const ChatElement& line) {
     if (showsHistory_ && !Holds(chatData, line)) AddChatVisualItem(line);
     chatData = Record(chatData.profileId, {&line, 1});
+}
+
+// The server counts a line as unread until it is confirmed, and would have the badge show it again at the next start.
+// While pages are being fetched the line is among them, and is confirmed with them.
+void Popup_FriendlyChat::Read(const ChatElement& line) {
+    Add(line);
+    if (!showsHistory_) return;
+    auto onReply = [](NetRequest& request, const ParseResult& reply) {
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    network().GetChatConfirmed(line.number, chatData.profileId, {Id(), "ConfirmRead", onReply});
 }
 
 void Popup_FriendlyChat::SendChat() {

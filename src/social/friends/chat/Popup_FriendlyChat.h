@@ -35,6 +35,7 @@ public:
     static int TotolNews();
     static void SetTotolNews(int count);
 
+    // In a folder of the account that is signed in.
     static std::string GetFileName(int profileId);
     // Empty if the file is missing or damaged.
     static ChatData LoadChatData(int profileId);
@@ -56,6 +57,7 @@ private:
     void ShowHistory();
     void AddChatVisualItem(const ChatElement& line);
     void Add(const ChatElement& line);
+    void Read(const ChatElement& line);
 
     ChatData chatData;
     bool showsHistory_ = false;
