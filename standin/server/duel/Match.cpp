@@ -287,10 +287,11 @@ std::string Match::Arrangement(Seat seat) const {
                   opponent.botSkill ? setup_.botDelaySeconds : 0, setup_.ground, setup_.mode);
 }
 
+// Of the turn as the clients count it, from its start, so that a board fetched in the middle of a turn shows the same
+// clock as the other side's. The server's own allowance for playback is not part of it.
 int Match::SecondsLeft() const {
     if (Board().phase != Phase::Playing || !timer_.Pending()) return duel::turnSeconds;
-    constexpr Duration margin = 5s;  // Lets the client's own end of the turn arrive first.
-    return std::clamp(WholeSeconds(timer_.Due() - world_.clock.Now() - margin), 1, duel::turnSeconds);
+    return std::clamp(WholeSeconds(timer_.Due() - playbackTime - world_.clock.Now()), 1, duel::turnSeconds);
 }
 
 }  // namespace standin

@@ -305,6 +305,20 @@ TEST_F(MatchTest, BeatingALockedHeroUnlocksIt) {
     EXPECT_EQ(player.Ask(ProcessCode::StartSinglePlayer, "9").error, Error::InvalidHeroType);
 }
 
+TEST_F(MatchTest, ABoardFetchedInTheMiddleOfATurnTellsBothSidesWhatIsLeftOfIt) {
+    Duelist other(server);
+    ArrangeNext();
+    Meet(other);
+    server.Advance(30s);
+    for (Duelist* viewer : {&player, &other}) {
+        viewer->Ask(ProcessCode::GetBoardState);
+        EXPECT_EQ(viewer->setups.back().State->RemainingTime, "45");
+    }
+    server.Advance(50s);
+    player.Ask(ProcessCode::GetBoardState);
+    EXPECT_EQ(player.setups.back().State->RemainingTime, "1");
+}
+
 TEST_F(MatchTest, OnlyStickersReachTheOpponent) {
     Duelist other(server);
     Meet(other);
