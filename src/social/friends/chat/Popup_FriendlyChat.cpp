@@ -62,6 +62,10 @@ ChatData Record(int profileId, std::span<const ChatElement> lines, int unread = 
     return Popup_FriendlyChat::SaveChatData(std::move(data));
 }
 
+std::string BaseName(int profileId) {
+    return "ChatData." + std::to_string(profileId) + ".chat";
+}
+
 // Each account that signs in on the device has its own folder of chats, so that nobody reads what a friend wrote to
 // another account. The folder's name is a digest, and says nothing of the account.
 std::string OwnFolder() {
@@ -73,7 +77,7 @@ std::string OwnFolder() {
 // Chats were once kept for the device alone, directly in the data folder. Such a file goes to the first account that
 // reads it: the one signed in when the game was updated, whose friends' rows read every file of theirs.
 void AdoptEarlierFile(int profileId, const std::string& own) {
-    const std::string earlier = "ChatData." + std::to_string(profileId) + ".chat";
+    const std::string earlier = BaseName(profileId);
     const engine::Folder& folder = engine::DataFolder();
     if (!folder.Exists(earlier) || folder.Exists(own)) return;
     if (const auto bytes = Base::LoadData(earlier); bytes && Base::SaveData(own, *bytes)) folder.Delete(earlier);
@@ -116,7 +120,7 @@ void Popup_FriendlyChat::SetTotolNews(int count) {
 }
 
 std::string Popup_FriendlyChat::GetFileName(int profileId) {
-    return OwnFolder() + "ChatData." + std::to_string(profileId) + ".chat";
+    return OwnFolder() + BaseName(profileId);
 }
 
 ChatData Popup_FriendlyChat::LoadChatData(int profileId) {
