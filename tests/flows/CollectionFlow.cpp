@@ -366,6 +366,28 @@ FLOW_ON(CollectionFlow, Packs, SkipWhatIsNoCardAndOfferSpareCopies) {
     EXPECT_EQ(Owned("G401"), 1);
 }
 
+// Two copies of one card in a pack, and only one of them spare: once that is sold, the other is not offered.
+FLOW_ON(CollectionFlow, Packs, OfferNoCopyOnceTheSpareIsSold) {
+    OpenPacks(1, 0);
+    server.EditAccount(account.id, [](standin::Account& stored) { stored.Edit<Inventory>().cards["G301"] = 3; });
+    Base::game().playerCards->UpdateCardCount("G301", 1);
+    server.AnswerNext(ProcessCode::UseMarketItem, {ProcessCode::UseMarketItemResponse, "G301 G301#0"});
+    robot.Press("Normal");
+    Frames::StepSeconds(6);
+    const auto cells = robot.WaitFor("Stage/Cards")->GetComponentsInChildren<UICard>();
+    ASSERT_EQ(cells.size(), 2);
+    const auto first = cells[0]->parent->Find("Controls/Sell");
+    const auto second = cells[1]->parent->Find("Controls/Sell");
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_TRUE(second->ActiveSelf());
+
+    robot.Press(first->Find("Button"));
+    robot.WaitUntil([] { return Owned("G301") == 2; }, "the sale");
+    Frames::StepSeconds(0.1f);
+    EXPECT_FALSE(second->ActiveSelf());
+    EXPECT_EQ(server.Read<Inventory>(account.id).cards.at("G301"), 2);
+}
+
 FLOW_ON(CollectionFlow, Packs, CanBeLeftBeforeTheReply) {
     OpenPacks(1, 0);
     server.DelayNext(ProcessCode::UseMarketItem, 5s);

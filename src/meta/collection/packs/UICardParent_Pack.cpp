@@ -37,11 +37,26 @@ void UICardParent_Pack::OnFrame() {
     const float share = Time::Delta() * 5;
     rect->SetAnchoredPosition3D(Lerp(rect->AnchoredPosition3D(), destPosition, share));
     rect->SetLocalScale(Lerp(rect->LocalScale(), destScale, share));
+    // Another copy from the same pack may have been sold meanwhile, and then this one is no longer spare.
+    if (offered && !HasSpare()) {
+        offered = false;
+        sellButton->sceneItem().SetActive(false);
+    }
+}
+
+bool UICardParent_Pack::HasSpare() const {
+    return cardData->count > (rarity < 4 ? 2 : 1);
 }
 
 void UICardParent_Pack::EnableButton() {
-    sellButton->sceneItem().SetActive(cardData->count > (rarity < 4 ? 2 : 1));
+    offered = HasSpare();
+    sellButton->sceneItem().SetActive(offered);
     frontButton->interactable = true;
+}
+
+void UICardParent_Pack::SellCard() {
+    offered = false;
+    Sell(1, "PreviewCard");
 }
 
 void UICardParent_Pack::GoAway() {

@@ -17,7 +17,7 @@ public:
 
     // Also adds the copy to the collection.
     void UpdateData(std::string_view cardcode);
-    void SellCard() { Sell(1, "PreviewCard"); }
+    void SellCard();
     void OnTouch() { GoAway(); }
     void GoAway();
 
@@ -25,10 +25,12 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void EnableButton();
+    bool HasSpare() const;
     Ref<Component> Screen() const override;
     void OnSold() override;
 
     int rarity = 0;
+    bool offered = false;  // The sell button is up, and this copy is not being sold.
 };
 
 }  // namespace Lumo::Tarvelund
