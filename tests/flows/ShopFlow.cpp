@@ -1,5 +1,6 @@
 #include "tests/flows/ShopFlow.h"
 
+#include "app/content/GameStringTable.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "engine/core/Screen.h"
 #include "meta/menu/UINotificon.h"
@@ -254,6 +255,8 @@ BILINGUAL_FLOW_ON(ShopFlow, Offers, OpenByThemselvesOnceAndThenFromTheMenu) {
 
     robot.Press("Offer/Starter");
     Picture("Popup_ShopStarterPack");
+    const bool persian = GameStringTable::IsRtlMode();
+    EXPECT_EQ(robot.TextOf("Two/Second/Items/Item[0]/Count"), persian ? Base::PersianText("1.2") + " K" : "1.2 K");
     robot.Press("Two/First/Buy");
     robot.WaitFor("Popup_ShopReceivedItems");
     robot.Press("Ok");

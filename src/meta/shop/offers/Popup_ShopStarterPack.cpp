@@ -31,7 +31,14 @@ DESCRIBE_COMPONENT(Popup_ShopStarterPack, GUI_Popup) {
 void UiStarterPackItem::Setup(const MarketPackageItem& package) {
     const auto amount = ProductCountOf(package, type);
     SetVisible(amount.has_value());
-    if (amount) count->SetText(PersianText(GetSimplifiedCountText(*amount)));
+    if (amount) count->SetText(ShapedCount(GetSimplifiedCountText(*amount)));
+}
+
+// A line whose letters are all Latin keeps its digits, so the number is shaped apart from the " K" that follows it.
+std::string UiStarterPackItem::ShapedCount(std::string_view text) {
+    const auto unit = text.find(' ');
+    if (unit == std::string_view::npos) return PersianText(text);
+    return PersianText(text.substr(0, unit)) + std::string(text.substr(unit));
 }
 
 std::string UiStarterPackItem::GetSimplifiedCountText(int count) {

@@ -15,6 +15,9 @@ public:
     Asset Type() const { return type; }
     // 1500 is "1.5 K".
     static std::string GetSimplifiedCountText(int count);
+
+private:
+    static std::string ShapedCount(std::string_view text);
 };
 
 // One starter pack with its price.
