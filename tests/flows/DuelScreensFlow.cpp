@@ -109,6 +109,22 @@ FLOW_ON(DuelScreens, Turn, BlinksWithNoMoveLeftUnlessALessonDecides) {
     robot.WaitFor("Sign/Banner");
 }
 
+// The clock's ring shows what a snapshot says is left as a part of the whole turn, and is not filled again.
+FLOW_ON(DuelScreens, Turn, KeepsItsLengthThroughASnapshotOfItself) {
+    StartOn({.hand = {{"H001"}}, .energy = 6, .draws = false}, {.desk = {"G011"}},
+            [](MatchSetup& setup) { setup.timed = true; });
+    const int full = TurnSystem::FullTime();
+    Frames::StepSeconds(5);
+    duellist->Carry({Kind::Cast, 3});
+    robot.Lift();
+    robot.WaitFor("GUI_SelectTarget");
+    robot.Back();
+    WaitForRequest(ProcessCode::GetBoardState);
+    ASSERT_TRUE(duellist->WaitForTurn());
+    EXPECT_LT(TurnSystem::PlayTime(), full - 3);
+    EXPECT_EQ(TurnSystem::FullTime(), full);
+}
+
 BILINGUAL_FLOW_ON(DuelScreens, Targets, AreChosenCancelledOrTimedOut) {
     StartOn({.hand = {{"H001", "G003"}}, .desk = {"G002"}, .energy = 6, .draws = false}, {.desk = {"G011", "G012"}});
     const auto askForTarget = [&](const Move& move) {

@@ -40,9 +40,10 @@ int TurnSystem::PlayTime() {
     return PlayTimeEnabled ? GetRemainedSecounds(sourceTime, playerTime) : Unlimited;
 }
 
-void TurnSystem::SetPlayTime(int seconds) {
+void TurnSystem::SetPlayTime(int seconds, bool turnGoesOn) {
     sourceTime = support::DateTime::Now();
     playerTime = PlayTimeEnabled ? seconds : Unlimited;
+    if (!turnGoesOn || playerTime > fullTime) fullTime = playerTime;
 }
 
 void TurnSystem::OnTurnButton() {
