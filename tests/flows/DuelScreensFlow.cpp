@@ -78,6 +78,7 @@ FLOW_ON(DuelScreens, Turn, TicksInItsLastSecondsAndThenEnds) {
     TurnSystem::SetPlayTime(21);
     robot.WaitUntil([] { return TurnSystem::PlayTime() == 20; }, "a second to pass");
     Frames::Step(2);
+    EXPECT_EQ(robot.TextOf("Clock/Seconds"), "20") << "The clock has the digits of the rest of the board";
     EXPECT_FALSE(isTicking());
     EXPECT_EQ(turn.signImage->color, turn.playerTurnColor);
 

@@ -113,7 +113,8 @@ void TurnClock::OnFrame() {
     if (!isRunning) return;
 
     const int whole = std::max(TurnSystem::PlayTime(), 0);
-    if (std::exchange(shownSeconds_, whole) != whole) seconds->SetText(Base::PersianText(whole));
+    // In the digits of the other numbers on the board, which keep theirs in both languages.
+    if (std::exchange(shownSeconds_, whole) != whole) seconds->SetText(std::to_string(whole));
     const auto left = static_cast<float>(whole);
     ring->SetFillAmount(Lerp(ring->FillAmount(), InverseLerp(0, static_cast<float>(full), left), Time::Delta() * 6));
     ring->color = left < duel->turnSystem->alertTimeRange ? alertColor : calmColor;
