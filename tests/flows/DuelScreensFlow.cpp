@@ -78,6 +78,7 @@ FLOW_ON(DuelScreens, Turn, TicksInItsLastSecondsAndThenEnds) {
     TurnSystem::SetPlayTime(21);
     robot.WaitUntil([] { return TurnSystem::PlayTime() == 20; }, "a second to pass");
     Frames::Step(2);
+    EXPECT_EQ(robot.TextOf("Clock/Seconds"), "20") << "The clock has the digits of the rest of the board";
     EXPECT_FALSE(isTicking());
     EXPECT_EQ(turn.signImage->color, turn.playerTurnColor);
 
@@ -107,6 +108,22 @@ FLOW_ON(DuelScreens, Turn, BlinksWithNoMoveLeftUnlessALessonDecides) {
     EXPECT_EQ(Sent(ProcessCode::TurnEnded), 0) << "This match has no time limit";
     robot.Press("EndTurn");
     robot.WaitFor("Sign/Banner");
+}
+
+// The clock's ring shows what a snapshot says is left as a part of the whole turn, and is not filled again.
+FLOW_ON(DuelScreens, Turn, KeepsItsLengthThroughASnapshotOfItself) {
+    StartOn({.hand = {{"H001"}}, .energy = 6, .draws = false}, {.desk = {"G011"}},
+            [](MatchSetup& setup) { setup.timed = true; });
+    const int full = TurnSystem::FullTime();
+    Frames::StepSeconds(5);
+    duellist->Carry({Kind::Cast, 3});
+    robot.Lift();
+    robot.WaitFor("GUI_SelectTarget");
+    robot.Back();
+    WaitForRequest(ProcessCode::GetBoardState);
+    ASSERT_TRUE(duellist->WaitForTurn());
+    EXPECT_LT(TurnSystem::PlayTime(), full - 3);
+    EXPECT_EQ(TurnSystem::FullTime(), full);
 }
 
 BILINGUAL_FLOW_ON(DuelScreens, Targets, AreChosenCancelledOrTimedOut) {

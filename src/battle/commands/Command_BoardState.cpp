@@ -52,8 +52,9 @@ void Dress(Player& player, const Status& status, int face, int cardBack) {
 void Command_BoardState::Update() {
     const auto board = Board::Instance();
     if (!board) return;
+    const bool turnIsCounted = IsCountedTurn(*board);
     Game::BeginGame();
-    ParseBoardStatus();
+    ParseBoardStatus(turnIsCounted);
     board->canHandleInput = true;
     Done();
 }
@@ -66,12 +67,18 @@ void Command_BoardState::UpdatePlayers(const GeneralBoardState& setup) {
     game.opponent.SetNickName(GameStringTable::Get(state.OpponentNickName, false));
 }
 
-void Command_BoardState::ParseBoardStatus() {
+bool Command_BoardState::IsCountedTurn(const Board& board) const {
+    const BoardState& state = currState.State.value();
+    const CompetSide side = state.MyTurn ? CompetSide::Own : CompetSide::Opp;
+    return Game::IsBegan() && board.CurTurn() == side && Network::RoundNumber.Get() == ToInt(state.Round);
+}
+
+void Command_BoardState::ParseBoardStatus(bool turnIsCounted) {
     const BoardState& state = currState.State.value();
     Network::RoundNumber.Set(ToInt(state.Round));
     UpdatePlayers(currState);
     TurnSystem::PlayTimeEnabled = currState.HasTurnTime;
-    TurnSystem::SetPlayTime(ToInt(state.RemainingTime));
+    TurnSystem::SetPlayTime(ToInt(state.RemainingTime), turnIsCounted);
 
     Board& board = *Board::Instance();
     board.ResetBoard(AllCards(state));

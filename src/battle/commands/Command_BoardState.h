@@ -6,6 +6,7 @@
 
 namespace Lumo::Tarvelund {
 
+class Board;
 class Card;
 class Hero;
 
@@ -29,7 +30,11 @@ public:
     static void UpdateCardEffect(Ref<Card> card, const OnTheGroundCardStatus& status);
 
 protected:
-    void ParseBoardStatus();
+    // Whether the match is under way here and this client is counting down the turn that the record is in, whose
+    // clock then keeps the turn's length.
+    bool IsCountedTurn(const Board& board) const;
+    // Pass what IsCountedTurn said before anything of the record was applied.
+    void ParseBoardStatus(bool turnIsCounted);
 
     GeneralBoardState currState;
 

@@ -50,9 +50,11 @@ void Command_WaitForBoard::Do() {
 }
 
 void Command_WaitForBoard::Update() {
-    if (!Board::Instance() || !GUIManager::Instance() || !CardManager::Instance()) return;
+    const auto board = Board::Instance();
+    if (!board || !GUIManager::Instance() || !CardManager::Instance()) return;
+    const bool turnIsCounted = IsCountedTurn(*board);
     Game::Door().Open(1);
-    ParseBoardStatus();
+    ParseBoardStatus(turnIsCounted);
     Done();
 }
 

@@ -40,9 +40,10 @@ int TurnSystem::PlayTime() {
     return PlayTimeEnabled ? GetRemainedSecounds(sourceTime, playerTime) : Unlimited;
 }
 
-void TurnSystem::SetPlayTime(int seconds) {
+void TurnSystem::SetPlayTime(int seconds, bool turnGoesOn) {
     sourceTime = support::DateTime::Now();
     playerTime = PlayTimeEnabled ? seconds : Unlimited;
+    if (!turnGoesOn || playerTime > fullTime) fullTime = playerTime;
 }
 
 void TurnSystem::OnTurnButton() {
@@ -112,7 +113,8 @@ void TurnClock::OnFrame() {
     if (!isRunning) return;
 
     const int whole = std::max(TurnSystem::PlayTime(), 0);
-    if (std::exchange(shownSeconds_, whole) != whole) seconds->SetText(Base::PersianText(whole));
+    // In the digits of the other numbers on the board, which keep theirs in both languages.
+    if (std::exchange(shownSeconds_, whole) != whole) seconds->SetText(std::to_string(whole));
     const auto left = static_cast<float>(whole);
     ring->SetFillAmount(Lerp(ring->FillAmount(), InverseLerp(0, static_cast<float>(full), left), Time::Delta() * 6));
     ring->color = left < duel->turnSystem->alertTimeRange ? alertColor : calmColor;

@@ -27,11 +27,11 @@ public:
     Ref<SceneItem> playerCaption;
     Ref<SceneItem> opponentCaption;
 
-    // The seconds that are left; it may be negative.
+    // The seconds that are left; it may be negative. Set for a turn that goes on, they leave its length alone.
     static int PlayTime();
-    static void SetPlayTime(int seconds);
-    // What the countdown started from.
-    static int FullTime() { return playerTime; }
+    static void SetPlayTime(int seconds, bool turnGoesOn = false);
+    // The length of the turn, as the clock's ring shows it.
+    static int FullTime() { return fullTime; }
 
     // Once a lesson has set it, the sign blinks only when the lesson says so.
     static bool ForceHighLight() { return forceHighLight > 0; }
@@ -51,6 +51,7 @@ private:
 
     static inline support::DateTime sourceTime;
     static inline int playerTime = 0;
+    static inline int fullTime = 0;
     static inline int forceHighLight = -1;
 
     float turnButton_dest = 0;
