@@ -21,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 Gpu* shown = nullptr;
+int picturesShown = 0;
 
 void FollowSize(const Window& window) {
     const glm::ivec2 size = window.PixelSize();
@@ -31,6 +32,8 @@ const FrameService draw(Phase::Draw, [] {
     if (!shown) return;
     const glm::ivec2 size(Screen::Size());
     shown->device.Begin(0, size.x, size.y);
+    // The first picture goes out at once. Each one after it readies one more drawing state, under the clear.
+    if (picturesShown++ > 0) shown->device.Prepare();
     Graphics::DrawScene(*shown);
 });
 
@@ -61,6 +64,7 @@ Display::Display(const WindowOptions& options) : gpu_(Gpu::Open(options)) {
     }
     FollowSize(gpu_->window);
     shown = gpu_.get();
+    picturesShown = 0;
 }
 
 Display::~Display() {

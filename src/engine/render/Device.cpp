@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 // The extensions need the core header first.
@@ -101,6 +102,40 @@ void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t off
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
 }
 
+// A state that Device::Prepare draws in. A software renderer builds anew for a texture whose sides are powers of two or
+// not, so `sample` gives that: bit 0 for the width, bit 1 for the height.
+struct Rehearsal {
+    Program program;
+    bool blends;
+    bool repeats;
+    int sample;
+};
+
+// The most used first: each program on a sheet, whose sides are never powers of two, and a solid background.
+constexpr Rehearsal Rehearsals[]{
+    {Program::Plain, true, false, 0},
+    {Program::Plain, false, false, 0},
+    {Program::Grey, true, false, 0},
+    {Program::Masked, true, false, 0},
+    {Program::Blur, true, false, 0},
+
+    // Pictures that have an image to themselves: patterns, and what is too large for a sheet.
+    {Program::Plain, false, true, 3},
+    {Program::Plain, true, true, 3},
+    {Program::Plain, false, true, 1},
+    {Program::Plain, true, true, 1},
+    {Program::Plain, false, true, 2},
+    {Program::Plain, true, true, 2},
+    {Program::Plain, false, true, 0},
+    {Program::Plain, true, true, 0},
+    {Program::Plain, false, false, 3},
+    {Program::Plain, true, false, 3},
+    {Program::Plain, false, false, 1},
+    {Program::Plain, true, false, 1},
+    {Program::Plain, false, false, 2},
+    {Program::Plain, true, false, 2},
+};
+
 bool Mentions(GLenum name, std::string_view word) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text && std::string_view(text).find(word) != std::string_view::npos;
@@ -192,6 +227,31 @@ Pixels Device::Read() {
 
 void Device::Finish() {
     glFinish();
+}
+
+bool Device::Prepare() {
+    if (prepared_ == std::size(Rehearsals)) return false;
+    const Rehearsal& next = Rehearsals[prepared_++];
+    auto sample = [&](int kind) {
+        unsigned& image = samples_.at(kind);
+        if (image == 0) image = CreateImage(Pixels(kind & 1 ? 4 : 3, kind & 2 ? 4 : 3));
+        return image;
+    };
+    const DrawState state{.program = next.program,
+                          .image = sample(next.sample),
+                          .mask = next.program == Program::Masked ? sample(0) : 0,
+                          .imageRepeats = next.repeats,
+                          .blends = next.blends,
+                          .clip = {Vec2(0), Vec2(1)}};
+    // A triangle over the whole target, of which the clip leaves one pixel.
+    const GpuVertex corners[]{{.clip = {-1, -1, 0, 1}}, {.clip = {3, -1, 0, 1}}, {.clip = {-1, 3, 0, 1}}};
+    Batcher batcher;
+    batcher.Add(state, state.clip, corners, std::array<std::uint32_t, 3>{0, 1, 2});
+    Draw(batcher);
+    if (prepared_ < std::size(Rehearsals)) return true;
+
+    for (unsigned& image : samples_) DeleteImage(std::exchange(image, 0));
+    return false;
 }
 
 unsigned Device::Allocate(int width, int height, const Rgba* pixels) {

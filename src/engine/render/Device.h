@@ -33,6 +33,11 @@ public:
     // Waits until everything has been drawn.
     void Finish();
 
+    // A software renderer builds code for each state that it is asked to draw in, when it is first asked, and that
+    // can hold up a frame for a long moment. This draws one more of the states that the game's screens use, as a
+    // speck that the next clear covers. Returns whether any are left.
+    bool Prepare();
+
 private:
     unsigned Allocate(int width, int height, const Rgba* pixels);
     void Use(const DrawState& state);
@@ -42,6 +47,8 @@ private:
     unsigned clamping_ = 0;
     unsigned repeating_ = 0;
     std::array<unsigned, 4> programs_{};  // By Program; each is compiled when it is first needed.
+    std::size_t prepared_ = 0;
+    std::array<unsigned, 4> samples_{};  // Images for Prepare, by whether their width and height are powers of two.
     int width_ = 0;
     int height_ = 0;
     std::vector<GpuVertex> corners_;

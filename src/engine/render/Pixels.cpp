@@ -1,6 +1,7 @@
 #include "engine/render/Pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -51,9 +52,22 @@ std::size_t Pixels::Dxt1Size(int width, int height) {
 
 Pixels Pixels::FromDxt1(int width, int height, std::span<const std::uint8_t> blocks) {
     if (blocks.size() != Dxt1Size(width, height)) throw std::invalid_argument("The DXT1 data has the wrong length");
+    // Block by block on this thread: the library's whole-image call starts a pool of threads that then spin on every
+    // core for a while after each picture, which costs more than the decoding itself.
+    constexpr int Side = 4;
+    constexpr std::size_t BlockBytes = 8;
     Pixels result(width, height);
-    squish::DecompressImage(reinterpret_cast<squish::u8*>(result.pixels_.data()), width, height, blocks.data(),
-                            squish::kDxt1);
+    std::array<Rgba, Side * Side> block;
+    const std::uint8_t* next = blocks.data();
+    for (int top = 0; top < height; top += Side) {
+        for (int left = 0; left < width; left += Side, next += BlockBytes) {
+            squish::Decompress(reinterpret_cast<squish::u8*>(block.data()), next, squish::kDxt1);
+            for (int y = 0; y < std::min(Side, height - top); ++y) {
+                const auto row = std::span(block).subspan(static_cast<std::size_t>(y) * Side, Side);
+                std::ranges::copy_n(row.begin(), std::min(Side, width - left), result.Row(top + y).begin() + left);
+            }
+        }
+    }
     for (Rgba& pixel : result.pixels_) pixel.a = 255;
     return result;
 }

@@ -48,6 +48,17 @@ TEST_F(Displays, DrawsFeedsInputAndPausesWhileMinimised) {
     Screen::SetSize(1280, 720);
 }
 
+TEST_F(Displays, ReadiesTheDriverOneStateAFrameWhereNothingShowsOfIt) {
+    Display display(Small);
+    Make("Camera: {Camera: {background: [0, 1, 0]}}");
+    for (int frame = 0; frame < 30; ++frame) {
+        display.Frame();
+        ASSERT_TRUE(tests::Shows(Gpu::Current()->device.Read(), {0, 0}, {0, 1, 0})) << "frame " << frame;
+    }
+    EXPECT_FALSE(Gpu::Current()->device.Prepare()) << "all are ready";
+    Screen::SetSize(1280, 720);
+}
+
 TEST_F(Displays, RunsUntilTheWindowIsClosed) {
     Loop::Post([] { Push({.type = SDL_QUIT}); });
     EXPECT_EQ(RunWindowed(Small, ""), EXIT_SUCCESS);

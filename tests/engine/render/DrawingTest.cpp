@@ -121,6 +121,23 @@ TEST_F(Drawing, AtlasPicturesAndDxt1StandUpright) {
     EXPECT_TRUE(Shows(picture, {50, 90}, Blue));
 }
 
+TEST_F(Drawing, Dxt1BlocksThatOverhangThePictureAreCut) {
+    // Four blocks of one colour each, in RGB 565: red, green below; blue, white above.
+    std::vector<std::uint8_t> blocks;
+    for (const std::uint16_t colour : {0xF800, 0x07E0, 0x001F, 0xFFFF}) {
+        blocks.insert(blocks.end(), {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8)});
+        blocks.insert(blocks.end(), 6, 0);
+    }
+    const Pixels pixels = Pixels::FromDxt1(6, 5, blocks);
+    ASSERT_EQ(pixels.Width(), 6);
+    ASSERT_EQ(pixels.Height(), 5);
+    EXPECT_EQ(pixels.At(3, 3), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixels.At(5, 0), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(pixels.At(0, 4), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.At(5, 4), (Rgba{255, 255, 255, 255}));
+    EXPECT_THROW(Pixels::FromDxt1(6, 5, std::span(blocks).first(24)), std::invalid_argument);
+}
+
 TEST_F(Drawing, AShrunkenPatternDoesNotShimmer) {
     Pixels stripes(256, 256, {0, 0, 0, 255});
     for (int y = 0; y < 256; y += 4) std::ranges::fill(stripes.Row(y), Rgba{255, 255, 255, 255});
