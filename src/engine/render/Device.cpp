@@ -111,29 +111,13 @@ struct Rehearsal {
     int sample;
 };
 
-// The most used first: each program on a sheet, whose sides are never powers of two, and a solid background.
+// What the game's screens draw in, the most used first: each program on a sheet, whose sides are never powers of two,
+// a solid background, and patterns. The blur is left out: it only draws into images, never onto the screen.
 constexpr Rehearsal Rehearsals[]{
-    {Program::Plain, true, false, 0},
-    {Program::Plain, false, false, 0},
-    {Program::Grey, true, false, 0},
-    {Program::Masked, true, false, 0},
-    {Program::Blur, true, false, 0},
-
-    // Pictures that have an image to themselves: patterns, and what is too large for a sheet.
-    {Program::Plain, false, true, 3},
-    {Program::Plain, true, true, 3},
-    {Program::Plain, false, true, 1},
-    {Program::Plain, true, true, 1},
-    {Program::Plain, false, true, 2},
-    {Program::Plain, true, true, 2},
-    {Program::Plain, false, true, 0},
-    {Program::Plain, true, true, 0},
-    {Program::Plain, false, false, 3},
-    {Program::Plain, true, false, 3},
-    {Program::Plain, false, false, 1},
-    {Program::Plain, true, false, 1},
-    {Program::Plain, false, false, 2},
-    {Program::Plain, true, false, 2},
+    {Program::Plain, true, false, 0},  {Program::Plain, false, false, 0}, {Program::Grey, true, false, 0},
+    {Program::Masked, true, false, 0}, {Program::Plain, false, true, 3},  {Program::Plain, true, true, 3},
+    {Program::Plain, false, true, 1},  {Program::Plain, true, true, 1},   {Program::Plain, false, true, 2},
+    {Program::Plain, true, true, 2},   {Program::Plain, false, true, 0},  {Program::Plain, true, true, 0},
 };
 
 bool Mentions(GLenum name, std::string_view word) {
