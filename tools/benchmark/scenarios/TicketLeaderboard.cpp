@@ -1,5 +1,7 @@
 // Scrolling the ticket league's table must cost about the same however long the table is.
 
+#include <stdexcept>
+
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "engine/ui/ScrollView.h"
@@ -37,8 +39,22 @@ void FillTable(int rowCount) {
     TicketLeagueManager::CurrentLeague().LeaderboardItems = rows;
 }
 
+// Down from the top as far as the rows made so far reach, and from the top again. The table makes more rows whenever
+// the end comes near.
+double WorkWhileScrollingDown(Stage& stage, ScrollView& view) {
+    float travelled = 0;
+    return stage.OwnWork([&] {
+        const float reach = view.content->LocalRect().height - view.Viewport()->LocalRect().height;
+        travelled = std::fmod(travelled + unitsPerFrame, reach);
+        view.content->SetAnchoredPosition({0, travelled});
+    });
+}
+
 // Up and down between the top and that many units below it.
 double WorkWhileScrolling(Stage& stage, ScrollView& view, float reach) {
+    if (view.content->LocalRect().height - view.Viewport()->LocalRect().height < reach) {
+        throw std::runtime_error("The table is too short to scroll that far");
+    }
     float travelled = 0;
     return stage.OwnWork([&] {
         travelled = std::fmod(travelled + unitsPerFrame, 2 * reach);
@@ -47,7 +63,7 @@ double WorkWhileScrolling(Stage& stage, ScrollView& view, float reach) {
 }
 
 struct Work {
-    double fresh = 0;
+    double makingRows = 0;
     double complete = 0;
 };
 
@@ -56,11 +72,13 @@ Work Measure(ClientStage& client, int rowCount) {
     Base::guiManager().GoToTicketLeague(TicketLeaguePanelState::Leaderboard);
     client.LongestFrameUntil("GUI_TicketLeague");
     const auto table = Base::guiManager().CurrentPage()->GetComponentInChildren<UiTicketLeagueLeaderBoard>();
+    const auto madeRows = [&] { return table->container->sceneItem().ChildCount(); };
 
     Work work;
-    work.fresh = WorkWhileScrolling(client.stage(), *table->scrollRect, 2000);
+    work.makingRows = WorkWhileScrollingDown(client.stage(), *table->scrollRect);
+    if (madeRows() < std::min(rowCount, 100)) throw std::runtime_error("The table made no rows on the way down");
     table->createItemPerChunk = rowCount;
-    while (table->container->sceneItem().ChildCount() < rowCount) client.stage().OwnWork();
+    while (madeRows() < rowCount) client.stage().OwnWork();
     work.complete = WorkWhileScrolling(client.stage(), *table->scrollRect, 2000);
 
     Base::guiManager().ClosePage();
@@ -73,8 +91,8 @@ void Run() {
     StartLeague(client);
     const Work few = Measure(client, 50);
     const Work many = Measure(client, 1000);
-    Report("own work with 1,000 rows, against 50", many.fresh, "ms", few.fresh, 2);
-    Report("the same once every row has been made", many.complete, "ms", few.complete, 2);
+    Report("own work, 1,000 rows against 50", many.complete, "ms", few.complete, 2);
+    Report("the same while it makes rows on the way down", many.makingRows, "ms", few.makingRows, 2);
 }
 
 const Scenario scenario("scrolling the ticket league's table", Run);
