@@ -6,6 +6,7 @@
 #include "battle/board/Draggable.h"
 #include "battle/board/HeroAbility.h"
 #include "battle/commands/CommandManager.h"
+#include "battle/commands/Command_BoardState.h"
 #include "battle/presentation/scenery/CameraShakeSingleton.h"
 #include "battle/screens/hud/TurnSystem.h"
 #include "battle/screens/result/GUI_Rewards.h"
@@ -392,6 +393,18 @@ FLOW_ON(CardTour, Board, PlaysBackEveryKindOfEvent) {
         if (!covered.contains(static_cast<Action>(action.value))) missed.emplace_back(action.name);
     }
     EXPECT_THAT(missed, IsEmpty());
+}
+
+FLOW(Board, ASideWithoutACommanderKeepsItsHero) {
+    SignIn();
+    Player& opponent = Base::game().opponent;
+    player().SetCurrentHero(HeroType::Priest);
+    opponent.SetCurrentHero(HeroType::Priest);
+    BoardState state;
+    state.OpponentStatus.CommanderCardStatus = CardStatus{.Code = "W001 "};
+    Command_BoardState::UpdatePlayers({.State = state});
+    EXPECT_EQ(player().CurrentHero(), HeroType::Priest);
+    EXPECT_EQ(opponent.CurrentHero(), HeroType::Warrior);
 }
 
 }  // namespace

@@ -24,15 +24,20 @@ BILINGUAL_FLOW(Root, ShowsTheCurtainUntilTheMenuIsReady) {
     EXPECT_EQ(player().NickName(), "Rostam");
     EXPECT_EQ(player().Level(), 5);
     EXPECT_FALSE(robot.Find("Downloading"));
+    ASSERT_EQ(server.Requests(ProcessCode::SetLanguage).size(), 1);
+    EXPECT_EQ(server.Requests(ProcessCode::SetLanguage)[0].payload, isEnglish ? "0" : "1");
 }
 
 FLOW(Root, SurvivesALoadOfTheMenuWithItsLink) {
     SignIn();
     const auto root = Game::Instance();
     const auto firstManager = GUIManager::Instance();
+    const auto toast = UINotificationBox::Show(Error::NotEnoughEnergy);
     Game::LoadMenu("GUI_MainMenu");
     robot.WaitUntil([&] { return !firstManager; }, "the scene to go");
     WaitForPage("GUI_MainMenu");
+    EXPECT_FALSE(toast);
+    EXPECT_TRUE(UINotificationBox::Show(Error::NotEnoughEnergy)) << "A toast that went with its scene is shown again";
 
     EXPECT_EQ(Game::Instance(), root);
     EXPECT_EQ(Scene::FindAll<Network>().size(), 1);

@@ -157,6 +157,17 @@ FLOW_ON(StartFlow, Start, FetchesAgainAConfigurationThatDoesNotParse) {
     EXPECT_EQ(server.Connections(), 0);
 }
 
+FLOW_ON(StartFlow, Start, GoesStraightToADebugAddress) {
+    Settings::SetString("Network.DebugAddress", "127.0.0.1 " + std::to_string(server.GamePort()));
+    server.locator().SetOutOfOrder(true);
+    tests::AllowError("Can't parse XML content");  // Without the locator there is no content to read.
+    StartClient();
+    WaitForRequests(ProcessCode::Register, 1);
+    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_THAT(server.locator().Requests(), IsEmpty());
+    EXPECT_TRUE(Network::DebugMode());
+}
+
 BILINGUAL_FLOW(Link, IsShownAsLostAndResumedWithWhatWasAsked) {
     SignIn();
     Frames::StepSeconds(10);

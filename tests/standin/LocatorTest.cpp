@@ -32,7 +32,9 @@ protected:
     // The address is put together as the client does it, with a doubled slash and a query.
     pugi::xml_document Fetch(const std::string& name) {
         const httplib::Response response = Get("//1.2.41/" + name + ".xml?639036324000000000");
-        EXPECT_THAT(response.get_header_value("Content-Type"), HasSubstr("text"));
+        // A client takes both for text.
+        EXPECT_THAT(response.get_header_value("Content-Type"),
+                    testing::AnyOf(HasSubstr("text"), HasSubstr("application/octet-stream")));
         pugi::xml_document document;
         EXPECT_TRUE(document.load_string(response.body.c_str())) << name;
         return document;

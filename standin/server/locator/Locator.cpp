@@ -102,7 +102,9 @@ private:
             response.status = 200;
         } else if (const Documents all = DocumentsFor(steps[0]);
                    file.extension() == ".xml" && all.contains(file.stem())) {
-            response.set_content(all.at(file.stem()), "text/xml; charset=utf-8");
+            // The string table comes as a bare download, which a client still takes for text.
+            const bool isBare = file.stem() == "strings";
+            response.set_content(all.at(file.stem()), isBare ? "application/octet-stream" : "text/xml; charset=utf-8");
             response.status = 200;
         }
     }
