@@ -89,6 +89,11 @@ BILINGUAL_FLOW(Root, BoxesAnswerOnceAfterTheyHaveLeftTheStack) {
     Frames::StepSeconds(5);
     EXPECT_FALSE(robot.Find("UINotificationBox"));
     EXPECT_THAT(answers, ElementsAre(true, false, true, true));
+
+    server.FailNext(ProcessCode::SetLanguage, Error::WrongTurn);
+    Base::network().SetLanguage(1);
+    robot.WaitForText(Text(1000 + static_cast<int>(Error::WrongTurn)));
+    EXPECT_TRUE(robot.Find("UINotificationBox")) << "A refusal that nobody handles is a toast";
 }
 
 }  // namespace
