@@ -9,6 +9,7 @@
 #include "protocol/session/Network.h"
 #include "protocol/wire/KolvaneCustomEncoder.h"
 #include "support/Format.h"
+#include "support/Text.h"
 #include "tests/flows/DiscreetFlow.h"
 #include "tests/harness/SoundWatch.h"
 
@@ -37,6 +38,7 @@ protected:
         Settings::SetInt("CurrentDomainIndex", 1);
         phone().SetCloudFile(GameServicesManager::FileName(), cloudSave);
         secrets.push_back(phone().AccountId());
+        secrets.push_back(support::ToLower(phone().AccountId()) + "@example.com");  // The address that the phone gives.
     }
 };
 
