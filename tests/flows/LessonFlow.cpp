@@ -4,6 +4,7 @@
 #include "battle/board/Draggable.h"
 #include "battle/commands/Command_ShowMessageTraining.h"
 #include "engine/scene/Scene.h"
+#include "social/ticket/TicketLeagueManager.h"
 #include "tests/flows/DuelFlow.h"
 
 namespace Lumo::Tarvelund {
@@ -57,6 +58,25 @@ BILINGUAL_FLOW_ON(DuelFlow, Training, StepsWaitForAnOkOrAMove) {
     duellist->Carry({.kind = Kind::Place, .card = onager});
     robot.Lift();
     robot.WaitUntil([&] { return !second && board().FindCard(onager)->IsOnDesk(); }, "the move to close the step");
+}
+
+// The ticket league refreshes its cache every two minutes, also in a lesson; only a move may close the step.
+FLOW_ON(DuelFlow, Training, AStepOutlastsARequestThatIsNoMove) {
+    StartOn({.hand = {{"G006"}}, .energy = 3}, {.desk = {"G002"}});
+    Game::matchType = MatchType::Training;
+    CommandManager::Queue<Command_ShowMessageTraining>(TrainingHint{.StringId = 200311,
+                                                                    .TextBoxPosition = {onager, -250, 260, 80},
+                                                                    .FingerPosition = {onager, -1, ownDesk, -1},
+                                                                    .TextBoxType = 2});
+    robot.WaitForText(Text(200311));
+    bool refreshed = false;
+    TicketLeagueManager::RequestTicketLeagueData([&](bool) { refreshed = true; });
+    robot.WaitUntil([&] { return refreshed; }, "the ticket league's reply");
+    EXPECT_TRUE(Scene::FindFirst<Popup_TrainingBox>());
+
+    duellist->Carry({.kind = Kind::Place, .card = onager});
+    robot.Lift();
+    robot.WaitUntil([] { return !Scene::FindFirst<Popup_TrainingBox>(); }, "the move to close the step");
 }
 
 }  // namespace

@@ -42,8 +42,21 @@ bool HasSecretPayload(ProcessCode code) {
            code == SetPushNotificationToken || code == UltimateProfileRetrieve || code == TapSellPurchase;
 }
 
+ProcessCode CodeOf(const MessageRecord& record) {
+    return ProcessCode{support::ToInt(record.Text(Field::Code), -1)};
+}
+
+// What the player does on the board, or to the match as a whole. A lesson's step waits for one of these; the other
+// requests, such as a cache that refreshes itself, go out whenever they are due and must leave the step on screen.
+bool IsMoveInMatch(ProcessCode code) {
+    using enum ProcessCode;
+    return code == Withdraw || code == UnWantedCard || code == PlaceCardOnTheGround || code == Attack ||
+           code == TurnEnded || code == GetBoardState || code == PlaceCardOnTheGroundWithTarget || code == Reconnect ||
+           code == UseMagic || code == UseMagicWithTarget;
+}
+
 void LogRequest(const MessageRecord& record) {
-    const ProcessCode code{support::ToInt(record.Text(Field::Code), -1)};
+    const ProcessCode code = CodeOf(record);
     std::string entry = std::string(76, '=') + "\n";
     for (int index = 0; index < MessageRecord::Size; ++index) {
         const Field field{index};
@@ -270,7 +283,7 @@ MessageRecord Network::CreateBaseMessage() const {
 }
 
 void Network::SendMessageToServer(MessageRecord record) {
-    if (Game::IsTraining()) Command_ShowMessageTraining::DismissAll();
+    if (Game::IsTraining() && IsMoveInMatch(CodeOf(record))) Command_ShowMessageTraining::DismissAll();
     LogRequest(record);
     GameClient::AsyncSendMessage(GameClient::CreateMessage(record));
 }
