@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -61,6 +63,24 @@ bool IsPlatformFile(const std::string& name) {
     return name.starts_with(Settings) || name == Key || name == DeviceId || name == Deployment;
 }
 
+constexpr std::string_view draftPrefix = ".draft-";
+
+// A draft becomes its file within a moment. One that is older was left by a writer that was killed before it could
+// rename it, and would stay for good.
+void RemoveAbandonedDrafts(const fs::path& root) {
+    std::error_code skipped;
+    const auto abandoned = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::vector<fs::path> drafts;
+    for (auto entry = fs::recursive_directory_iterator(root, skipped); entry != fs::recursive_directory_iterator();
+         entry.increment(skipped)) {
+        if (entry->is_regular_file(skipped) && entry->path().filename().string().starts_with(draftPrefix) &&
+            entry->last_write_time(skipped) < abandoned) {
+            drafts.push_back(entry->path());
+        }
+    }
+    for (const fs::path& draft : drafts) fs::remove(draft, skipped);
+}
+
 fs::path ApplicationFolder(const char* variable, std::string_view belowHome) {
     const std::string name = support::ToLower(AppInfo::ProductName);
     if (const char* base = std::getenv(variable); base && *base == '/') return fs::path(base) / name;
@@ -75,6 +95,7 @@ Folder::Folder(const fs::path& root) {
     fs::create_directories(root);
     root_ = fs::canonical(root);
     fs::permissions(root_, fs::perms::owner_all);
+    RemoveAbandonedDrafts(root_);
 }
 
 fs::path Folder::Resolve(std::string_view path) const {
@@ -108,7 +129,7 @@ void Folder::Write(std::string_view path, support::ByteView content) const {
     const fs::path parent = file.parent_path();
     fs::create_directories(parent);
 
-    std::string draftName = parent / ".draft-XXXXXX";
+    std::string draftName = parent / fmt::format("{}XXXXXX", draftPrefix);
     const Descriptor draft(mkostemp(draftName.data(), O_CLOEXEC), file);  // Made with mode 0600.
     try {
         draft.WriteAll(content);

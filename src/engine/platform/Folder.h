@@ -13,7 +13,8 @@ namespace engine {
 // ".." or through a link, throws std::invalid_argument. What the disk refuses throws std::system_error.
 class Folder {
 public:
-    // Creates the folder when it is missing, and makes it private to the user.
+    // Creates the folder when it is missing, and makes it private to the user. Removes what a writer that was killed
+    // left half-written.
     explicit Folder(const std::filesystem::path& root);
 
     const std::filesystem::path& Path() const { return root_; }

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -114,6 +115,21 @@ TEST_F(Storage, FilesAreReplacedWholeAndStayPrivate) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
     EXPECT_TRUE(folder.Delete("a/b.bin"));
     EXPECT_FALSE(folder.Delete("a/b.bin"));
+}
+
+TEST_F(Storage, ADraftThatAKilledWriterLeftGoesAtTheNextStart) {
+    const Folder& folder = DataFolder();
+    folder.WriteText("pictures/A001", "whole");
+    const fs::path abandoned = folder.Path() / "pictures/.draft-Xy12ab";
+    const fs::path fresh = folder.Path() / ".draft-Cd34ef";
+    std::ofstream(abandoned) << "half";
+    std::ofstream(fresh) << "being written";
+    fs::last_write_time(abandoned, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+
+    const Folder reopened(folder.Path());
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(fresh)) << "Another writer may be about to rename it";
+    EXPECT_EQ(reopened.ReadText("pictures/A001"), "whole");
 }
 
 TEST_F(Storage, NoPathLeavesTheFolder) {
