@@ -209,29 +209,35 @@ FLOW_ON(ShopFlow, Shop, LosesNothingWhenItIsLeftBeforeAReply) {
         robot.ScrollTo("Tiles/Video/Button");
         robot.Press("Tiles/Video/Button");
     };
+    // The main menu hides the busy indicator as it starts: a popup left for its page shows whether the reply does.
     const struct {
         const char* stall;
         ProcessCode request;
         std::function<void()> ask;
         int gain;
+        bool leavesThePage;
     } cases[] = {
-        {"Resources", ProcessCode::BuyMarketItem, [&] { PressTile("23"); }, -120},
-        {"Free", ProcessCode::GetRewardByCode, redeem, 100},
-        {"Free", ProcessCode::TapSellPurchase, watch, 5},
+        {"Resources", ProcessCode::BuyMarketItem, [&] { PressTile("23"); }, -120, true},
+        {"Free", ProcessCode::GetRewardByCode, redeem, 100, false},
+        {"Free", ProcessCode::TapSellPurchase, watch, 5, true},
     };
-    for (const auto& [stall, request, ask, gain] : cases) {
+    for (const auto& [stall, request, ask, gain, leavesThePage] : cases) {
         const int expected = player().Stone() + gain;
         EnterShop(stall);
         server.DelayNext(request, 4s);
         ask();
         robot.WaitUntil([&] { return !server.Requests(request).empty(); }, "the request");
         gui().ClosePopup(true);
-        gui().ClosePage();
-        WaitForPage("GUI_MainMenu");
+        if (leavesThePage) {
+            gui().ClosePage();
+            WaitForPage("GUI_MainMenu");
+        }
         EXPECT_NE(player().Stone(), expected);
         robot.WaitUntil([&] { return player().Stone() == expected; }, "the balance");
         EXPECT_EQ(OnServer(Asset::Stone_0), expected);
         EXPECT_FALSE(Game::ShowLoader());
+        if (!leavesThePage) gui().ClosePage();
+        WaitForPage("GUI_MainMenu");
     }
 }
 
