@@ -5,6 +5,7 @@
 #include "meta/collection/CampCardPreset.h"
 #include "meta/collection/GUI_Camp.h"
 #include "meta/collection/UICard.h"
+#include "meta/shop/GUI_Shop.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "standin/server/player/Decks.h"
 #include "standin/server/player/Inventory.h"
@@ -319,6 +320,15 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, SellsSpareCardsWhenElixirIsShort) {
     gui().ClosePopup(true);
     WaitForElixir(65);
     EXPECT_FALSE(Game::ShowLoader());
+
+    // Its shop buttons close every popup on their way to the shop. The book first redraws its page after the sale.
+    Frames::StepSeconds(1);
+    Pick("H201");
+    robot.Press("Buy");
+    robot.Press("Popup_CampSellCards/Packs");
+    WaitForPage("GUI_Shop");
+    EXPECT_FALSE(gui().CurrentPopup()) << gui().CurrentPopup()->TypeName();
+    EXPECT_EQ(GUI_Shop::Instance()->currGroupIndex, 2);
 }
 
 BILINGUAL_FLOW_ON(CollectionFlow, Packs, AreOpenedOneAtATime) {
