@@ -1,3 +1,4 @@
+#include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
 #include "social/tournament/GUI_Tournament.h"
 #include "social/tournament/Popup_TournamentReward.h"
@@ -96,6 +97,24 @@ BILINGUAL_FLOW_ON(TournamentFlow, Tournament, GoesOnAfterARestartAndWithoutItsLo
     EXPECT_EQ(Bracket()->games[0]->uiPlayers[0]->heroImage->color.a, 0);
     robot.Back();
     WaitForPage("GUI_MainMenu");
+}
+
+// The bracket names the cup as it was named on entry, in Persian, and shapes it in an English client too.
+FLOW_ON(TournamentFlow, Tournament, NamesItsCupAfterTheLanguageHasChanged) {
+    CreateAccount();
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        Choose(caravanCup);
+        Enter();
+        Settings::SetInt("CurrentLanguageIndex", 1);
+        Frames::Step(2);
+    });
+    StartClient();
+    Bracket();
+    ASSERT_FALSE(GameStringTable::IsRtlMode());
+    const std::string cup = GameStringTable::Get(202752).fa + " - " + GameStringTable::Get(202750).fa;
+    EXPECT_TRUE(robot.Sees(Base::PersianText(cup, true)));
 }
 
 BILINGUAL_FLOW_ON(TournamentFlow, Tournament, ListsItsKindsAndShowsEachPrize) {

@@ -69,7 +69,8 @@ void GUI_Tournament::OnStart() {
     winnerPlayer->Reset();
     for (const auto box : games) box->Reset();
     network().GetTournamentState();
-    rewardLabel->SetText(PersianText(TournamentAward.Get() + " - " + TournamentTitle.Get()));
+    // Stored in the language of the day of entry, which need not be today's.
+    rewardLabel->SetText(PersianTextIfPersian(TournamentAward.Get() + " - " + TournamentTitle.Get()));
     ScrollTo(0);
 }
 
