@@ -3,6 +3,7 @@
 #include "app/hints/Popup_StoryBox.h"
 #include "app/hints/Popup_TrainingBox.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ReadingDirection.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "standin/server/player/Profile.h"
@@ -189,12 +190,16 @@ BILINGUAL_FLOW(Boxes, HoldTheirTextAtEverySize) {
         ->SetAnchoredPosition({200, 55});
     Picture("Box_Stone");
     robot.Back();
-    Popup_MessageBoxAutoHide::Show(103403, 350, 100)->SetPosition(130, 200)->SetArrow(320, 225, 180);
+    // Callers place the box from the centre; in Persian the counter that it points at is on the left.
+    const float side = ReadingDirection::IsRightToLeft() ? -1.0f : 1.0f;
+    Popup_MessageBoxAutoHide::Show(103403, 350, 100)
+        ->SetPosition(130 * side, 200)
+        ->SetArrow(320 * side, 225, side > 0 ? 180 : 0);
     Picture("Popup_MessageBoxAutoHide");
     robot.Back();
     Hints::ShowHint(DialogType::QuickHelp_Gem)
         .As<Popup_MessageBoxAutoHide>()
-        ->PlaceBelow(*robot.Find("Elixir")->rectTransform());
+        ->PlaceBelow(*robot.Find("Stones")->rectTransform());
     Picture("Hint_QuickHelp");
     robot.Press("QuickHelp_Gem/Ok");
 
