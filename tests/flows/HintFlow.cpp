@@ -3,6 +3,7 @@
 #include "app/hints/Popup_StoryBox.h"
 #include "app/hints/Popup_TrainingBox.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ReadingDirection.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "standin/server/player/Profile.h"
@@ -189,14 +190,13 @@ BILINGUAL_FLOW(Boxes, HoldTheirTextAtEverySize) {
         ->SetAnchoredPosition({200, 55});
     Picture("Box_Stone");
     robot.Back();
-    Popup_MessageBoxAutoHide::Show(103403, 350, 100)->SetPosition(130, 200)->SetArrow(320, 225, 180);
+    // Callers place the box from the centre; in Persian the counter that it points at is on the left.
+    const float side = ReadingDirection::IsRightToLeft() ? -1.0f : 1.0f;
+    Popup_MessageBoxAutoHide::Show(103403, 350, 100)
+        ->SetPosition(130 * side, 200)
+        ->SetArrow(320 * side, 225, side > 0 ? 180 : 0);
     Picture("Popup_MessageBoxAutoHide");
     robot.Back();
-    Hints::ShowHint(DialogType::QuickHelp_Gem)
-        .As<Popup_MessageBoxAutoHide>()
-        ->PlaceBelow(*robot.Find("Elixir")->rectTransform());
-    Picture("Hint_QuickHelp");
-    robot.Press("QuickHelp_Gem/Ok");
 
     const std::vector<std::string> paragraphs(5, Text(103624));
     const auto box = Popup_MessageBox::Show(Base::PersianText(support::Join(paragraphs, "\n")), 500, 260);
@@ -207,6 +207,20 @@ BILINGUAL_FLOW(Boxes, HoldTheirTextAtEverySize) {
     EXPECT_EQ(scroll->Viewport()->Size().y, 260 - 70 - 20) << "Two headers share one line";
     robot.Drag("Popup_MessageBox/Message", Vec2(0, 100));
     EXPECT_LT(scroll->NormalizedPosition().y, 0.9f);
+}
+
+// The booster counter of the shop explains boosters in a bubble below itself, until it is touched or its time is up.
+BILINGUAL_FLOW(Hints, QuickHelpExplainsTheCounterItHangsOn) {
+    SignIn();
+    robot.Press("GUI_MainMenu/Shop");
+    WaitForPage("GUI_Shop");
+    robot.Press("Supplies/Boosters/Help");
+    robot.WaitFor("QuickHelp_Gem");
+    Picture("Hint_QuickHelp");
+    EXPECT_TRUE(robot.Sees(Text(200211)));
+    EXPECT_FALSE(robot.Find("QuickHelp_Gem/Ok")) << "The shop's bubble goes by itself";
+    robot.Press("QuickHelp_Gem");
+    robot.WaitUntilGone("QuickHelp_Gem");
 }
 
 }  // namespace

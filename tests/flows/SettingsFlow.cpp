@@ -62,6 +62,23 @@ BILINGUAL_FLOW(Settings, AreStoredAtOnceAndShownInBothPlaces) {
     }
 }
 
+// What code writes on the menu, its figures above all, turns with the language while the settings stay open.
+FLOW_ON(SettingsFlow, Settings, TurnTheMenuBehindThemAtOnce) {
+    SignIn();
+    robot.Press("GUI_MainMenu/Settings");
+    for (const bool isPersian : {false, true}) {
+        robot.Press("InMenu/Language");
+        ASSERT_EQ(GameStringTable::IsRtlMode(), isPersian);
+        Frames::Step(2);
+        for (const std::string badge :
+             {"Profile/Level", "Profile/Experience/Text", "Stones/Text", "News/Notificon/Badge/Text"}) {
+            const std::string text = robot.TextOf("GUI_MainMenu/" + badge);
+            const bool persianDigits = text.find("\xDB") != std::string::npos;  // U+06F0 to U+06F9 begin with it.
+            EXPECT_EQ(persianDigits, isPersian) << badge << ": " << text;
+        }
+    }
+}
+
 BILINGUAL_FLOW(Settings, OpenTheLinksAndRollTheCredits) {
     SignIn();
     robot.Press("GUI_MainMenu/Profile");

@@ -189,7 +189,7 @@ BILINGUAL_FLOW(Link, IsShownAsLostAndResumedWithWhatWasAsked) {
 
 BILINGUAL_FLOW(Notice, OfMaintenanceKeepsThePlayerOut) {
     const std::string text =
-        isEnglish ? "The servers are resting._Come back in an hour." : "سرورها در دست تعمیر است._یک ساعت دیگر سر بزن.";
+        isEnglish ? "The servers are resting._Come back in an hour." : "سرورها در دست تعمیرند._یک ساعت دیگر سر بزن.";
     server.locator().SetNotices({.maintenance = true, .silentUpdate = true, .text = text});
     StartClient();
     robot.WaitForText(text.substr(text.find('_') + 1));

@@ -59,6 +59,7 @@ GameStringTable::Language GameStringTable::CurrentLanguage() {
 void GameStringTable::SetCurrentLanguage(Language language) {
     storedLanguage.Set(language);
     UpdateAllLabels();
+    languageChanged.Invoke();
 }
 
 GameStringTable::Domain GameStringTable::CurrentDomain() {

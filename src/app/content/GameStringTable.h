@@ -25,6 +25,8 @@ public:
 
     static Language CurrentLanguage();
     static void SetCurrentLanguage(Language language);
+    // After the labels of the table have turned. What code writes, figures above all, listens here.
+    static inline Event<> languageChanged;
     static bool IsRtlMode() { return CurrentLanguage() == Language::Persian; }
     static Domain CurrentDomain();
     static void SetCurrentDomain(Domain domain);

@@ -1,6 +1,7 @@
 #include "meta/menu/UINotificon.h"
 
 #include "app/content/Achievements.h"
+#include "app/content/GameStringTable.h"
 #include "app/player/ConstantVariables.h"
 #include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
@@ -108,6 +109,17 @@ int UINotificon::CountNewCards() const {
         if (times > 0) count += times * game().playerCards->GetNewCount(hero);
     }
     return count;
+}
+
+// The figure is written in the language's digits, so a badge that is shown writes it again at once.
+void UINotificon::OnCreate() {
+    languageSubscription_ = GameStringTable::languageChanged.AddListener([self = Ref(this)] {
+        if (self && self->sceneItem().ActiveInHierarchy()) self->Display(self->Count());
+    });
+}
+
+void UINotificon::OnDestroy() {
+    GameStringTable::languageChanged.RemoveListener(languageSubscription_);
 }
 
 void UINotificon::Refresh() {

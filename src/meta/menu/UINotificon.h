@@ -67,10 +67,14 @@ public:
 
 private:
     void OnEnable() override { Refresh(); }
+    void OnCreate() override;
+    void OnDestroy() override;
     int CountNewCards() const;
     int CountShopItems() const;
     void Refresh();
     void Display(int count);
+
+    int languageSubscription_ = 0;
 };
 
 // Marks the menu's button for the leagues.
