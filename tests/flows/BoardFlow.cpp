@@ -11,6 +11,7 @@
 #include "battle/screens/hud/TurnSystem.h"
 #include "battle/screens/result/GUI_Rewards.h"
 #include "engine/scene/Scene.h"
+#include "meta/adventure/GUI_Adventure.h"
 #include "protocol/link/GameClient.h"
 #include "protocol/payloads/EventRecords.h"
 #include "protocol/session/Network.h"
@@ -275,6 +276,30 @@ FLOW_ON(DuelFlow, Board, StillLoadsAfterEventsThatCameWithoutOne) {
     PushEvents("690$30$1");
     StartOn({}, {});
     EXPECT_TRUE(board().IsPlayerTurn());
+}
+
+// Analytics hear of an adventure's end after an adventure or a lesson only, and with that adventure's number.
+FLOW_ON(DuelFlow, Board, TellsOfTheEndOfAnAdventureOnlyAfterOne) {
+    const auto adventureEnds = [&] {
+        std::vector<std::string> ends;
+        for (const auto& call : phone().Calls("GameAnalytics.addDesignEvent")) {
+            if (call.Text(0).starts_with("Adventure:")) ends.push_back(call.Text(0));
+        }
+        return ends;
+    };
+    Enter();
+    GUI_Adventure::AdventureId = 12;
+    Game::matchType = MatchType::Campaign;
+    PushEvents("260");
+    WaitForPage("GUI_WinLoss");
+    EXPECT_THAT(adventureEnds(), IsEmpty());
+    robot.Press("GUI_WinLoss/Leave");
+    WaitForPage("GUI_MainMenu");
+
+    Game::matchType = MatchType::Adventure;
+    PushEvents("261");
+    WaitForPage("GUI_WinLoss");
+    EXPECT_THAT(adventureEnds(), ElementsAre("Adventure:12:End:Lose"));
 }
 
 // Both sides play their hands out in order, so that each kind of event comes by.
