@@ -195,6 +195,24 @@ FLOW_ON(DuelFlow, Board, IsPutRightByASnapshot) {
     EXPECT_EQ(board().FindCard(8), taker);
 }
 
+// The bot draws the card and becomes it in one frame, so the card is made by a command queued just before.
+FLOW_ON(DuelFlow, Board, TakesTheHeroFromACardDrawnInTheSameTurn) {
+    StartOn({.draws = false}, {.deck = {"D401"}, .hand = {std::vector<std::string>()}, .energy = 7},
+            [](standin::MatchSetup& setup) {
+                setup.script.botMove = [](const standin::Match& match) {
+                    const duel::Side& side = match.Board().sides[match.Board().turn];
+                    const std::vector<Move> legal = duel::LegalMoves(match.Board());
+                    const auto cast = std::ranges::find_if(legal, [&](const Move& move) {
+                        return !side.hand.empty() && move.card == side.hand.front().number;
+                    });
+                    return cast == legal.end() ? legal.back() : *cast;
+                };
+            });
+    Play({Kind::EndTurn});
+    EXPECT_EQ(duellist->TrueBoard().sides[1].HeroCode(), "D401");
+    EXPECT_EQ(board().oppHero->code, "D401");
+}
+
 FLOW_ON(DuelFlow, Board, SoundsTheAlarmWhileHealthIsLow) {
     StartOn({}, {});
     tests::SoundWatch sounds;
