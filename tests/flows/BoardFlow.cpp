@@ -7,6 +7,7 @@
 #include "battle/board/HeroAbility.h"
 #include "battle/commands/CommandManager.h"
 #include "battle/commands/Command_BoardState.h"
+#include "battle/commands/MatchCommands.h"
 #include "battle/presentation/scenery/CameraShakeSingleton.h"
 #include "battle/screens/hud/TurnSystem.h"
 #include "battle/screens/result/GUI_Rewards.h"
@@ -193,6 +194,22 @@ FLOW_ON(DuelFlow, Board, IsPutRightByASnapshot) {
 
     EXPECT_EQ(board().FindCard(5), taken);
     EXPECT_EQ(board().FindCard(8), taker);
+}
+
+// A snapshot that lacks a hero leaves that hero as it stands, and lays out the rest.
+FLOW_ON(DuelFlow, Board, KeepsTheHeroThatASnapshotLacks) {
+    StartOn({.hand = {{"G001"}}, .draws = false}, {});
+    const auto hero = board().ownHero;
+    const std::string code = hero->code;
+    GeneralBoardState snapshot{.State = BoardState{.MyTurn = true, .Round = "01"}};
+    snapshot.State->MyStatus.OnTheHandCardStatus = {{CardStatus{
+        .Code = "G001 ", .Number = "03", .Energy = "01", .MaxHealth = "01", .Health = "01", .Damage = "01"}}};
+    CommandManager::Queue<Command_WaitForBoard>(snapshot);
+    WaitForPlayback();
+    EXPECT_TRUE(tests::WasLogged("A side of the board has no commander"));
+    EXPECT_EQ(board().ownHero, hero);
+    EXPECT_EQ(hero->code, code);
+    EXPECT_THAT(NumbersIn(board().ownHand), ElementsAre(3));
 }
 
 // The bot draws the card and becomes it in one frame, so the card is made by a command queued just before.
