@@ -7,10 +7,12 @@
 #include "battle/board/HeroAbility.h"
 #include "battle/commands/CommandManager.h"
 #include "battle/commands/Command_BoardState.h"
+#include "battle/commands/MatchCommands.h"
 #include "battle/presentation/scenery/CameraShakeSingleton.h"
 #include "battle/screens/hud/TurnSystem.h"
 #include "battle/screens/result/GUI_Rewards.h"
 #include "engine/scene/Scene.h"
+#include "meta/adventure/GUI_Adventure.h"
 #include "protocol/link/GameClient.h"
 #include "protocol/payloads/EventRecords.h"
 #include "protocol/session/Network.h"
@@ -194,6 +196,40 @@ FLOW_ON(DuelFlow, Board, IsPutRightByASnapshot) {
     EXPECT_EQ(board().FindCard(8), taker);
 }
 
+// A snapshot that lacks a hero leaves that hero as it stands, and lays out the rest.
+FLOW_ON(DuelFlow, Board, KeepsTheHeroThatASnapshotLacks) {
+    StartOn({.hand = {{"G001"}}, .draws = false}, {});
+    const auto hero = board().ownHero;
+    const std::string code = hero->code;
+    GeneralBoardState snapshot{.State = BoardState{.MyTurn = true, .Round = "01"}};
+    snapshot.State->MyStatus.OnTheHandCardStatus = {{CardStatus{
+        .Code = "G001 ", .Number = "03", .Energy = "01", .MaxHealth = "01", .Health = "01", .Damage = "01"}}};
+    CommandManager::Queue<Command_WaitForBoard>(snapshot);
+    WaitForPlayback();
+    EXPECT_TRUE(tests::WasLogged("A side of the board has no commander"));
+    EXPECT_EQ(board().ownHero, hero);
+    EXPECT_EQ(hero->code, code);
+    EXPECT_THAT(NumbersIn(board().ownHand), ElementsAre(3));
+}
+
+// The bot draws the card and becomes it in one frame, so the card is made by a command queued just before.
+FLOW_ON(DuelFlow, Board, TakesTheHeroFromACardDrawnInTheSameTurn) {
+    StartOn({.draws = false}, {.deck = {"D401"}, .hand = {std::vector<std::string>()}, .energy = 7},
+            [](standin::MatchSetup& setup) {
+                setup.script.botMove = [](const standin::Match& match) {
+                    const duel::Side& side = match.Board().sides[match.Board().turn];
+                    const std::vector<Move> legal = duel::LegalMoves(match.Board());
+                    const auto cast = std::ranges::find_if(legal, [&](const Move& move) {
+                        return !side.hand.empty() && move.card == side.hand.front().number;
+                    });
+                    return cast == legal.end() ? legal.back() : *cast;
+                };
+            });
+    Play({Kind::EndTurn});
+    EXPECT_EQ(duellist->TrueBoard().sides[1].HeroCode(), "D401");
+    EXPECT_EQ(board().oppHero->code, "D401");
+}
+
 FLOW_ON(DuelFlow, Board, SoundsTheAlarmWhileHealthIsLow) {
     StartOn({}, {});
     tests::SoundWatch sounds;
@@ -275,6 +311,30 @@ FLOW_ON(DuelFlow, Board, StillLoadsAfterEventsThatCameWithoutOne) {
     PushEvents("690$30$1");
     StartOn({}, {});
     EXPECT_TRUE(board().IsPlayerTurn());
+}
+
+// Analytics hear of an adventure's end after an adventure or a lesson only, and with that adventure's number.
+FLOW_ON(DuelFlow, Board, TellsOfTheEndOfAnAdventureOnlyAfterOne) {
+    const auto adventureEnds = [&] {
+        std::vector<std::string> ends;
+        for (const auto& call : phone().Calls("GameAnalytics.addDesignEvent")) {
+            if (call.Text(0).starts_with("Adventure:")) ends.push_back(call.Text(0));
+        }
+        return ends;
+    };
+    Enter();
+    GUI_Adventure::AdventureId = 12;
+    Game::matchType = MatchType::Campaign;
+    PushEvents("260");
+    WaitForPage("GUI_WinLoss");
+    EXPECT_THAT(adventureEnds(), IsEmpty());
+    robot.Press("GUI_WinLoss/Leave");
+    WaitForPage("GUI_MainMenu");
+
+    Game::matchType = MatchType::Adventure;
+    PushEvents("261");
+    WaitForPage("GUI_WinLoss");
+    EXPECT_THAT(adventureEnds(), ElementsAre("Adventure:12:End:Lose"));
 }
 
 // Both sides play their hands out in order, so that each kind of event comes by.

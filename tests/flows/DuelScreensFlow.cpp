@@ -110,6 +110,17 @@ FLOW_ON(DuelScreens, Turn, BlinksWithNoMoveLeftUnlessALessonDecides) {
     robot.WaitFor("Sign/Banner");
 }
 
+FLOW_ON(DuelScreens, Turn, EndsOnceHoweverQuicklyItsButtonIsPressedAgain) {
+    StartOn({}, {});
+    server.DelayNext(ProcessCode::TurnEnded, std::chrono::seconds(2));
+    const Vec2 button = robot.Reach("EndTurn");
+    robot.PressAt(button);
+    robot.PressAt(button);
+    ASSERT_TRUE(duellist->WaitForTurn());
+    EXPECT_EQ(Sent(ProcessCode::TurnEnded), 1);
+    EXPECT_EQ(duellist->TrueBoard().round, 3);
+}
+
 // The clock's ring shows what a snapshot says is left as a part of the whole turn, and is not filled again.
 FLOW_ON(DuelScreens, Turn, KeepsItsLengthThroughASnapshotOfItself) {
     StartOn({.hand = {{"H001"}}, .energy = 6, .draws = false}, {.desk = {"G011"}},

@@ -2,9 +2,11 @@
 
 #include "app/hints/Popup_Help.h"
 #include "app/navigation/GUI_Loading.h"
+#include "app/player/ConstantVariables.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "protocol/payloads/ConstantRecords.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
 #include "tests/flows/DuelFlow.h"
@@ -67,6 +69,19 @@ BILINGUAL_FLOW_ON(HeroSelection, HeroSelection, SendsTheChosenHeroLooksAndShield
     Frames::StepSeconds(1);
     EXPECT_TRUE(robot.Find("Popup_VersusScreen"));
     robot.WaitUntilGone("Popup_VersusScreen");
+}
+
+// A level whose band has no width leaves no share of it for the hero's plays to fill.
+FLOW_ON(HeroSelection, HeroSelection, LeavesTheBarEmptyForALevelOfNoWidth) {
+    SignIn([](standin::Account& account) { account.Edit<standin::Career>().heroPlays[3] = 140; });
+    ConstantVariables::UpdateData({.Xps = {{"0", "1", "250"}}});
+    player().SetTotalXp(0);
+    ASSERT_EQ(player().LevelRange(), 0);
+    robot.Press("GUI_MainMenu/Battle");
+    WaitForPage("GUI_SelectHero");
+    robot.Press("Hero3");
+    Frames::StepSeconds(1);
+    EXPECT_EQ(robot.Find("Info/Played/Bar")->rectTransform()->SizeDelta().x, 0);
 }
 
 FLOW_ON(HeroSelection, HeroSelection, RefusesAShieldThatCannotBePaidAndSurvivesARefusedDeck) {

@@ -54,6 +54,17 @@ FLOW_ON(EffectCommand, Effects, EachOneShowsWaitsItsTimeAndClearsUp) {
     }
 }
 
+// The marks and gestures of a card throw numbers of their own, and each of them draws something.
+FLOW_ON(EffectCommand, Effects, EachOfACardsOwnShowsSomething) {
+    SetUpBoard();
+    for (int id = 101; id <= 114; ++id) {
+        if (id == 110) continue;  // Not a card's.
+        const auto effect = EffectManager::Instance()->ThrowEffect(id);
+        ASSERT_TRUE(effect.instance) << id;
+        EXPECT_FALSE(effect.instance->GetComponentsInChildren<Renderer>(true).empty()) << id;
+    }
+}
+
 FLOW_ON(EffectCommand, Effects, NothingIsShownOfTheOpponentsHandOrOfWhatIsMissing) {
     SetUpBoard();
     const int hidden = InHand("G011", Opp)->ingameId;
