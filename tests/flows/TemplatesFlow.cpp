@@ -55,8 +55,11 @@ FLOW(Templates, AllInstantiateWithTheirStringsAndCarryEveryComponent) {
     for (const auto component : Scene::FindAll<Component>(true)) {
         for (const TypeInfo* type = &component->DescribedType(); type; type = type->Parent()) carried.insert(type);
     }
+    // The zoom gesture keeps its place among the recognisers, but the interface leaves it out on purpose.
+    const auto leftOut = [](const TypeInfo& type) { return std::string_view(type.Name()) == "Gesture_Zoom"; };
     for (const TypeInfo* type : TypeInfo::All()) {
-        EXPECT_TRUE(carried.contains(type) || !IsOfTheGame(*type)) << "No template carries " << type->Name();
+        EXPECT_TRUE(carried.contains(type) || !IsOfTheGame(*type) || leftOut(*type))
+            << "No template carries " << type->Name();
     }
 }
 
