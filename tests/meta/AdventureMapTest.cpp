@@ -1,6 +1,10 @@
 #include <climits>
 
 #include "app/player/ConstantVariables.h"
+#include "app/root/Game.h"
+#include "battle/commands/MatchCommands.h"
+#include "engine/platform/Settings.h"
+#include "meta/adventure/GUI_Adventure.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "meta/adventure/UIAdventureList.h"
 #include "meta/adventure/UIAdventureMap.h"
@@ -107,6 +111,29 @@ TEST_F(AdventureMapTest, ABoostCostsOneBoosterPerStartedStretchOfTheTrip) {
     }
     UIAdventurePlayer::location.reset();
     EXPECT_EQ(UIAdventurePlayer::RemainedTravelTime(), 0) << "before the first location";
+}
+
+// The story data outlives the run, so a battle resumed after a restart still ends with its stories.
+TEST_F(AdventureMapTest, OnlyAWonBattleArmsItsStoriesAndTheBoardStartIsArmedAlone) {
+    GUI_Adventure::ResetAllStories();
+    GUI_Adventure::SetStoryData({.onArraived = 10, .onBoardStart = 8});
+    EXPECT_EQ(engine::Settings::GetString("GUI_Adventure.StoryData"),
+              R"({"onArraived":10,"onSuccess":0,"onBoardStart":8,"onBoardFinished":0})");
+    Game::matchType = MatchType::Adventure;
+
+    Command_GameFinished lost(false);
+    GUI_Adventure::ActiveStory(StoryTime::BeforeStart);
+    for (const int slot : {GUI_Adventure::StoryId_AfterFinish, GUI_Adventure::StoryId_GameBoardStart,
+                           GUI_Adventure::StoryId_GameBoardFinish, GUI_Adventure::StoryId_ArrivedToAdventure})
+        EXPECT_EQ(slot, 0);
+
+    GUI_Adventure::ActiveStory(StoryTime::GameBoardStart);
+    EXPECT_EQ(GUI_Adventure::StoryId_GameBoardStart, 8);
+    Command_GameFinished won(true);
+    EXPECT_EQ(GUI_Adventure::StoryId_ArrivedToAdventure, 10);
+    EXPECT_EQ(GUI_Adventure::StoryId_AfterFinish, 0);
+    EXPECT_EQ(GUI_Adventure::StoryId_GameBoardFinish, 0);
+    GUI_Adventure::ResetAllStories();
 }
 
 }  // namespace
