@@ -15,6 +15,8 @@
 namespace Lumo::Tarvelund {
 namespace {
 
+namespace Frames = tests::Frames;
+
 class AdventureMapTest : public tests::EngineTest {
 protected:
     ~AdventureMapTest() override {
@@ -80,6 +82,42 @@ TEST_F(AdventureMapTest, ARoadAdvancesAlongItsAxisAndBendsAlongTheOther) {
     EXPECT_EQ(node.GetPathPosition2D(0.5f), Vec3(200, -200, 0));
     node.baseAxis = UIPathNode::AxisType::Y;
     EXPECT_EQ(node.GetPathPosition2D(0.5f), Vec3(100, -150, 0));
+}
+
+TEST_F(AdventureMapTest, TheTokenCrossesTheRestOfItsRoadInTimeAndWaitsAtItsEnd) {
+    const auto levels = Make("Levels: {inset: 0, UIAdventureList: }", canvas);
+    const auto road = [&](int id, Vec2 at) {
+        const auto place = Place(at);
+        place->SetParent(levels);
+        place->GetComponent<UIAdventureItem>()->adventureData = UIAdventureList::UpdateData(Level(id, 1, {}));
+        return place->GetComponent<UIPathNode>();
+    };
+    const auto parent = road(7, {300, -100});
+    const auto node = road(8, {100, -100});
+    node->parentNode = parent;
+    node->curve = Curve::Linear(0, 0, 1, 1);
+    UIAdventurePlayer& token =
+        *Make("Token: {anchor: top-left, UIAdventurePlayer: }", canvas)->GetComponent<UIAdventurePlayer>();
+    token.adventureList = levels->GetComponent<UIAdventureList>();
+    const auto at = [&] { return token.rectTransform()->AnchoredPosition(); };
+
+    // Too little of the trip is left for it to ask for the next road.
+    for (const auto& [timeToParent, after30Seconds] : {std::pair{40, Vec2(300, -100)}, {0, Vec2(150, -100)}}) {
+        UIAdventurePlayer::location = AdventurerLocation{.DistanceToNext = 25,
+                                                         .NextID = 8,
+                                                         .TargetID = 7,
+                                                         .RemainingSeconds = 2,
+                                                         .TowardParent = true,
+                                                         .TimeToParent = timeToParent};
+        UIAdventurePlayer::locationReceivedTime = support::DateTime::Now();
+        token.UpdateData();
+        EXPECT_EQ(at(), Vec2(150, -100));
+        EXPECT_EQ(token.target, UIAdventureList::GetAdventureById(7));
+        Frames::StepSeconds(29.5f);
+        if (timeToParent > 0) EXPECT_LT(at().x, 300);
+        Frames::StepSeconds(1);
+        EXPECT_EQ(at(), after30Seconds) << timeToParent;
+    }
 }
 
 TEST_F(AdventureMapTest, TheViewCentresOnAPointAsFarAsTheMapsEdgesAllow) {
