@@ -46,7 +46,7 @@ TEST_F(Receiver, AOneShotSlotTakesOneAnswerButMayBeRefilledByItsHandler) {
     EXPECT_EQ(heard, "12");
 }
 
-TEST_F(Receiver, RunsActionsOnTheMainThreadAndGetsPastOneThatThrows) {
+TEST_F(Receiver, RunsActionsOnTheMainThreadAndLogsOneThatThrows) {
     std::vector<std::thread::id> ranOn;
     const auto note = [&] { ranOn.push_back(std::this_thread::get_id()); };
     std::jthread([&] {
@@ -54,6 +54,7 @@ TEST_F(Receiver, RunsActionsOnTheMainThreadAndGetsPastOneThatThrows) {
         Callbacks::CallInVantorThread([&] { Callbacks::CallInVantorThread(note); });
     }).join();
     EXPECT_THAT(ranOn, IsEmpty());
+    ExpectError("dropped");
     Frames::Step();
     EXPECT_THAT(ranOn, ElementsAre(std::this_thread::get_id()));
 }

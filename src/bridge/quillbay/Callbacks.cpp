@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bridge/quillbay/Facade.h"
+#include "engine/core/Contain.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
@@ -54,12 +55,10 @@ void Callbacks::CallInVantorThread(std::function<void()> action) {
 void Callbacks::OnFrame() {
     const std::lock_guard lock(actionsMutex);
     // By index: the list may grow meanwhile.
+    // One failed handler is logged and must not hold up the other answers.
     for (size_t i = 0; i < vantorThreadActions.size(); ++i) {
-        try {
-            Answer(std::exchange(vantorThreadActions[i], nullptr));
-        } catch (const std::exception&) {
-            // One failed handler must not hold up the other answers.
-        }
+        engine::Contain("an answer from the Android half",
+                        [&] { Answer(std::exchange(vantorThreadActions[i], nullptr)); });
     }
     vantorThreadActions.clear();
 }

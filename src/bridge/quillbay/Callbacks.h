@@ -40,7 +40,8 @@ public:
 
     // Makes the item "Quillbay", to which the Android half addresses its messages.
     static void OnRuntimeInitialize();
-    // From any thread: the action runs in the receiver's next frame step. What it throws is dropped.
+    // From any thread: the action runs in the receiver's next frame step. What it throws is logged, and the next action
+    // runs.
     static void CallInVantorThread(std::function<void()> action);
 
     void OnAdClosed(Payload payload);
