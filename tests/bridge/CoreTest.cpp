@@ -46,6 +46,22 @@ TEST_F(Receiver, AOneShotSlotTakesOneAnswerButMayBeRefilledByItsHandler) {
     EXPECT_EQ(heard, "12");
 }
 
+TEST_F(Receiver, ReadsFlagsInAnyCaseAndLogsAnAnswerThatNobodyAwaits) {
+    Receive("OnSaveResult", "nobody asked");
+    EXPECT_TRUE(WasLogged("[Quillbay] [Callback] OnSaveResult : nobody asked"));
+
+    std::vector<bool> flags;
+    const auto note = [&](bool flag) { flags.push_back(flag); };
+    for (const char* payload : {"TRUE", "true", "yes", ""}) {
+        Callbacks::onPlayServiceSaveResult = note;
+        Callbacks::onRateAppResult = note;
+        phone.Send("OnSaveResult", payload);
+        phone.Send("OnRateAppResult", payload);
+        Frames::Step();
+    }
+    EXPECT_THAT(flags, ElementsAre(true, true, true, true, false, false, false, false));
+}
+
 TEST_F(Receiver, RunsActionsOnTheMainThreadAndLogsOneThatThrows) {
     std::vector<std::thread::id> ranOn;
     const auto note = [&] { ranOn.push_back(std::this_thread::get_id()); };
