@@ -45,22 +45,35 @@ float TextLayout::PreferredHeight(std::string_view text, const TextSettings& set
 }
 
 std::vector<std::string> TextLayout::BreakFromTheRight(std::string_view line, const TextSettings& settings) {
-    const float budget = settings.extent.x > 20 ? settings.extent.x : 99999;
     const float blankWidth = PreferredWidth(" ", settings);
     const auto words = support::Split(line, ' ');
-    std::vector<std::string> lines;
-    float width = 0;
-    for (auto word = words.rbegin(); word != words.rend(); ++word) {
-        const float wordWidth = blankWidth + PreferredWidth(*word, settings);
-        width += wordWidth;
-        if (lines.empty() || width > budget) {
-            lines.push_back(*word);
-            width = wordWidth;
-        } else {
-            lines.back().insert(0, *word + " ");
+    std::vector<float> widths;
+    for (const auto& word : words) widths.push_back(blankWidth + PreferredWidth(word, settings));
+
+    auto breakAt = [&](float budget) {
+        std::vector<std::string> lines;
+        float width = 0;
+        for (std::size_t index = words.size(); index-- > 0;) {
+            width += widths[index];
+            if (lines.empty() || width > budget) {
+                lines.emplace_back(words[index]);
+                width = widths[index];
+            } else {
+                lines.back().insert(0, std::string(words[index]) + " ");
+            }
         }
+        return lines;
+    };
+    const float budget = settings.extent.x > 20 ? settings.extent.x : 99999;
+    auto lines = breakAt(budget);
+    if (!settings.balance || lines.size() < 2) return lines;
+    const float widest = widths.empty() ? 0 : std::ranges::max(widths);
+    float enough = budget;
+    for (float tight = std::max(widest, budget / static_cast<float>(lines.size())); enough - tight > 0.5f;) {
+        const float middle = (tight + enough) / 2;
+        (breakAt(middle).size() == lines.size() ? enough : tight) = middle;
     }
-    return lines;
+    return breakAt(enough);
 }
 
 bool TextLayout::Set(std::string_view text, const TextSettings& settings) {
@@ -163,9 +176,31 @@ void TextLayout::BreakLines() {
     }
 }
 
-// Works in reading order: step 0 is the paragraph's first character, or its last where it is read from the right.
 void TextLayout::BreakParagraph(std::size_t begin, std::size_t end) {
     const float room = settings_.extent.x + Tolerance;
+    const std::size_t before = lines_.size();
+    BreakParagraph(begin, end, room);
+    const std::size_t count = lines_.size() - before;
+    if (!settings_.balance || count < 2 || brokeWord_) return;
+
+    // The narrowest room that takes no more lines, to half a unit.
+    auto fits = [&](float width) {
+        lines_.resize(before);
+        BreakParagraph(begin, end, width);
+        const bool same = lines_.size() - before == count && !brokeWord_;
+        brokeWord_ = false;
+        return same;
+    };
+    float enough = room;
+    for (float tight = room / static_cast<float>(count); enough - tight > 0.5f;) {
+        const float middle = (tight + enough) / 2;
+        (fits(middle) ? enough : tight) = middle;
+    }
+    fits(enough);
+}
+
+// Works in reading order: step 0 is the paragraph's first character, or its last where it is read from the right.
+void TextLayout::BreakParagraph(std::size_t begin, std::size_t end, float room) {
     if (!settings_.wrap || settings_.extent.x <= 0 || Width(begin, end) <= room) return AddLine(begin, end);
 
     const bool backwards = ReadsFromTheRight(begin, end);

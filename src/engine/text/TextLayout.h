@@ -42,6 +42,7 @@ struct TextSettings {
     Vec2 extent{0};  // The box, from (0, 0) at its bottom left. A side of 0 sets no limit.
     bool richText = true;
     bool wrap = false;
+    bool balance = false;   // Wraps into lines of even length, no more of them than the width of the box needs.
     bool truncate = false;  // Leaves out the lines after the first that the box has no room for.
     bool bestFit = false;   // Takes the largest size from `minSize` to `maxSize` that fits, in place of `fontSize`.
     float minSize = 10;
@@ -116,6 +117,7 @@ private:
     float BestSize();
     void BreakLines();
     void BreakParagraph(std::size_t begin, std::size_t end);
+    void BreakParagraph(std::size_t begin, std::size_t end, float room);
     bool ReadsFromTheRight(std::size_t begin, std::size_t end) const;
     void AddLine(std::size_t begin, std::size_t end);
     void Align();

@@ -26,6 +26,7 @@ DESCRIBE_COMPONENT(Label, Graphic) {
     type.Property<&Label::GetAlignment, &Label::SetAlignment>("align");
     type.Property<&Label::LineSpacing, &Label::SetLineSpacing>("lineSpacing");
     type.Property<&Label::Wraps, &Label::SetWraps>("wrap");
+    type.Property<&Label::Balances, &Label::SetBalances>("balance");
     type.Property<&Label::RichText, &Label::SetRichText>("rich");
     type.Property<&Label::Shrinks, &Label::SetShrinks>("shrink");
     type.Property<&Label::MinSize, &Label::SetMinSize>("minSize");

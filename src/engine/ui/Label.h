@@ -44,6 +44,8 @@ public:
     void SetLineSpacing(float spacing) { Change(settings_.lineSpacing, spacing); }
     bool Wraps() const { return settings_.wrap; }
     void SetWraps(bool wraps) { Change(settings_.wrap, wraps); }
+    bool Balances() const { return settings_.balance; }
+    void SetBalances(bool balances) { Change(settings_.balance, balances); }
     bool RichText() const { return settings_.richText; }
     void SetRichText(bool rich) { Change(settings_.richText, rich); }
     bool Shrinks() const { return settings_.bestFit; }

@@ -63,6 +63,8 @@ void UIAdventureInfo::SetSelected(Ref<UIAdventureItem> item) {
     const RectTransform& level = *item->rectTransform();
     selectedItem->sceneItem().SetActive(true);
     selectedItem->SetAnchoredPosition(level.AnchoredPosition());
+    // The name hangs on a holder drawn after the token, so that a token passing by never hides it.
+    title->sceneItem().Parent()->rectTransform()->SetAnchoredPosition(level.AnchoredPosition());
 
     const Vec2 toToken = player->rectTransform()->AnchoredPosition() - level.AnchoredPosition();
     const bool tokenCoversTop = GeneralEM::Between(toToken.y, -15.0f, 50.0f) && std::abs(toToken.x) < 50;

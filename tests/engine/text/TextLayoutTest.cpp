@@ -59,6 +59,28 @@ TEST(TextLayout, PersianWrapsFromWhereItIsRead) {
                 ElementsAre(Shape("کارت خود را"), Shape("بکش")));
 }
 
+// A short text in a box that balances leaves no word alone on its last line, and takes no line more for it.
+TEST(TextLayout, BalancesItsLinesWhenAsked) {
+    using PersianShaper::Shape;
+    auto balanced = [](std::string_view widest) {
+        TextSettings settings = RoomFor(widest);
+        settings.balance = true;
+        return settings;
+    };
+    EXPECT_THAT(LinesOf("nnn nnn nnn n", RoomFor("nnn nnn nnn")), ElementsAre("nnn nnn nnn", "n"));
+    EXPECT_THAT(LinesOf("nnn nnn nnn n", balanced("nnn nnn nnn")), ElementsAre("nnn nnn", "nnn n"));
+    EXPECT_THAT(LinesOf("nnn nnn nnn n\nn nnnnnnnn", balanced("nnnnnnnn")),
+                ElementsAre("nnn nnn", "nnn n", "n", "nnnnnnnn"));  // Each paragraph by itself, no word cut.
+    EXPECT_THAT(LinesOf(Shape("کارت خود را بکش"), balanced(Shape("کارت خود را"))),
+                ElementsAre(Shape("کارت خود"), Shape("را بکش")));
+
+    // Shaped Persian is in display order: the reading starts at the right end, and so does the first line.
+    EXPECT_THAT(TextLayout::BreakFromTheRight("nnn nnn nnn n", RoomFor("nnn nnn nnn")),
+                ElementsAre("nnn nnn n", "nnn"));
+    EXPECT_THAT(TextLayout::BreakFromTheRight("nnn nnn nnn n", balanced("nnn nnn nnn")),
+                ElementsAre("nnn n", "nnn nnn"));
+}
+
 TEST(TextLayout, AlignsInItsBox) {
     TextSettings settings{.fontSize = 10, .extent = {200, 100}};
     const Vec2 room = settings.extent - Vec2(TextLayout::PreferredWidth("abc", settings), 13);
