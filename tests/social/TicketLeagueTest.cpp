@@ -57,7 +57,8 @@ TEST(TicketLeague, TheStoredSnapshotReadsBackAsItWas) {
     EXPECT_EQ(TicketLeagueJson::Write(snapshot), stored);
 
     EXPECT_EQ(TicketLeagueJson::Write(std::nullopt), "null");
-    for (const char* text : {"", "null", "{", "[1]", R"({"data":{"currentLeague":{"leaderboard":3}}})"}) {
+    for (const char* text : {"", "null", "{", "[1]", R"({"data":{"currentLeague":{"leaderboard":3}}})",
+                             R"({"data":{"currentLeague":{"ticketLeagueState":4}}})"}) {
         EXPECT_FALSE(TicketLeagueJson::Read(text)) << text;
     }
 }

@@ -74,6 +74,9 @@ std::string Write(const std::optional<TicketLeagueCacheModel>& snapshot) {
 std::optional<TicketLeagueCacheModel> Read(std::string_view text) try {
     std::optional<TicketLeagueCacheModel> snapshot;
     support::ReadJson(Renamed(Json::Parse(text), &Name::stored, &Name::field), snapshot);
+    // A state that no league can be in means that the text was damaged.
+    const auto* data = snapshot && snapshot->Data ? &*snapshot->Data : nullptr;
+    if (data && data->CurrentLeague && !support::IsEnumMember(data->CurrentLeague->State)) return std::nullopt;
     return snapshot;
 } catch (const support::FormatError&) {
     return std::nullopt;
