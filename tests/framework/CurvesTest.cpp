@@ -95,6 +95,9 @@ TEST(Triangulation, CoversAnOutlineExactlyOnce) {
           {5, 3, 0},
           {5, 0, 0}},
          11},
+        // A corner in the middle of a side, and a corner given twice.
+        {{{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}}, 4},
+        {{{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, 1},
     };
     for (const auto& [outline, area] : cases) {
         const auto corners = Triangulate(outline).value();

@@ -99,6 +99,13 @@ TEST(KeyAgreement, GivesBothPartiesOneKeyThatUndoesItsOwnScrambling) {
     const auto theirs = Service::SecretKey(40);
     EXPECT_NE(mine, theirs);
     EXPECT_THAT(mine, testing::Each(testing::AllOf(testing::Ge('A'), testing::Le('Y'))));
+    // The game's seeded generator has no say in them, and no letter is favoured: A to F are 6 of 25.
+    Random::Seed(5);
+    const auto once = Service::SecretKey(24);
+    Random::Seed(5);
+    EXPECT_NE(Service::SecretKey(24), once);
+    const auto many = Service::SecretKey(200000);
+    EXPECT_NEAR(std::ranges::count_if(many, [](std::uint8_t letter) { return letter <= 'F'; }), 48000, 1000);
     const auto key = Service::FinalKey(mine, Service::PublicKey(theirs, 7, 251), 251);
     EXPECT_EQ(key, Service::FinalKey(theirs, Service::PublicKey(mine, 7, 251), 251));
 
