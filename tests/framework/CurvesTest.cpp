@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/curves/MeshEx.h"
 #include "framework/curves/Spline.h"
+#include "framework/motion/AutoMotion.h"
 #include "tests/harness/EngineTest.h"
 
 namespace Quorix {
@@ -62,6 +63,20 @@ TEST_F(Splines, CarryARoadOfSquareCells) {
 
     EXPECT_EQ(MeshEx::CreateRoad(holder, *spline, 0, 2, "Other").mesh, road);
     EXPECT_TRUE(road->vertices.empty());
+}
+
+TEST_F(Splines, LeadAMoverThatStartsAgainPastTheEnd) {
+    const auto root = Make(R"(
+Root:
+  children:
+    Path: {Quorix.Spline: {}, children: {A: {Quorix.SplinePoint: {}}, B: {at: [0, 0, 10], Quorix.SplinePoint: {}}}}
+    Rider: {Quorix.AutoMoveOnPath: {path: ../Path, speed: 2}})");
+    const Transform& rider = root->Find("Rider")->transform();
+    tests::Frames::StepSeconds(2.5f);
+    EXPECT_NEAR(rider.Position().z, 5, 0.1f);
+    EXPECT_LT(glm::distance(rider.Rotation() * Vec3(0, 0, 1), Vec3(0, 0, 1)), 1e-4f);
+    tests::Frames::StepSeconds(2.6f);
+    EXPECT_LT(rider.Position().z, 0.5f);
 }
 
 std::optional<std::vector<std::uint32_t>> Triangulate(const std::vector<Vec3>& outline) {

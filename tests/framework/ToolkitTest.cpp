@@ -112,6 +112,8 @@ TEST(KeyAgreement, GivesBothPartiesOneKeyThatUndoesItsOwnScrambling) {
     const support::Bytes data{0, 200, 255};
     EXPECT_EQ(Service::Decrypt(Service::Encrypt(data, key), key), data);
     EXPECT_THROW(Service::Encrypt(data, {}), std::invalid_argument);
+    EXPECT_THROW(Service::PublicKey(mine, 7, 0), std::invalid_argument);
+    EXPECT_THROW(Service::FinalKey(mine, support::Bytes(39, 'A'), 251), std::invalid_argument);
 }
 
 struct Leaf {

@@ -163,6 +163,9 @@ TEST_F(Items, PlacementAndEdges) {
     for (const Vec3& way : {Vec3(1, 0, 0), Vec3(0, 1, 0)}) {
         EXPECT_TRUE(Near(TransformEx::LookDirection(inner, way * 5.0f).Rotation() * Vec3(0, 0, 1), way));
     }
+    // Under a flattened parent the flat axis keeps its own scale, and none becomes infinite.
+    const auto flat = Make("Flat: {scale: [0, 3, 1], children: {In: {}}}");
+    EXPECT_EQ(TransformEx::SetWorldScale(flat->Child(0)->transform(), Vec3(6)).LocalScale(), Vec3(1, 2, 6));
 }
 
 TEST_F(Items, ImagesButtonsAndThePointer) {
