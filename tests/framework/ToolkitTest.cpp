@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "framework/core/Base.h"
 #include "framework/toolkit/Blenders.h"
 #include "framework/toolkit/Buffers.h"
 #include "framework/toolkit/DebugEx.h"
 #include "framework/toolkit/DiffieHellman.h"
 #include "framework/toolkit/Utils.h"
+#include "tests/harness/EngineTest.h"
 
 namespace Quorix {
 namespace {
@@ -87,6 +89,29 @@ TEST(FrameworkUtils, DrawsFollowTheirDistributions) {
     }
     EXPECT_NEAR(high, 3000, 120);
     EXPECT_NEAR(rare, 800, 120);
+}
+
+using Tasks = tests::EngineTest;
+
+TEST_F(Tasks, WaitForFramesAndForRealTimeAlsoWhenTheGameStandsStill) {
+    Component& host = *Make("A: {Quorix.Base: {}}")->GetComponent<Base>();
+    EXPECT_FALSE(host.StartRoutine(TaskEx::DelayInFrames(1)).IsRunning());
+    const RoutineHandle frames = host.StartRoutine(TaskEx::DelayInFrames(3));
+    tests::Frames::Step();
+    EXPECT_TRUE(frames.IsRunning());
+    tests::Frames::Step();
+    EXPECT_FALSE(frames.IsRunning());
+
+    Time::SetScale(0);
+    const Utils::StopWatch watch = Utils::StopWatch::Create(2);
+    EXPECT_NEAR(watch.Timer(), -2, 1e-4);
+    const RoutineHandle seconds = host.StartRoutine(TaskEx::DelayInSeconds(0.5f));
+    tests::Frames::StepSeconds(0.45f);
+    EXPECT_TRUE(seconds.IsRunning());
+    tests::Frames::StepSeconds(0.1f);
+    EXPECT_FALSE(seconds.IsRunning());
+    EXPECT_NEAR(watch.Timer(), -2, 1e-4);
+    Time::SetScale(1);
 }
 
 TEST(KeyAgreement, GivesBothPartiesOneKeyThatUndoesItsOwnScrambling) {
