@@ -117,6 +117,20 @@ Root:
     EXPECT_EQ(agent->GetComponent<Renderer>()->MaterialColor(), (Color{0, 0, 1, 1}));
 }
 
+TEST_F(MotionWidgets, ATransformerEasesToItsPoseAndReturnsToWhereItFirstStood) {
+    const auto item = Make("T: {at: [1, 0], Quorix.SimpleTransformer: {targetLocalPosition: [5, 0, 0]}}");
+    Frames::Step();
+    item->transform().SetLocalPosition({2, 0, 0});
+    item->SendMessage("Play");
+    Frames::StepSeconds(0.5f);
+    EXPECT_NEAR(X(item), 3.5f, 0.1f);
+    Frames::StepSeconds(0.6f);
+    EXPECT_EQ(X(item), 5);
+    item->SendMessage("Return");
+    Frames::StepSeconds(1.1f);
+    EXPECT_EQ(X(item), 1);
+}
+
 TEST_F(MotionWidgets, ClipsArePickedByWeightAndARunningOneCanBeSpared) {
     const auto chooser = Make(R"(
 A:
