@@ -207,6 +207,24 @@ TEST_F(WidgetScene, TheScreenControlsWriteTheInputBoard) {
     EXPECT_THAT(states, ElementsAre(State::Down, State::Hold, State::Up));
 }
 
+TEST_F(WidgetScene, AJoystickWithoutTravelStaysAtRest) {
+    Make(R"(
+Stiff:
+  at: [0, 150]
+  size: 200
+  Quorix.InputScreenJoystick: {hand: Right, MovementRange: 0, JoystickBase: ./Base, Stick: ./Stick}
+  children:
+    Base: {size: 100, Image: Kit/Ring}
+    Stick: {size: 40, Image: Kit/Knob})",
+         Scene::Find("Canvas"));
+    const Vec2 rest = Centre("Stiff/Base");
+    robot.PutDown(rest);
+    robot.MoveTo(rest + Vec2(60, 30));
+    EXPECT_EQ(InputManager::JoystickRight.horizontalValue, 0);
+    EXPECT_EQ(InputManager::JoystickRight.verticalValue, 0);
+    robot.Lift();
+}
+
 TEST_F(WidgetScene, RowsOutOfViewAreSwitchedOff) {
     const auto shown = [] {
         std::string marks;
