@@ -38,6 +38,9 @@ TEST(FrameworkShaper, JoinsLettersAndPutsThemInDisplayOrder) {
         {"ب ab cd.", true, ".ab cd \uFE8F"},
         {"a (b) بد", false, "a (b) \uFEAA\uFE91"},
         {"\u0643", true, "\u0643"},
+        {"لآ", true, "\uFE82\uFEDF"},
+        {"کلاس", true, "\uFEB1\uFEFC\uFB90"},
+        {"۱۲ ب", true, "\uFE8F ۱۲"},
     };
     for (const auto& [typed, rightToLeft, shown] : cases) EXPECT_EQ(ShapeText(typed, rightToLeft), shown) << typed;
 }
@@ -47,6 +50,11 @@ TEST(FrameworkShaper, SortsByThePersianAlphabet) {
     for (size_t i = 1; i < std::size(sorted); ++i)
         EXPECT_LT(PersianTextUI::Compare(sorted[i - 1], sorted[i]), 0) << sorted[i];
     EXPECT_EQ(PersianTextUI::Compare("\u064A", "\u06CC"), 0);
+}
+
+TEST(FrameworkShaper, WritesADateInThePersianCalendar) {
+    EXPECT_EQ(PersianTextUI::GetPersianDateTime({2024, 3, 20, 9, 5}), "1403/1/1 9:5");
+    EXPECT_EQ(PersianTextUI::GetPersianDateTime({2025, 3, 20, 23, 59}), "1403/12/30 23:59");
 }
 
 TEST(FrameworkShaper, TheLightFormKeepsTheOrderAndSkipsTags) {
