@@ -175,6 +175,17 @@ Coins:
     EXPECT_FALSE(item->GetComponent<UiParticleEmitter>()->IsPlaying());
 }
 
+TEST_F(WidgetScene, AParticleWithoutALifeEndsAtOnce) {
+    const auto renderer = Make("Spark: {size: 50, Quorix.UiParticleRenderer: {}}", Scene::Find("Canvas"))
+                              ->GetComponent<UiParticleRenderer>();
+    int finished = 0;
+    renderer->OnFinished.AddListener([&] { ++finished; });
+    for (const float lifetime : {0.0f, -1.0f}) renderer->Add(lifetime, 1, 0, Colors::White, Vec2(0), Vec2(0));
+    Frames::Step(2);
+    EXPECT_THAT(renderer->particles, IsEmpty());
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(WidgetScene, TheScreenControlsWriteTheInputBoard) {
     const Vec2 rest = Centre("Joystick/Base");
     robot.PutDown(rest);
