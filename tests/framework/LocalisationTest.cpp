@@ -63,9 +63,10 @@ TEST(FrameworkShaper, TheLightFormKeepsTheOrderAndSkipsTags) {
 }
 
 TEST(BadWords, AreFoundInDisguiseAndMatchedLiterally) {
-    BadWordsFinder::Initialize(std::vector<std::string>{" bad ", "", "a.c"});
-    for (const char* text : {"b.a_d", "so BAAD", "a.c"}) EXPECT_TRUE(BadWordsFinder::HasBadWord(text)) << text;
-    for (const char* text : {"badge", "abc"}) EXPECT_FALSE(BadWordsFinder::HasBadWord(text)) << text;
+    BadWordsFinder::Initialize(std::vector<std::string>{" bad ", "", "a.c", "زشت"});
+    for (const char* text : {"b.a_d", "so BAAD", "a.c", "خیلی زششت."})
+        EXPECT_TRUE(BadWordsFinder::HasBadWord(text)) << text;
+    for (const char* text : {"badge", "abc", "زشتی"}) EXPECT_FALSE(BadWordsFinder::HasBadWord(text)) << text;
     EXPECT_EQ(BadWordsFinder::Censore("a b-a-d day", "***"), "a *** day");
 }
 
