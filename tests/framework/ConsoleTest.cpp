@@ -124,6 +124,16 @@ TEST_F(ConsoleWindow, ShowsLinesFromAnyThreadAndRunsATypedCommandOnce) {
     EXPECT_FALSE(robot.Sees("unheard"));
 }
 
+TEST_F(ConsoleWindow, CountsTheFramesOfASlowDevice) {
+    Open();
+    // Eight frames a second: the count stays true when a window runs well past half a second.
+    for (int i = 0; i < 10; ++i) {
+        Frames::Clock().Advance(0.125 - Frames::duration);
+        Frames::Step();
+    }
+    EXPECT_EQ(robot.TextOf("Fps"), "FPS:\n8.0");
+}
+
 TEST_F(ConsoleWindow, FollowsTheLogOnlyAtItsEndAndKeepsFewWidgets) {
     Open();
     for (int i = 0; i < 100; ++i) Log::Info(Format("line {0}.", i));

@@ -38,6 +38,9 @@ TEST(FrameworkShaper, JoinsLettersAndPutsThemInDisplayOrder) {
         {"ب ab cd.", true, ".ab cd \uFE8F"},
         {"a (b) بد", false, "a (b) \uFEAA\uFE91"},
         {"\u0643", true, "\u0643"},
+        {"لآ", true, "\uFE82\uFEDF"},
+        {"کلاس", true, "\uFEB1\uFEFC\uFB90"},
+        {"۱۲ ب", true, "\uFE8F ۱۲"},
     };
     for (const auto& [typed, rightToLeft, shown] : cases) EXPECT_EQ(ShapeText(typed, rightToLeft), shown) << typed;
 }
@@ -49,15 +52,21 @@ TEST(FrameworkShaper, SortsByThePersianAlphabet) {
     EXPECT_EQ(PersianTextUI::Compare("\u064A", "\u06CC"), 0);
 }
 
+TEST(FrameworkShaper, WritesADateInThePersianCalendar) {
+    EXPECT_EQ(PersianTextUI::GetPersianDateTime({2024, 3, 20, 9, 5}), "1403/1/1 9:5");
+    EXPECT_EQ(PersianTextUI::GetPersianDateTime({2025, 3, 20, 23, 59}), "1403/12/30 23:59");
+}
+
 TEST(FrameworkShaper, TheLightFormKeepsTheOrderAndSkipsTags) {
     EXPECT_EQ(PersianRichLabel::Fix("بد ب"), "\uFE91\uFEAA ب");
     EXPECT_EQ(PersianRichLabel::Fix("ب abc د<b>"), "ب cba د<b>");
 }
 
 TEST(BadWords, AreFoundInDisguiseAndMatchedLiterally) {
-    BadWordsFinder::Initialize(std::vector<std::string>{" bad ", "", "a.c"});
-    for (const char* text : {"b.a_d", "so BAAD", "a.c"}) EXPECT_TRUE(BadWordsFinder::HasBadWord(text)) << text;
-    for (const char* text : {"badge", "abc"}) EXPECT_FALSE(BadWordsFinder::HasBadWord(text)) << text;
+    BadWordsFinder::Initialize(std::vector<std::string>{" bad ", "", "a.c", "زشت"});
+    for (const char* text : {"b.a_d", "so BAAD", "a.c", "خیلی زششت."})
+        EXPECT_TRUE(BadWordsFinder::HasBadWord(text)) << text;
+    for (const char* text : {"badge", "abc", "زشتی"}) EXPECT_FALSE(BadWordsFinder::HasBadWord(text)) << text;
     EXPECT_EQ(BadWordsFinder::Censore("a b-a-d day", "***"), "a *** day");
 }
 

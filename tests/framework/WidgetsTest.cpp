@@ -175,6 +175,17 @@ Coins:
     EXPECT_FALSE(item->GetComponent<UiParticleEmitter>()->IsPlaying());
 }
 
+TEST_F(WidgetScene, AParticleWithoutALifeEndsAtOnce) {
+    const auto renderer = Make("Spark: {size: 50, Quorix.UiParticleRenderer: {}}", Scene::Find("Canvas"))
+                              ->GetComponent<UiParticleRenderer>();
+    int finished = 0;
+    renderer->OnFinished.AddListener([&] { ++finished; });
+    for (const float lifetime : {0.0f, -1.0f}) renderer->Add(lifetime, 1, 0, Colors::White, Vec2(0), Vec2(0));
+    Frames::Step(2);
+    EXPECT_THAT(renderer->particles, IsEmpty());
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(WidgetScene, TheScreenControlsWriteTheInputBoard) {
     const Vec2 rest = Centre("Joystick/Base");
     robot.PutDown(rest);
@@ -205,6 +216,24 @@ TEST_F(WidgetScene, TheScreenControlsWriteTheInputBoard) {
     robot.PutDown(Centre("Pad"));
     robot.MoveTo(Centre("Pad") + Vec2(0, 100));
     EXPECT_THAT(states, ElementsAre(State::Down, State::Hold, State::Up));
+}
+
+TEST_F(WidgetScene, AJoystickWithoutTravelStaysAtRest) {
+    Make(R"(
+Stiff:
+  at: [0, 150]
+  size: 200
+  Quorix.InputScreenJoystick: {hand: Right, MovementRange: 0, JoystickBase: ./Base, Stick: ./Stick}
+  children:
+    Base: {size: 100, Image: Kit/Ring}
+    Stick: {size: 40, Image: Kit/Knob})",
+         Scene::Find("Canvas"));
+    const Vec2 rest = Centre("Stiff/Base");
+    robot.PutDown(rest);
+    robot.MoveTo(rest + Vec2(60, 30));
+    EXPECT_EQ(InputManager::JoystickRight.horizontalValue, 0);
+    EXPECT_EQ(InputManager::JoystickRight.verticalValue, 0);
+    robot.Lift();
 }
 
 TEST_F(WidgetScene, RowsOutOfViewAreSwitchedOff) {

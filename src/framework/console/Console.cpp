@@ -167,8 +167,8 @@ void Console::CountFrame() {
     ++fpsFrameCounter;
     fpsTimeCounter += Time::UnscaledDelta();
     if (fpsTimeCounter <= 0.5f) return;
-    // Frames per second, as long as the window is close to half a second.
-    const float fps = fpsTimeCounter * static_cast<float>(fpsFrameCounter) * 4;
+    // Over the whole window, which a slow frame can stretch well past half a second.
+    const float fps = static_cast<float>(fpsFrameCounter) / fpsTimeCounter;
     fpsLabel->SetText(Format("FPS:\n{0:0.0}", fps));
     fpsLabel->color = fps >= 30 ? green : fps < 10 ? red : yellow;
     fpsTimeCounter = 0;
