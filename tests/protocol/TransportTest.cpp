@@ -232,6 +232,7 @@ TEST_F(Transport, ABlockingSendIsTrueWhenAcknowledged) {
     const auto peer = Open();
     auto answer = std::async(std::launch::async, [&] { peer->Write(Frame(1019, peer->NextNumber())); });
     EXPECT_TRUE(SyncSendMessage(Frame(21, "1")));
+    answer.get();
 }
 
 TEST_F(Transport, ABlockingSendIsFalseWhenItsTimeRunsOut) {
