@@ -48,6 +48,7 @@ std::vector<std::string> TextLayout::BreakFromTheRight(std::string_view line, co
     const float blankWidth = PreferredWidth(" ", settings);
     const auto words = support::Split(line, ' ');
     std::vector<float> widths;
+    widths.reserve(words.size());
     for (const auto& word : words) widths.push_back(blankWidth + PreferredWidth(word, settings));
 
     auto breakAt = [&](float budget) {
