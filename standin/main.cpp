@@ -71,7 +71,8 @@ int main(int count, char** arguments) try {
         world.Get<standin::TicketLeague>().Open(std::chrono::sys_days(std::chrono::January / 1 / 2025));
     });
     std::cout << "Ready: locator " << server.locator().Address() << "/, game server 127.0.0.1:" << server.GamePort()
-              << std::endl;
+              << '\n'
+              << std::flush;
     int received = 0;
     sigwait(&endings, &received);
     return EXIT_SUCCESS;

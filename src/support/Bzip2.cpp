@@ -32,7 +32,7 @@ Bytes Bzip2Decompress(ByteView stream, size_t limit) {
     if (BZ2_bzDecompressInit(&state, 0, 0) != BZ_OK) throw std::bad_alloc();
     const std::unique_ptr<bz_stream, decltype(&BZ2_bzDecompressEnd)> cleanUp(&state, BZ2_bzDecompressEnd);
 
-    constexpr size_t step = 64 * 1024;
+    constexpr size_t step = size_t{64} * 1024;
     Bytes data;
     while (data.size() < limit) {
         const size_t filled = data.size();

@@ -1,7 +1,8 @@
 #include "support/Describe.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "support/Numbers.h"
 
 namespace support::detail {
 
@@ -19,10 +20,7 @@ std::optional<std::int64_t> ParseMember(std::span<const EnumMember> members, std
     const auto found = std::ranges::find(members, text, &EnumMember::name);
     if (found != members.end()) return found->value;
 
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end()) return std::nullopt;
-    return number;
+    return ReadWhole<std::int32_t>(text);
 }
 
 }  // namespace support::detail

@@ -20,6 +20,7 @@ template <class T>
 std::string Dump(const T& value) {
     if constexpr (Absent<T>) {
         return "[null]";
+        // NOLINTNEXTLINE(bugprone-branch-clone): text can be a pointer or a range, so it comes first, the rest last.
     } else if constexpr (TextLike<T>) {
         return '[' + ToText(value) + ']';
     } else if constexpr (Nullable<T> || std::is_pointer_v<T>) {
@@ -46,6 +47,7 @@ std::string Dump(const T& value) {
         return detail::DumpList(items);
     } else if constexpr (std::ranges::range<T>) {
         std::vector<std::string> items;
+        if constexpr (std::ranges::sized_range<T>) items.reserve(std::ranges::size(value));
         for (const std::ranges::range_value_t<T>& item : value) items.push_back(Dump(item));
         return detail::DumpList(items);
     } else {

@@ -1,7 +1,6 @@
 #include "support/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -16,14 +15,6 @@ constexpr std::string_view blanks = " \t\n\v\f\r";
 
 bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-template <class T, class... Options>
-std::optional<T> ReadWhole(std::string_view text, Options... options) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, options...);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 // Leaves what std::from_chars should read, or nothing when the text does not begin like a number.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,15 @@ inline int ToInt(std::string_view text, int fallback = 0) {
 }
 inline float ToFloat(std::string_view text, float fallback = 0) {
     return TryParse<float>(text).value_or(fallback);
+}
+
+// The whole text as std::from_chars reads it with these options: no white space, no '+' and nothing after the number.
+template <class T, class... Options>
+std::optional<T> ReadWhole(std::string_view text, Options... options) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, options...);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 // Up to 32 bits of hexadecimal digits in either case, without sign or prefix. "FFFFFFFF" is -1.

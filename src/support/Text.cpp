@@ -15,6 +15,7 @@ constexpr char32_t replacement = 0xFFFD;
 // Reads the character at `offset` and moves past it.
 char32_t Next(std::string_view text, size_t& offset) {
     UChar32 character = 0;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the conditions are the library's macro, which is well defined.
     U8_NEXT_OR_FFFD(text.data(), offset, text.size(), character);
     return character;
 }

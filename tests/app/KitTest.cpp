@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/content/GameStringTable.h"
@@ -60,7 +61,7 @@ TEST_P(KitTest, DrawsItsSheetsWithNothingCutOffOrMissing) {
         const auto item = Show(sheet);
         EXPECT_THAT(robot.Audit(), IsEmpty()) << sheet;
         robot.SavePicture(Assets::ShareFolder().parent_path() / "pictures" /
-                          ("Kit-" + sheet + "-" + language + ".png"));
+                          fmt::format("Kit-{}-{}.png", sheet, language));
         Destroy(item);
     }
     EXPECT_THAT(GameStringTable::MissingIndices(), IsEmpty());

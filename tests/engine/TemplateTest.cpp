@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/templates/DescribeComponent.h"
@@ -106,7 +107,7 @@ TEST_F(Templates, AFaultNamesItsFileAndLine) {
     for (int number = 0; const auto& [line, problem] : faults) {
         const std::string path = "Fault" + std::to_string(++number);
         AddAsset(path, "Top:\n  " + line);
-        tests::ExpectError(path + ".yaml:2: " + problem);
+        tests::ExpectError(fmt::format("{}.yaml:2: {}", path, problem));
         EXPECT_FALSE(Assets::LoadTemplate(path)) << line;
     }
     EXPECT_FALSE(Assets::LoadTemplate("Missing"));

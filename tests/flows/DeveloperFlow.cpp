@@ -57,7 +57,7 @@ FLOW(Developer, TheWorkbenchShowsItsWindowsAndPlaysACard) {
     Frames::StepSeconds(1);
     HUDDebug::Log("a note");
     Frames::Step();
-    const auto controls = DebugGui::Controls();
+    const auto& controls = DebugGui::Controls();
     for (const char* text : {"a note", "FPS: 60.0\nFPS AVG: 60\n", "conquest card"})
         EXPECT_THAT(controls, testing::Contains(testing::Field(&DebugGui::Control::text, testing::HasSubstr(text))));
     EXPECT_TRUE(tests::WasLogged("decoded result: sample"));

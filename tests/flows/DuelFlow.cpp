@@ -79,7 +79,6 @@ namespace {
 using namespace std::chrono_literals;
 using standin::Contestant;
 using standin::MatchSetup;
-using testing::IsEmpty;
 namespace duel = standin::duel;
 
 class SeededDuel : public DuelFlow {

@@ -76,6 +76,7 @@ pid_t StartThisTestAgain(int life, const std::string& locator, int descriptor) {
                                    fmt::format("{}={}", locatorVariable, locator),
                                    "TESTS_SCRATCH=" + tests::ScratchFolder().string()};
     std::vector<char*> environment;
+    environment.reserve(added.size());
     for (std::string& variable : added) environment.push_back(variable.data());
     for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
     environment.push_back(nullptr);

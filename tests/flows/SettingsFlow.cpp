@@ -73,7 +73,7 @@ FLOW_ON(SettingsFlow, Settings, TurnTheMenuBehindThemAtOnce) {
         for (const std::string badge :
              {"Profile/Level", "Profile/Experience/Text", "Stones/Text", "News/Notificon/Badge/Text"}) {
             const std::string text = robot.TextOf("GUI_MainMenu/" + badge);
-            const bool persianDigits = text.find("\xDB") != std::string::npos;  // U+06F0 to U+06F9 begin with it.
+            const bool persianDigits = text.find('\xDB') != std::string::npos;  // U+06F0 to U+06F9 begin with it.
             EXPECT_EQ(persianDigits, isPersian) << badge << ": " << text;
         }
     }

@@ -12,6 +12,7 @@
 #include "tests/harness/EngineTest.h"
 
 // A virtual machine handles its own faults and never frees its heap.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's runtime asks for this name.
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0:detect_leaks=0";
 }
@@ -204,8 +205,10 @@ TEST_F(Jni, AnyThreadMayCall) {
     const ProxyGameAnalytics analytics("{}");
     TakeCalls();
     {
+        constexpr int threadCount = 4;
         std::vector<std::jthread> threads;
-        for (int i = 0; i < 4; ++i) {
+        threads.reserve(threadCount);
+        for (int i = 0; i < threadCount; ++i) {
             threads.emplace_back([&analytics, madeElsewhere = Plugin()] {
                 for (int n = 0; n < 50; ++n) analytics.AddErrorEvent(4, "خطا", "{}", false);
                 EXPECT_EQ(Plugin().ToString(), madeElsewhere.ToString());

@@ -41,6 +41,7 @@ inline void ExpectRefused(int code, std::initializer_list<std::string> descs, Er
 // "0#1#2": fields that show where each one lands. Some may be given other texts.
 inline std::string Numbered(int count, const std::map<int, std::string>& others = {}) {
     std::vector<std::string> fields;
+    fields.reserve(count);
     for (int i = 0; i < count; ++i) fields.push_back(others.contains(i) ? others.at(i) : std::to_string(i));
     return support::Join(fields, "#");
 }

@@ -4,6 +4,7 @@
 
 #include "LoopbackServer.h"
 #include "protocol/link/GameClient.h"
+#include "tests/common/LogWatch.h"
 
 namespace Lumo::Tarvelund::GameClient {
 namespace {
@@ -93,7 +94,9 @@ TEST_F(Transport, ReceivesSplitAndJoinedFramesAndDropsBadOnes) {
 }
 
 TEST_F(Transport, ASubscriberThatThrowsOrLeavesCostsNoOtherFrame) {
-    const int thrower = OnReceiveMessage.Subscribe([](const std::string&) { throw std::runtime_error("no"); });
+    tests::ExpectError("A subscriber failed");
+    const int thrower =
+        OnReceiveMessage.Subscribe([](const std::string&) { throw std::runtime_error("A subscriber failed"); });
     std::atomic<int> calls = 0;
     const auto peer = Open();
     peer->Write(Frame(1003, "1", "a") + Frame(1003, "2", "b"));
@@ -229,6 +232,7 @@ TEST_F(Transport, ABlockingSendIsTrueWhenAcknowledged) {
     const auto peer = Open();
     auto answer = std::async(std::launch::async, [&] { peer->Write(Frame(1019, peer->NextNumber())); });
     EXPECT_TRUE(SyncSendMessage(Frame(21, "1")));
+    answer.get();
 }
 
 TEST_F(Transport, ABlockingSendIsFalseWhenItsTimeRunsOut) {

@@ -30,6 +30,7 @@ protected:
 
     static std::vector<int> Ids(const std::vector<FriendEntry>& entries) {
         std::vector<int> ids;
+        ids.reserve(entries.size());
         for (const FriendEntry& entry : entries) ids.push_back(entry->profileID);
         return ids;
     }

@@ -24,7 +24,7 @@ protected:
     httplib::Response Get(const std::string& path) {
         httplib::Client web(server.locator().Address());
         web.set_read_timeout(300);
-        const httplib::Result result = web.Get(path.c_str());
+        const httplib::Result result = web.Get(path);
         if (!result) throw std::runtime_error("No answer for " + path);
         return *result;
     }

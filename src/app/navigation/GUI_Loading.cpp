@@ -42,7 +42,10 @@ void GUI_Loading::SetEnableLeftRightLogo(bool enable) {
 }
 
 void GUI_Loading::OnFrame() {
-    if (delayOpening > 0 && (delayOpening -= Time::Delta()) <= 0) timedest = fullyOpen;
+    if (delayOpening > 0) {
+        delayOpening -= Time::Delta();
+        if (delayOpening <= 0) timedest = fullyOpen;
+    }
     if (timeline == timedest) return;
 
     timeline = MoveTowards(timeline, timedest, Time::Delta() * (timedest > 1 ? openingSpeed : closingSpeed));

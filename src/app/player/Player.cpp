@@ -94,11 +94,6 @@ int Player::CardPacks() const {
     return Sum(CardPacks_1(), CardPacks_2());
 }
 
-bool Player::StickerPack(int number) const {
-    constexpr std::array packs{3, 4, 5, 6, 26, 27, 28, 31, 32, 33};
-    return IsAssetUnlocked(Asset{packs.at(number - 1)});
-}
-
 std::string Player::Username() const {
     return Settings::GetString(Key(".Username"));
 }

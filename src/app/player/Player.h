@@ -63,8 +63,6 @@ public:
     int Ticket() const { return GetAssetIntValue(Asset::Ticket_35); }
     void SetTicket(int count) { SetAssetValue(Asset::Ticket_35, count); }
     int LeagueTicket() const { return Ticket(); }
-    // Whether the first to tenth pack of stickers is owned.
-    bool StickerPack(int number) const;
 
     // Who the player is.
 

@@ -8,6 +8,7 @@
 #include "engine/render/Pixels.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
+#include "support/Log.h"
 
 namespace Lumo::Tarvelund {
 
@@ -48,7 +49,8 @@ void ScreenShotShare::Share() {
     try {
         SocialAndSharing::IntentClass().SetImage(path).Start();
     } catch (const Android::Error&) {
-        // No application takes pictures; there is nothing that the player could do about it.
+        // There is nothing that the player could do about it.
+        support::Log::Info("No application takes pictures");
     }
 }
 

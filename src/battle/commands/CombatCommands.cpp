@@ -105,7 +105,10 @@ Command_DestroyCard::Command_DestroyCard(int inGameID, std::string deadReason)
 
 void Command_DestroyCard::Update() {
     const auto board = Board::Instance();
-    if (board && (delay -= Time::Delta()) > 0) return;
+    if (board) {
+        delay -= Time::Delta();
+        if (delay > 0) return;
+    }
     Done();
     if (!board) return support::Log::Error("Can't destroy card while board instance is null!");
     const auto card = board->FindCard(cardId);

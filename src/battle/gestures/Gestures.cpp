@@ -48,16 +48,15 @@ public:
     GestureType Type() const override { return GestureType::TAP; }
 
     bool Recognize() override {
-        if (GestureManager::touchCount() != 1) {
-            firstPos.reset();
-        } else if (manager->TouchDown(0)) {
+        const bool oneFinger = GestureManager::touchCount() == 1;
+        if (oneFinger && manager->TouchDown(0)) {
             touchTime = cancelTime;
             firstPos = manager->TouchPosition(0);
-        } else if (!manager->TouchHold(0)) {
-            return firstPos && manager->TouchReleased(0) && Activate();
-        } else if ((touchTime -= Time::Delta()) < 0 || DistanceFrom(firstPos) > cancelThreshold) {
-            firstPos.reset();
+            return false;
         }
+        if (oneFinger && !manager->TouchHold(0)) return firstPos && manager->TouchReleased(0) && Activate();
+        if (oneFinger) touchTime -= Time::Delta();
+        if (!oneFinger || touchTime < 0 || DistanceFrom(firstPos) > cancelThreshold) firstPos.reset();
         return false;
     }
 

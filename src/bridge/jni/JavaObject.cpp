@@ -43,6 +43,7 @@ std::vector<Argument> Convert(const Scope& java, const Arguments& arguments) {
 
 std::vector<jvalue> ValuesOf(const std::vector<Argument>& arguments) {
     std::vector<jvalue> values;
+    values.reserve(arguments.size());
     for (const Argument& argument : arguments) values.push_back(argument.value);
     return values;
 }

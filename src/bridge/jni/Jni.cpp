@@ -48,8 +48,8 @@ void Release(jobject global) {
     try {
         const Attachment brief;
         KnownEnv()->DeleteGlobalRef(global);
+        // NOLINTNEXTLINE(bugprone-empty-catch): the machine is gone, and the object with it, so nothing is lost.
     } catch (const Error&) {
-        // The machine is gone, and the object with it.
     }
 }
 

@@ -110,6 +110,7 @@ std::vector<Curve> ReadCurves(const Data& data, Easing easing) {
         for (const WrittenKey& key : keys) partCount = std::max(partCount, key.parts.size());
         for (std::size_t part = 0; part < partCount; ++part) {
             std::vector<EasedKey> eased;
+            eased.reserve(keys.size());
             for (const WrittenKey& key : keys) eased.push_back(key.Part(part));
             curves.push_back(EasedCurve(eased));
         }

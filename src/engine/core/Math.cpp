@@ -38,11 +38,6 @@ float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, length * 2) - length);
 }
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 Vec2 Normalized(Vec2 vector) {
     return UnitOrZero(vector);
 }

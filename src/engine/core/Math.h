@@ -80,9 +80,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 float Repeat(float value, float length);
 float PingPong(float value, float length);
 
-// The shortest turn from one angle to another, -180 to 180.
-float DeltaAngle(float from, float to);
-
 // The zero vector stays zero.
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);

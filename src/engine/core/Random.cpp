@@ -39,8 +39,4 @@ Vec2 InsideUnitCircle() {
     return InsideUnitBall<Vec2>();
 }
 
-Vec3 InsideUnitSphere() {
-    return InsideUnitBall<Vec3>();
-}
-
 }  // namespace engine::Random

@@ -18,6 +18,5 @@ int Range(int first, int end);
 float Range(float from, float to);
 
 Vec2 InsideUnitCircle();
-Vec3 InsideUnitSphere();
 
 }  // namespace engine::Random

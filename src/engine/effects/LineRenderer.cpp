@@ -28,6 +28,7 @@ void RibbonRenderer::DrawThrough(DrawList& list, std::span<const Vec3> worldPoin
 void LineRenderer::Draw(DrawList& list) {
     if (useWorldSpace) return DrawThrough(list, positions);
     std::vector<Vec3> points;
+    points.reserve(positions.size());
     for (const Vec3& position : positions) points.push_back(transform().TransformPoint(position));
     DrawThrough(list, points);
 }
@@ -45,6 +46,7 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::Draw(DrawList& list) {
     std::vector<Vec3> points;
+    points.reserve(marks_.size());
     for (const Mark& mark : marks_) points.push_back(mark.position);
     DrawThrough(list, points);
 }

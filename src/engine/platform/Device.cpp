@@ -15,7 +15,7 @@ namespace {
 
 std::string LoadOrCreateIdentifier() {
     constexpr size_t bytes = 16;
-    const std::string fresh = support::ToLower(support::ToHex(support::SecureRandomBytes(bytes)));
+    std::string fresh = support::ToLower(support::ToHex(support::SecureRandomBytes(bytes)));
     try {
         const std::string stored = support::Trim(DataFolder().ReadText(PlatformFiles::DeviceId).value_or(""));
         if (stored.size() == fresh.size() && support::FromHex(stored)) return stored;

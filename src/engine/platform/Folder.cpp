@@ -34,7 +34,7 @@ public:
 
     support::Bytes ReadAll() const {
         support::Bytes content;
-        std::array<std::uint8_t, 16 * 1024> buffer;
+        std::array<std::uint8_t, std::size_t{16} * 1024> buffer;
         while (const ssize_t count = TEMP_FAILURE_RETRY(read(handle_, buffer.data(), buffer.size()))) {
             Require(count > 0, file_);
             content.insert(content.end(), buffer.begin(), buffer.begin() + count);

@@ -28,6 +28,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
             case 'c': return Key::Copy;
             case 'x': return Key::Cut;
             case 'v': return Key::Paste;
+            default: break;
         }
     }
     switch (key.sym) {
@@ -44,6 +45,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
         case SDLK_DOWN: return Key::Down;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        default: break;
     }
     return std::nullopt;
 }
@@ -153,6 +155,7 @@ void Window::Take(const SDL_Event& event) {
         case SDL_FINGERUP: Feed::FingerUp(event.tfinger.fingerId, finger()); break;
         case SDL_KEYDOWN: FeedKey(event.key); break;
         case SDL_TEXTINPUT: Feed::Text(event.text.text); break;
+        default: break;
     }
 }
 
@@ -163,6 +166,7 @@ void Window::TakeWindowEvent(int kind) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        default: break;
     }
 }
 

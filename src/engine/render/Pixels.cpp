@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 std::uint8_t ToByte(float value) {
-    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.f) * 255 + 0.5f) : 0;
+    return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 1.f) * 255)) : 0;
 }
 
 Rgba Average(Rgba p, Rgba q, Rgba r, Rgba s) {
@@ -57,7 +58,7 @@ Pixels Pixels::FromDxt1(int width, int height, std::span<const std::uint8_t> blo
     constexpr int Side = 4;
     constexpr std::size_t BlockBytes = 8;
     Pixels result(width, height);
-    std::array<Rgba, Side * Side> block;
+    std::array<Rgba, std::size_t{Side} * Side> block;
     const std::uint8_t* next = blocks.data();
     for (int top = 0; top < height; top += Side) {
         for (int left = 0; left < width; left += Side, next += BlockBytes) {

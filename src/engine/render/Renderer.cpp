@@ -56,7 +56,8 @@ const Material& Renderer::SharedMaterial(int slot) const {
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material, int slot) {
-    materials_.at(slot) = material ? std::move(material) : DefaultMaterial();
+    if (!material) material = DefaultMaterial();
+    materials_.at(slot) = std::move(material);
 }
 
 void Renderer::SetMaterials(Materials materials) {

@@ -1,19 +1,13 @@
 #include "engine/templates/Codec.h"
 
-#include <charconv>
 #include <ranges>
 
 #include <fmt/format.h>
 
+#include "support/Numbers.h"
+
 namespace engine {
 namespace {
-
-template <class Number, class... Options>
-std::optional<Number> ParseWhole(std::string_view text, Options... options) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number, options...);
-    return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
-}
 
 std::vector<float> ReadNumbers(const Data& data, std::initializer_list<size_t> allowedCounts) {
     auto numbers = data.IsScalar() ? std::vector{Read<float>(data)} : Read<std::vector<float>>(data);
@@ -27,7 +21,7 @@ Color ReadHexColor(const Data& data) {
     const std::string_view text = data.text;
     const bool hasAlpha = text.size() == 9;
     const bool fits = text.starts_with('#') && (text.size() == 7 || hasAlpha);
-    const auto number = fits ? ParseWhole<std::uint32_t>(text.substr(1), 16) : std::nullopt;
+    const auto number = fits ? support::ReadWhole<std::uint32_t>(text.substr(1), 16) : std::nullopt;
     if (!number) data.Fail("expected a colour such as \"#e0ae45\"");
     const std::uint32_t rgba = hasAlpha ? *number : *number << 8 | 0xff;
     const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xff) / 255; };
@@ -100,13 +94,13 @@ Ref<SceneItem> ReadContext::FindItem(const Data& path) const {
 }
 
 std::int64_t detail::ReadInteger(const Data& data, std::int64_t lowest, std::int64_t highest) {
-    const auto number = ParseWhole<std::int64_t>(data.Text());
+    const auto number = support::ReadWhole<std::int64_t>(data.Text());
     if (!number || *number < lowest || *number > highest) data.Fail("expected a whole number, not '" + data.text + "'");
     return *number;
 }
 
 double detail::ReadReal(const Data& data) {
-    const auto number = ParseWhole<double>(data.Text());
+    const auto number = support::ReadWhole<double>(data.Text());
     if (!number) data.Fail("expected a number, not '" + data.text + "'");
     return *number;
 }

@@ -46,7 +46,7 @@ bool TakesNoRoom(char32_t code) {
 void Widen(FT_Glyph& glyph, int quarterPixels) {
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(Library(), &stroker) != 0) return;
-    FT_Stroker_Set(stroker, quarterPixels * 16, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, FT_Fixed{quarterPixels} * 16, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
     FT_Stroker_Done(stroker);
 }
@@ -63,13 +63,14 @@ Font::Picture ToPicture(const FT_BitmapGlyphRec& glyph) {
 
     std::vector<std::uint8_t> coverage;
     for (int row = height - 1; row >= 0; --row) {
-        const std::uint8_t* first = glyph.bitmap.buffer + row * glyph.bitmap.pitch;
+        const std::uint8_t* first = glyph.bitmap.buffer + std::ptrdiff_t{row} * glyph.bitmap.pitch;
         coverage.insert(coverage.end(), first, first + width);
     }
     auto source = [width, height, coverage = std::move(coverage)] {
         Pixels pixels(width + 2, height + 2);
         for (int y = 0; y < height; ++y) {
-            std::ranges::transform(std::span(coverage).subspan(y * width, width), pixels.Row(y + 1).begin() + 1,
+            std::ranges::transform(std::span(coverage).subspan(static_cast<std::size_t>(y) * width, width),
+                                   pixels.Row(y + 1).begin() + 1,
                                    [](std::uint8_t alpha) { return Rgba{alpha, alpha, alpha, alpha}; });
         }
         return pixels;

@@ -48,6 +48,7 @@ std::vector<std::string> TextLayout::BreakFromTheRight(std::string_view line, co
     const float blankWidth = PreferredWidth(" ", settings);
     const auto words = support::Split(line, ' ');
     std::vector<float> widths;
+    widths.reserve(words.size());
     for (const auto& word : words) widths.push_back(blankWidth + PreferredWidth(word, settings));
 
     auto breakAt = [&](float budget) {
@@ -244,7 +245,9 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end) {
 
 void TextLayout::Align() {
     const int anchor = static_cast<int>(settings_.alignment);
-    const Vec2 share(static_cast<float>(anchor % 3) / 2, 1 - static_cast<float>(anchor / 3) / 2);
+    const int column = anchor % 3;
+    const int row = anchor / 3;
+    const Vec2 share(static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2);
     const Vec2 size(std::ranges::max(lines_, {}, &Line::width).width, Height(lines_.size()));
     const Vec2 corner = (settings_.extent - size) * share;
     bounds_ = {corner.x, corner.y, size.x, size.y};

@@ -96,10 +96,6 @@ DESCRIBE_COMPONENT(RawImage, MeshGraphic) {
     FIELDS(texture, uvRect);
 }
 
-void Image::SetNativeSize() {
-    if (sprite) rectTransform()->SetSize(sprite->Size());
-}
-
 const Texture* Image::MainTexture() const {
     return sprite ? sprite->texture.get() : nullptr;
 }

@@ -33,9 +33,6 @@ public:
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = amount > 0 ? Clamp01(amount) : 0; }
 
-    // Gives the rectangle the size of the sprite.
-    void SetNativeSize();
-
     const Texture* MainTexture() const override;
 
 protected:

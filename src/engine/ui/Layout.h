@@ -36,7 +36,6 @@ public:
 
 protected:
     virtual void Arrange(RectTransform& rect) = 0;
-    bool IsArranging() const { return isArranging_; }
 
 private:
     friend void Layout::Update();

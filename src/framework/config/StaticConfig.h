@@ -20,6 +20,7 @@ DESCRIBE_RECORD(StaticConfigBase, version);
 
 // A described record that is read from the asset "Configs/<FIELNAME::name>" on first use, and kept for the run.
 template <class T, class FIELNAME = T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): configurations are aggregates, read as T{}.
 struct StaticConfig : StaticConfigBase {
     // Throws while the asset is missing or broken.
     static T& Instance() {

@@ -54,6 +54,7 @@ void ConsoleAttribute::Register(std::string_view className, std::string_view met
 
 std::string ConsoleAttribute::GenerateMethodHelp() const {
     std::vector<std::string> items;
+    items.reserve(parameters.size());
     for (const auto& [name, type] : parameters) items.push_back((name + ':').append(type));
     return support::Join(items, " ");
 }

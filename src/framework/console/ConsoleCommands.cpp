@@ -84,7 +84,7 @@ void Console::ShareText(std::string_view title, std::string_view message) {
     try {
         SocialAndSharing::ShareText(message, title);
     } catch (const engine::Android::Error&) {
-        // A device without a share sheet still has the file.
+        Log::Info("There is no share sheet here; the file is in the cache folder");
     }
 }
 

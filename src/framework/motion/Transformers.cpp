@@ -42,7 +42,8 @@ protected:
 private:
     void OnFrame() override {
         if (timer <= 0) return;
-        if ((timer -= Time::Delta()) <= 0) {
+        timer -= Time::Delta();
+        if (timer <= 0) {
             SetTransform(target_);
             return SetEnabled(false);
         }
@@ -141,7 +142,8 @@ private:
     }
 
     void OnFrame() override {
-        if ((timer -= Time::Delta()) >= 0) return;
+        timer -= Time::Delta();
+        if (timer >= 0) return;
         Tick();
         ResetTimer();
         if (!repeat) StopTimer();

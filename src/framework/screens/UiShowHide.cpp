@@ -140,12 +140,4 @@ const UiShowHideConfig::State* UiShowHideConfig::GetStateById(int id, const Stat
     return found == presets.end() ? defaultState : &*found;
 }
 
-void UiShowHideConfig::OnValidate() {
-    int largest = 0;
-    for (const State& preset : configs) largest = std::max(largest, preset.id);
-    for (State& preset : configs) {
-        if (preset.id <= 0) preset.id = ++largest;
-    }
-}
-
 }  // namespace Quorix

@@ -95,8 +95,6 @@ struct UiShowHideConfig : StaticConfig<UiShowHideConfig> {
     std::vector<State> configs;
 
     static const State* GetStateById(int id, const State* defaultState = nullptr);
-    // Numbers the presets that have no id yet.
-    void OnValidate();
 };
 DESCRIBE_RECORD(UiShowHideConfig::State, name, delay, curve, direction, scale, alpha, id);
 DESCRIBE_RECORD(UiShowHideConfig, version, configs);

@@ -48,7 +48,8 @@ auto ProbabilityRandom(const Table& table) {
     if (std::empty(table)) throw std::out_of_range("There is nothing to pick from");
     float rest = engine::Random::Value();
     for (const auto& [key, weight] : table) {
-        if ((rest -= weight) < 0) return key;
+        rest -= weight;
+        if (rest < 0) return key;
     }
     return std::next(std::begin(table), engine::Random::Range(0, static_cast<int>(std::size(table))))->first;
 }

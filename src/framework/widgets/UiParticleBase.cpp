@@ -49,7 +49,7 @@ int EmissionClock::TakeDue(float rateOverTime, const std::vector<Vec3>& bursts) 
         ++due;
     }
     if (burstIndex < bursts.size() && burstTimer.UnscaledTimer() >= bursts[burstIndex].x) {
-        const Vec3 burst = bursts[burstIndex++];
+        const Vec3& burst = bursts[burstIndex++];
         due += std::max(0, static_cast<int>(std::ceil(Random::Range(burst.y, burst.z))));
     }
     return due;

@@ -99,10 +99,6 @@ int UICard::Count() const {
     return support::Length(code) >= shortestCode ? OwnedCard()->count : 0;
 }
 
-void UICard::SetCount(int count) {
-    if (support::Length(code) >= shortestCode) OwnedCard()->count = count;
-}
-
 Ref<UICard> UICard::Clone(bool addContainerParent) {
     if (addContainerParent && parent) return Instantiate(parent)->GetComponentInChildren<UICard>(true);
     const auto copy = CardManager::CreateUICard(code);

@@ -47,7 +47,6 @@ public:
     int BuyPrice() const { return OwnedCard()->buyPrice; }
     int SellPrice() const { return OwnedCard()->sellPrice; }
     int Count() const;
-    void SetCount(int count);
     bool IsAvailable() const { return Count() > 0; }
     bool ReadyToSell() const { return Count() > KeptCopies(); }
     bool CanBuy() const { return Count() < KeptCopies(); }

@@ -63,6 +63,7 @@ DESCRIBE_COMPONENT(UINewsInboxItem, Base) {
 void UINewsInbox::SyncMessages(Callback callback) {
     LoadCache();
     std::vector<std::string> ids;
+    ids.reserve(currentMessages.size());
     for (const auto& news : currentMessages) ids.push_back(std::to_string(news->ID));
     const auto onReply = [callback](NetRequest& request, const ParseResult& reply) {
         if (const auto* changes = reply.Value<RecentMessageResponse>(); changes && reply.Succeeded()) Merge(*changes);
@@ -78,6 +79,7 @@ int UINewsInbox::NewNews() {
 
 void UINewsInbox::SaveNewsItems() {
     std::vector<std::string> records;
+    records.reserve(currentMessages.size());
     // The separator may also occur in a text, where JSON has another way to write it.
     for (const auto& news : currentMessages)
         records.push_back(support::Replace(support::ToJson(*news), "^", "\\u005e"));

@@ -52,6 +52,7 @@ void LoadMarks() {
 
 void SaveMarks() {
     std::vector<std::string> texts;
+    texts.reserve(cachedItems.size());
     for (const CachedItem& mark : cachedItems) texts.push_back(support::ToJson(mark));
     SavedCachedItems.Set(support::Join(texts, "^"));
 }

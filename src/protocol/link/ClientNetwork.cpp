@@ -5,6 +5,7 @@
 #include "protocol/link/Socket.h"
 #include "protocol/payloads/HandleMessage.h"
 #include "protocol/wire/Frame.h"
+#include "support/Log.h"
 
 namespace Lumo::Tarvelund::GameClient {
 namespace {
@@ -36,8 +37,9 @@ void ClientNetwork::StartThreads() {
             do {
                 try {
                     (this->*body)();
-                } catch (const std::exception&) {
+                } catch (const std::exception& failure) {
                     // The step is lost, but not the thread. The player learns of trouble from the link's state.
+                    support::Log::Exception(failure, "the link's thread");
                 }
             } while (Sleep(times_.ThreadSleepTime));
         });
@@ -267,8 +269,9 @@ void ClientNetwork::HandleFrame(const std::string& frame) try {
         default: break;
     }
     listener_.received(frame);
-} catch (const std::exception&) {
+} catch (const std::exception& failure) {
     // This frame is lost; those behind it in the stream must not be.
+    support::Log::Exception(failure, "a frame from the server");
 }
 
 void ClientNetwork::ChangeServer(const MessageRecord& order) {

@@ -58,7 +58,7 @@ std::string ReadString(const GameAction& event, int index) {
 struct ParamEvent {
     Action action;
     const char* param;
-    std::optional<int> hero = {};
+    std::optional<int> hero;
 };
 
 constexpr ParamEvent paramEvents[]{
@@ -108,6 +108,7 @@ void QueueAttack(int attacker, int target) {
 void QueueEffect(const EffectDescription& effect) {
     if (!Base::game().settings.PlayEffects()) return;
     std::vector<int> targets;
+    targets.reserve(effect.TargetCardNumbers.size());
     for (const std::string& target : effect.TargetCardNumbers) targets.push_back(ParseInt(target));
     Queue<Command_Effect>(ParseInt(effect.CardNumber), std::move(targets), ParseInt(effect.EffectId));
 }

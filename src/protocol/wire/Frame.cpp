@@ -1,10 +1,9 @@
 #include "protocol/wire/Frame.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "protocol/wire/StringUtilities.h"
+#include "support/Numbers.h"
 
 namespace Lumo::Tarvelund::GameClient {
 namespace {
@@ -12,12 +11,6 @@ namespace {
 // In place of a length, this announces eight more digits that hold it.
 constexpr std::string_view LongForm = "0001";
 constexpr std::size_t LongLengthSize = 8;
-
-std::optional<std::size_t> AsciiToInt(std::string_view digits) {
-    std::size_t value = 0;
-    const char* end = digits.data() + digits.size();
-    return std::from_chars(digits.data(), end, value).ptr == end ? std::optional(value) : std::nullopt;
-}
 
 }  // namespace
 
@@ -51,7 +44,7 @@ std::optional<std::string> FrameSplitter::Next() {
     const std::size_t headerSize = digitsStart ? digitsStart + LongLengthSize : FrameLengthSize;
     if (unread.size() < headerSize) return std::nullopt;
 
-    const auto length = AsciiToInt(unread.substr(digitsStart, headerSize - digitsStart));
+    const auto length = support::ReadWhole<std::size_t>(unread.substr(digitsStart, headerSize - digitsStart));
     broken_ = !length || *length > MaxFrameLength;
     if (broken_ || unread.size() < headerSize + *length) return std::nullopt;
 

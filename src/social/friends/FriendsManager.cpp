@@ -111,6 +111,7 @@ void FriendsManager::ClearRequestListChanges() {
 // No name can hold the separator, for the server's own lists use it too.
 void FriendsManager::SaveFriendsToCache() {
     std::vector<std::string> pieces;
+    pieces.reserve(TotalList.size());
     for (const FriendEntry& entry : TotalList) pieces.push_back(support::ToJson(*entry));
     cache.Set(support::Join(pieces, "^"));
 }

@@ -44,7 +44,7 @@ public:
         Handle(ProcessCode::GoToAdventure, &Adventure::Travel);
         Handle(ProcessCode::StartAdventure, &Adventure::Start);
         const auto boost = [](Account& account) {
-            account.Edit<AdventureProgress>().departure -= constants::adventureBoostSeconds * 1000;
+            account.Edit<AdventureProgress>().departure -= std::int64_t{constants::adventureBoostSeconds} * 1000;
             return std::vector<std::string>();
         };
         world.Get<Items>().SetUse(Asset::Booster_7, boost, std::bind_front(&Adventure::IsAlmostThere, this));

@@ -120,7 +120,7 @@ std::string ListEntry(const Level& level) {
 }
 
 std::string Detail(const Level& level, wire::AdventureState state) {
-    const std::string head = Fields("#", level.id, level.location, state, level.parent, level.title);
+    std::string head = Fields("#", level.id, level.location, state, level.parent, level.title);
     if (state < wire::AdventureState::Open) return head;
 
     // For a lesson, the picture is that of its page in the level popup.

@@ -17,8 +17,9 @@ namespace {
 using Heading = wire::PeriodicLeaguePlayerState;
 
 // A period is a week, and ends when Friday does (UTC).
-constexpr std::int64_t periodSeconds = 7 * 24 * 3600;
-constexpr std::int64_t firstSaturday = 2 * 24 * 3600;
+constexpr std::int64_t daySeconds = std::int64_t{24} * 3600;
+constexpr std::int64_t periodSeconds = 7 * daySeconds;
+constexpr std::int64_t firstSaturday = 2 * daySeconds;
 constexpr int weeksKept = 5;
 constexpr int podium = 3;  // As many go up, and as many down.
 
@@ -169,6 +170,7 @@ private:
         const std::string shape = Digits(prizes.size(), 2) + Digits(ladderSteps / prizes.size(), 2);
         if (week < 1 || week > weeksKept) return request.Answer(shape);
         std::vector<std::string> podiums;
+        podiums.reserve(ladderSteps);
         for (int step = 0; step < ladderSteps; ++step) podiums.push_back(PodiumText(step, Period() - week));
         request.Answer(shape + FieldText(week) + List("~", podiums));
     }

@@ -174,7 +174,8 @@ private:
             account.Edit<Inventory>().Give(Asset::Stone_0, FindKind(bracket.kind)->fee);
         }
         if (std::ranges::any_of(bracket.seats, &Bracket::Seat::IsPerson)) return Publish(bracket);
-        brackets_.erase(int{bracket.serial});
+        const int serial = bracket.serial;  // A copy, for the bracket goes with the erasing.
+        brackets_.erase(serial);
     }
 
     void TellState(Request& request) {

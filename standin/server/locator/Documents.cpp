@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "standin/server/Content.h"
@@ -166,7 +167,7 @@ std::string WritePictureList(const std::string& client, const std::string& addre
         xml.Add("version", {{"client", client},
                             {"file", card},
                             {"version", version},
-                            {"link", address + "/pictures/" + card + ".dxt"}});
+                            {"link", fmt::format("{}/pictures/{}.dxt", address, card)}});
     }
     return xml.Text();
 }

@@ -58,6 +58,7 @@ public:
 
     std::vector<ConnectionId> Ids() const {
         std::vector<ConnectionId> ids;
+        ids.reserve(connections_.size());
         for (const auto& entry : connections_) ids.push_back(entry.first);
         return ids;
     }
@@ -91,8 +92,9 @@ private:
         socket.open(tcp::v4());
         socket.set_option(tcp::acceptor::reuse_address(true));
         asio::error_code error;
-        socket.bind(address, error);
-        if (error) throw std::system_error(error, "The game server cannot use port " + std::to_string(address.port()));
+        if (socket.bind(address, error)) {
+            throw std::system_error(error, "The game server cannot use port " + std::to_string(address.port()));
+        }
     }
 
     Connection* Find(ConnectionId id) {

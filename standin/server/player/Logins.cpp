@@ -152,7 +152,7 @@ void Logins::SendRecoveryToken(Request& request) {
     const Letter letter{address, Secret::RandomDigits(recoveryTokenLength)};
     if (!world.options.data.empty()) {
         std::ofstream file(world.options.data / "outbox.txt", std::ios::app);
-        file << "To " << letter.to << ": your recovery code is " << letter.recoveryToken << std::endl;
+        file << "To " << letter.to << ": your recovery code is " << letter.recoveryToken << '\n' << std::flush;
         Require(file.good(), Error::NotSuccessfull);
     }
     account->Edit<Keys>().recoveryToken = Secret::Hash(letter.recoveryToken);

@@ -154,7 +154,7 @@ TEST_F(Storage, ClearingSparesWhatThePlatformKeeps) {
     DataFolder().WriteText(PlatformFiles::Deployment, "");
     Settings::SetString("password", KeyStore::Protect("hunter2"));
     Settings::Save();
-    const std::string device = Device::UniqueIdentifier();
+    const std::string& device = Device::UniqueIdentifier();
 
     DataFolder().Clear();
     EXPECT_FALSE(fs::exists(DataFolder().Path() / "content"));

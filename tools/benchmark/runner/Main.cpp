@@ -29,6 +29,7 @@ struct Row {
 // What the program prints. Throws when it fails.
 std::string Run(std::vector<std::string> command, bool countCpu) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

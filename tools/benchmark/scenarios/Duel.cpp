@@ -72,8 +72,10 @@ void MeasureFullestBoard() {
     Report("draw calls, at most", drawCalls, "", 100, 1);
 
     // Undrawn frames are paced like a phone's, so that each sees as many particles come and go.
+    const int samples = 5 * MeasuredFrames;
     std::vector<double> ownWork;
-    for (; std::ssize(ownWork) < 5 * MeasuredFrames; Time::Sleep(1.0 / 60)) {
+    ownWork.reserve(samples);
+    for (; std::ssize(ownWork) < samples; Time::Sleep(1.0 / 60)) {
         const double start = Read(CLOCK_THREAD_CPUTIME_ID);
         keepFiring();
         client.stage().OwnWork();

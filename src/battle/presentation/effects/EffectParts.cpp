@@ -75,6 +75,7 @@ void HealEffect::StopEmission(std::string_view path) const {
 
 std::vector<Material*> ModifyMaterialParams::GetMaterials() const {
     std::vector<Material*> materials;
+    materials.reserve(MaterialIdx.size() + Texts.size());
     for (const int slot : MaterialIdx) materials.push_back(&Renderer->GetMaterial(slot));
     for (const auto text : Texts) {
         if (text->material && text->material->HasProperty(PropertyName)) materials.push_back(text->material.get());

@@ -1,5 +1,7 @@
 #include "meta/shop/offers/Popup_ShopPopup.h"
 
+#include <fmt/format.h>
+
 #include "app/content/GameStringTable.h"
 #include "app/helpers/GeneralEM.h"
 #include "engine/scene/Scene.h"
@@ -47,7 +49,8 @@ void Popup_ShopPopup::ShowProducts() {
             slot.productCount->SetText(count);
             slot.productTitle->SetText(name);
         } else {
-            slot.productCount->SetText(GameStringTable::IsRtlMode() ? name + " " + count : count + " " + name);
+            const bool rtl = GameStringTable::IsRtlMode();
+            slot.productCount->SetText(rtl ? fmt::format("{} {}", name, count) : fmt::format("{} {}", count, name));
         }
         if (slot.extraFree) slot.extraFree->SetText(PersianText(pack->ExtraFreeTitle));
     }

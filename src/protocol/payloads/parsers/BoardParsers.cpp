@@ -17,6 +17,7 @@ auto ReadCounted(TextCursor& cursor, Reader readRecord) {
     const int count = cursor.Number(2);
     Require(count >= 0, "A count is negative");
     std::vector<decltype(readRecord(cursor))> records;
+    records.reserve(count);
     for (int i = 0; i < count; ++i) records.push_back(readRecord(cursor));
     return records;
 }

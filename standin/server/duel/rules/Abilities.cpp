@@ -50,7 +50,7 @@ std::vector<int> Duel::Reached(Reach reach, const Source& source) {
     };
     const Side& own = SideOf(source.seat);
     const Side& enemy = SideOf(Other(source.seat));
-    const std::vector<int> enemies = living(Numbers(enemy.desk));
+    std::vector<int> enemies = living(Numbers(enemy.desk));
     std::vector<int> allies = living(Numbers(own.desk));
     std::erase(allies, source.number);
 
