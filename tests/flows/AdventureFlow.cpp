@@ -413,6 +413,17 @@ FLOW_ON(AdventureFlow, Adventure, NeverLeavesTheCurtainShutAfterAFailure) {
     WaitForPage("GUI_MainMenu");
 }
 
+// The lesson's popup opens by itself a while after the map, and that while may end just as the map is being left.
+FLOW_ON(AdventureFlow, Adventure, OpensALevelOnlyOnAMapThatStays) {
+    SignIn(Passed(0, 0));
+    OpenMap();
+    robot.Press("Popup_AdventurePopup/Battle");
+    ASSERT_TRUE(gui().IsSwitching() && gui().CurrentPage<GUI_Adventure>());
+    map().OnInformation();
+    WaitForPage("GUI_Cinema");
+    EXPECT_FALSE(robot.Find("Popup_AdventurePopup"));
+}
+
 FLOW_ON(AdventureFlow, Adventure, ShowsDefaultPicturesForNumbersOutOfRange) {
     SignIn(Passed(7, 7));
     server.AnswerNext(ProcessCode::GetAdventuresList, {ProcessCode::GetAdventuresListResponse, "7#1026031#0#1#0#77$2"});

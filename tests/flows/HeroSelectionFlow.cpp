@@ -102,6 +102,19 @@ FLOW_ON(HeroSelection, HeroSelection, RefusesAShieldThatCannotBePaidAndSurvivesA
     EXPECT_EQ(Sent(ProcessCode::ReadyToPlay), 0);
 }
 
+// The wait cannot be left, so a refusal of any kind has to end it; some stop short of the reply's own handling.
+FLOW_ON(HeroSelection, HeroSelection, LeavesTheWaitForAMatchThatTheServerRefuses) {
+    SignIn();
+    for (const Error refusal : {Error::ImproperCharacter, Error::ProcessError, Error::NotEnoughTicketLeagueTicket}) {
+        robot.Press("GUI_MainMenu/Battle");
+        WaitForPage("GUI_SelectHero");
+        server.FailNext(ProcessCode::ReadyToPlay, refusal);
+        robot.Press("GUI_SelectHero/Battle");
+        WaitForPage("GUI_MainMenu");
+    }
+    EXPECT_EQ(Sent(ProcessCode::ReadyToPlay), 3);
+}
+
 FLOW_ON(HeroSelection, HeroSelection, KeepsTheCurtainShutWhenTheOpponentComesAtOnce) {
     OpenRanked();
     robot.Press("GUI_SelectHero/Battle");

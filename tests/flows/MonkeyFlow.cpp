@@ -1,16 +1,20 @@
 // Crosses the screens at random while the server is now and then late or refuses.
 // TESTS_SEED picks another course, and TESTS_MINUTES sets its length in game time.
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
 #include "app/navigation/GUI_Loading.h"
+#include "battle/screens/matchmaking/GUI_FindOpponent.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/TypeInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "standin/server/player/Profile.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
 #include "support/Text.h"
@@ -27,12 +31,17 @@ int Setting(const char* variable, int fallback) {
 class Monkey : public Flow {
 protected:
     void Play() {
-        const float end = Time::UnscaledNow() + 60.0f * static_cast<float>(Setting("TESTS_MINUTES", 6));
+        const float start = Time::UnscaledNow();
+        const float end = start + 60.0f * static_cast<float>(Setting("TESTS_MINUTES", 6));
         while (Time::UnscaledNow() < end && !Loop::QuitRequested() && !HasFailure()) {
             Act();
-            Frames::Step(chance_.Next(1, 50));
-            Watch();
+            for (int frames = chance_.Next(1, 50); frames > 0 && !HasFailure(); --frames) Step();
         }
+        // Left alone at the end, the client must come to rest as well.
+        while (!IsFree() && !Loop::QuitRequested() && !HasFailure()) Step();
+        // The ways out are left alone, so a run that ends early has found one that it should not have.
+        EXPECT_FALSE(Loop::QuitRequested())
+            << "The client quit " << Time::UnscaledNow() - start << " s in; seed " << seed;
     }
 
     const int seed = Setting("TESTS_SEED", 1);
@@ -110,36 +119,81 @@ private:
         const ProcessCode code =
             requests.at(requests.size() - 1 - chance_.Next(std::min<int>(requests.size(), 12))).code;
         support::Log::Info("The monkey upsets " + support::EnumName(code));
-        if (chance_.Next(2) == 0) return server.FailNext(code, chance_.Pick(errors));
+        if (chance_.Next(2) == 0) {
+            // A duplicate says that the server has the request already, and for a match that the match will come. A
+            // failed request is not carried out here, so for that one the duplicate would be a lie.
+            const Error error = chance_.Pick(errors);
+            const bool isFalse = error == Error::RequestIsDuplicated && code == ProcessCode::ReadyToPlay;
+            return server.FailNext(code, isFalse ? Error::UserOffline : error);
+        }
         server.DelayNext(code, std::chrono::milliseconds(chance_.Next(300, 6000)));
     }
 
-    void Watch() {
-        if (const auto manager = GUIManager::Instance()) {
-            if (manager->CurrentPage()) visited.emplace(manager->CurrentPage()->TypeName());
-            if (manager->CurrentPopup()) visited.emplace(manager->CurrentPopup()->TypeName());
-        }
-        if (Game::Door().IsOpen() && !Game::ShowLoader()) lastFree_ = Time::UnscaledNow();
-        ASSERT_LT(Time::UnscaledNow() - lastFree_, 60) << "The curtain or the busy indicator stays; seed " << seed;
+    // The wait for an opponent cannot be left either, and a match comes within seconds.
+    static bool IsFree() {
+        const auto manager = GUIManager::Instance();
+        return Game::Door().IsOpen() && !Game::ShowLoader() && manager && !manager->CurrentPage<GUI_FindOpponent>();
     }
 
+    // Every frame, so that no screen goes unseen however briefly it shows. The time that the player waits is counted
+    // in frames played: a pause jumps the clock, and what is still busy just after it has not been busy all along.
+    void Step() {
+        Frames::Step();
+        std::string screens;
+        const auto note = [&](const auto& screen) {
+            if (!screen) return;
+            visited.emplace(screen->TypeName());
+            screens += " " + std::string(screen->TypeName());
+        };
+        if (const auto manager = GUIManager::Instance()) {
+            note(manager->CurrentPage());
+            note(manager->CurrentPopup());
+        }
+        busyFrames_ = IsFree() ? 0 : busyFrames_ + 1;
+        ASSERT_LT(static_cast<float>(busyFrames_) * Frames::duration, longestWait)
+            << (Game::ShowLoader()      ? "The busy indicator"
+                : Game::Door().IsOpen() ? "The wait"
+                                        : "The curtain")
+            << " stays over" << screens << "; seed " << seed;
+    }
+
+    static constexpr float longestWait = 60;
     support::Random chance_{static_cast<std::uint64_t>(seed)};
     std::map<std::string, int> presses_;
-    float lastFree_ = 0;
+    int busyFrames_ = 0;
 };
 
 BILINGUAL_FLOW_ON(Monkey, Monkey, BreaksNothing) {
     // The client is right to log what the server does wrong. It must not throw.
     tests::AllowError("");
     showsHints = seed % 2 == 0;
-    SignIn();
+    // Some courses start as a player who is yet to name an advisor, and whom the menu offers its deals.
+    const bool isNewcomer = seed % 3 == 0;
+    showsOffers = isNewcomer;
+    SignIn([&](standin::Account& made) { made.Edit<standin::Identity>().advisorSettled = !isNewcomer; });
     Play();
+
+    // A kind of screen that others are made from counts only where it shows as it is.
+    const auto types = TypeInfo::All();
+    const auto isScreen = [](const TypeInfo* type) {
+        return !type->IsAbstract() && (type->IsA(TypeOf<GUI_Page>()) || type->IsA(TypeOf<GUI_Popup>()));
+    };
+    const auto isBase = [&](const TypeInfo* type) {
+        return std::ranges::any_of(types, [&](const TypeInfo* other) { return other->Parent() == type; });
+    };
+    std::vector<std::string> missed;
+    for (const TypeInfo* type : types) {
+        if (isScreen(type) && !isBase(type) && !visited.contains(type->Name())) missed.push_back(type->Name());
+    }
+    std::ranges::sort(missed);
+    std::cout << "Visited: " << support::Join(std::vector(visited.begin(), visited.end()), " ") << '\n'
+              << "Not reached: " << support::Join(missed, " ") << '\n';
+
     for (const auto& line : tests::LoggedLines()) {
-        ASSERT_NE(line.kind, support::Log::Kind::Exception)
-            << line.message << " in " << line.trace << "; seed " << seed;
+        if (line.kind == support::Log::Kind::Exception)
+            ADD_FAILURE() << "An exception: " << line.message << " in " << line.trace << "; seed " << seed;
     }
     EXPECT_THAT(GameStringTable::MissingIndices(), testing::IsEmpty());
-    std::cout << "Visited: " << support::Join(std::vector(visited.begin(), visited.end()), " ") << '\n';
 }
 
 }  // namespace

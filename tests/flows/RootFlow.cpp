@@ -1,6 +1,8 @@
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/dialogs/UINotificationBox.h"
 #include "app/navigation/GUI_Loading.h"
+#include "battle/commands/Command_ShowMessageNotification.h"
+#include "battle/commands/MatchCommands.h"
 #include "engine/scene/Scene.h"
 #include "protocol/session/Network.h"
 #include "tests/flows/Flow.h"
@@ -43,6 +45,19 @@ FLOW(Root, SurvivesALoadOfTheMenuWithItsLink) {
     EXPECT_EQ(Scene::FindAll<Network>().size(), 1);
     EXPECT_TRUE(Network::IsConnected());
     EXPECT_EQ(server.Requests(ProcessCode::Login).size(), 1);
+}
+
+// Such as the end of a match that comes as the player leaves it, or a toast about the reply that led away.
+FLOW(Root, KeepsWhatIsQueuedBetweenScenesForTheNext) {
+    SignIn();
+    const auto firstManager = GUIManager::Instance();
+    Game::LoadMenu("GUI_MainMenu");
+    robot.WaitUntil([&] { return !firstManager; }, "the scene to go");
+    ASSERT_FALSE(GUIManager::Instance());
+    CommandManager::Queue<Command_ShowMessageNotification>("Sohrab is offline");
+    CommandManager::Queue<Command_GameFinished>(true);
+    robot.WaitForText("Sohrab is offline");
+    WaitForPage("GUI_WinLoss");
 }
 
 FLOW(Root, LogsInAgainWithTheAccountThatItRegistered) {

@@ -1,5 +1,6 @@
 #include "battle/commands/CommandManager.h"
 
+#include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "battle/gestures/GestureManager.h"
 #include "engine/scene/Scene.h"
@@ -22,8 +23,10 @@ Ref<CommandManager> CommandManager::Instance() {
     return Scene::Single<CommandManager>();
 }
 
+// The queue outlives the scenes. Between two of them there is no interface for a command to show itself on, so it
+// waits for the next, as the server's messages do.
 void CommandManager::OnFrame() {
-    if (cmds.empty() || stopUpdate) return;
+    if (cmds.empty() || stopUpdate || !GUIManager::Instance()) return;
     Game::Wakeup();
     DoCommand(cmds.front());
 }

@@ -169,6 +169,8 @@ void GUI_Adventure::SelectCurrentLevel() {
 // Actions
 
 void GUI_Adventure::OnInformation() {
+    // The level's popup belongs to the map: opened while the map is being left, it would stand over the next page.
+    if (guiManager().IsSwitching()) return;
     const auto level = UIAdventureInfo::selected;
     if (!level || level->State == AdventureState::Disabled) return Tell(LevelIsUnknown);
     if (level->State == AdventureState::Locked) return Tell(LevelIsLocked);

@@ -251,14 +251,15 @@ void Popup_AdventurePopup::OnPreviewCards(int side) {
     });
 }
 
+// Whatever page the popup may be left over, only the map can start or travel.
 void Popup_AdventurePopup::OnBattleButton() {
     GUI_Popup::Back();
-    guiManager().CurrentPage<GUI_Adventure>()->OnBattle();
+    if (const auto map = guiManager().CurrentPage<GUI_Adventure>()) map->OnBattle();
 }
 
 void Popup_AdventurePopup::OnTravelButton() {
     GUI_Popup::Back();
-    guiManager().CurrentPage<GUI_Adventure>()->OnTravel();
+    if (const auto map = guiManager().CurrentPage<GUI_Adventure>()) map->OnTravel();
 }
 
 void Popup_AdventurePopup::Back() {

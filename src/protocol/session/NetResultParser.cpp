@@ -62,9 +62,12 @@ void NetResultParser::ConvertToCommand(const ParseResult& data) {
         ThereIsError(request->error);
         if (request->result == NetRequest::Result::Handled) return;
     }
-    // The curtain fell for a battle that will not come.
-    if (data.ProcessCode == ProcessCode::StartAdventure && !data.Succeeded() && Game::IsInMenu())
-        Game::LoadMenu("GUI_Adventure");
+    // The curtain fell, or the wait for an opponent began, for a battle that will not come.
+    if (!data.Succeeded() && Game::IsInMenu()) {
+        if (data.ProcessCode == ProcessCode::StartAdventure) Game::LoadMenu("GUI_Adventure");
+        if (data.ProcessCode == ProcessCode::ReadyToPlayResponse && IsMatchRefused(data.ErrorType))
+            Game::LoadMenu("GUI_MainMenu");
+    }
     if (ProcessPush(data) || ThereIsError(data.ErrorType)) return;
     ProcessReply(data);
 }
@@ -170,14 +173,15 @@ void NetResultParser::OpenFirstPage() {
     guiManager().OpenPage("GUI_MainMenu");
 }
 
+// The wait for an opponent has no way out, so whatever refusal does not bring a battle after all has to end it: a
+// ticket league that is closed or spent, but also any other error the server may give.
+bool NetResultParser::IsMatchRefused(std::optional<Error> error) {
+    // A player who is in a match already gets its board, and a duplicate means that the first request stands.
+    return error && error != Error::NoError && error != Error::UserIsPlaying && error != Error::RequestIsDuplicated;
+}
+
 void NetResultParser::ProcessReadyToPlayResponse(const ParseResult& data) {
-    using enum Error;
-    const auto error = data.ErrorType;
-    if (error == UserIsPlaying) network().GetBoardState();
-    if (error == TicketLeagueIsNotAvailable || error == NotEnoughTicketLeagueTicket ||
-        error == MaxAllowedGameReachedInTicketLeague) {
-        Game::LoadMenu("GUI_MainMenu");
-    }
+    if (data.ErrorType == Error::UserIsPlaying) network().GetBoardState();
 }
 
 void NetResultParser::ProcessGetConstantVariablesResponse(const ParseResult& data) {

@@ -37,6 +37,7 @@ private:
     void ProcessLoginReponse(const ParseResult& data);
     void ProcessGetProfileResponse(const ParseResult& data);
     void OpenFirstPage();
+    static bool IsMatchRefused(std::optional<Error> error);
     static void ProcessReadyToPlayResponse(const ParseResult& data);
     static void ProcessGetConstantVariablesResponse(const ParseResult& data);
 
