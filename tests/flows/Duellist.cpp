@@ -241,6 +241,10 @@ bool Duellist::WaitForTurn() {
     return !IsShowing<GUI_WinLoss>();
 }
 
+bool Duellist::CanMove() {
+    return IsAtRestInOwnTurn();
+}
+
 Duellist::Move Duellist::ChooseMove() {
     return server_.Do([&](standin::World& world) {
         const standin::Match& match = MatchOf(world, account_);

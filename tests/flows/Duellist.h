@@ -35,6 +35,8 @@ public:
     // Confirms the opening hand if it is offered, and closes the boxes and hints that come up. True when the board is
     // at rest in the player's turn; false when the result has come instead.
     bool WaitForTurn();
+    // Whether the board is at rest in the player's turn, so that a move can be played now.
+    static bool CanMove();
     // What a fair bot would do.
     Move ChooseMove();
     // With its target, if it has one. The board must be at rest.

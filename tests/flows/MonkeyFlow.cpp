@@ -1,12 +1,16 @@
 // Crosses the screens at random while the server is now and then late or refuses.
 // TESTS_SEED picks another course, and TESTS_MINUTES sets its length in game time.
+// Each seed also sets up some of what a player meets only now and then (see SetTheScene), so that between them a few
+// seeds reach every screen that the game shows; the run lists the screens that it did not reach.
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "app/navigation/GUI_Loading.h"
 #include "battle/screens/matchmaking/GUI_FindOpponent.h"
+#include "battle/screens/matchmaking/GUI_SelectHero.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Scene.h"
@@ -14,11 +18,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "protocol/payloads/TicketLeagueRecords.h"
+#include "protocol/wire/CryptographicAlgorithm.h"
+#include "social/tournament/GUI_Tournament.h"
+#include "standin/server/Options.h"
+#include "standin/server/World.h"
+#include "standin/server/adventure/AdventureProgress.h"
+#include "standin/server/features/TicketLeague.h"
 #include "standin/server/player/Profile.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
 #include "support/Text.h"
+#include "tests/flows/Duellist.h"
 #include "tests/flows/Flow.h"
+#include "tests/standin/TestClient.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -44,11 +57,72 @@ protected:
             << "The client quit " << Time::UnscaledNow() - start << " s in; seed " << seed;
     }
 
+    // What the course meets besides the menus, by its seed: a ticket league that is on (a third of the seeds) or has
+    // ended with a prize (another third); a league period that ends as the course begins, with a prize; an outside
+    // league on offer; a first purchase whose package the server does not know, as if the store still sold one that
+    // the game has withdrawn; a player who has passed the first six levels of the adventure and stands at the seventh,
+    // which tells stories; a tournament entered elsewhere. Every account has some score to lose, so that a lost match
+    // offers the score shield.
+    void SetTheScene(bool isNewcomer) {
+        using namespace std::chrono_literals;
+        enum class TicketLeague { Absent, Running, Ended };
+        const auto ticketLeague = static_cast<TicketLeague>(seed % 3);
+        const bool periodEnds = seed % 4 >= 2;
+        if (seed % 5 < 3) server.locator().SetNotices({.externalLeague = "https://league.example/join"});
+        CreateAccount([&](standin::Account& made) {
+            made.Edit<standin::Identity>().advisorSettled = !isNewcomer;
+            if (seed % 2 == 1) {
+                auto& progress = made.Edit<standin::AdventureProgress>();
+                progress = {.passedLevels = {1, 2, 3, 4, 5, 6}, .domination = 6, .road = 7, .target = 7};
+            }
+            auto& career = made.Edit<standin::Career>();
+            career.score = 100;
+            if (periodEnds) {
+                career.league = 5;
+                career.subLeague = 2;
+                career.score = 1200;
+            }
+            if (ticketLeague == TicketLeague::Absent) return;
+            career.xp = standin::XpOfLevel(TicketLeagueModel::UnlockLeagueLevel);
+            made.Edit<standin::TicketSeasons>().byNumber[1] = {.wins = 6, .losses = 2};
+        });
+        duellist_.emplace(robot, server, account.id, static_cast<std::uint64_t>(seed));
+        if (periodEnds) {
+            Player(CompetSide::Own).SetLastLeague(13);
+            server.Advance(7 * 24h);
+        }
+        if (ticketLeague != TicketLeague::Absent) {
+            const standin::Duration sinceStart =
+                ticketLeague == TicketLeague::Running ? 14 * 24h : standin::TicketLeague::playingTime + 1h;
+            server.Do([&](standin::World& world) {
+                world.Get<standin::TicketLeague>().Open(world.clock.Now() - sinceStart -
+                                                        standin::TicketLeague::announcement);
+            });
+        }
+        // On even seeds the player has entered the smallest tournament from another device, so that the client starts
+        // on its bracket, and every match in it can be won with one blow (see ArrangeTheNextMatch).
+        if (seed % 2 == 0) {
+            // The client has not read its key yet; it is the server's.
+            const auto key = GameClient::ParseCipherKey(standin::Options::Installed().masterKey);
+            GameClient::CryptographicAlgorithm::SetMasterKey(key.value());
+            standin::TestClient elsewhere(server, "elsewhere");
+            elsewhere.LogIn(account.user, account.password);
+            elsewhere.Ask(ProcessCode::EnterTournament, "1");
+        }
+        if (seed % 2 == 1) {
+            server.AnswerNext(ProcessCode::UpdateMarketPurchaseStatus,
+                              {ProcessCode::UpdateMarketPurchaseStatusResponse, "999"});
+        }
+        StartClient();
+    }
+
     const int seed = Setting("TESTS_SEED", 1);
     std::set<std::string> visited;
 
 private:
     void Act() {
+        if (tests::Duellist::CanMove() && chance_.Next(3) == 0) return PlayFairly();
+        ArrangeTheNextMatch();
         const int roll = chance_.Next(100);
         if (roll < 58) return PressAControl();
         if (roll < 64) return robot.PressAt(Anywhere());
@@ -70,8 +144,10 @@ private:
     // The less often a control has been pressed, the likelier it is, so that the run gets everywhere.
     void PressAControl() {
         std::vector<Ref<Control>> controls = Scene::FindAll<Control>();
-        std::erase_if(controls,
-                      [&](auto control) { return Quits(control->sceneItem()) || !robot.Obstacle(control).empty(); });
+        std::erase_if(controls, [&](auto control) {
+            return Quits(control->sceneItem()) || LeavesTheTournament(control->sceneItem()) ||
+                   !robot.Obstacle(control).empty();
+        });
         if (controls.empty()) return;
         const std::array rivals{chance_.Pick(controls), chance_.Pick(controls), chance_.Pick(controls)};
         const auto control =
@@ -88,9 +164,47 @@ private:
         robot.Lift();
     }
 
+    // Now and then a move that a fair player would make, so that matches end, and now and then in a win. The server's
+    // board may be ahead of the client's, when the move's card is not there yet; the client is not at fault for that.
+    // What goes wrong inside the client during the move is caught by the engine and counted as ever.
+    void PlayFairly() {
+        support::Log::Info("The monkey plays a fair move");
+        try {
+            duellist_->Play(duellist_->ChooseMove());
+        } catch (const std::exception& error) {
+            support::Log::Info(std::string("The move could not be made: ") + error.what());
+        }
+    }
+
+    // Half the times that the player is about to start a match, the match is one that the first blow ends, so that
+    // what comes after a match comes soon. On even seeds every match of a tournament is one that the player can win
+    // with one blow, so that the tournament's prize comes too.
+    void ArrangeTheNextMatch() {
+        const auto manager = GUIManager::Instance();
+        const auto page = manager ? manager->CurrentPage() : nullptr;
+        if (!page || page == arrangedOn_) return;
+        const bool isTournament = static_cast<bool>(page.As<GUI_Tournament>());
+        if (!isTournament && !page.As<GUI_SelectHero>() && !robot.Find("Popup_AdventurePopup")) return;
+        arrangedOn_ = page;
+        const bool winsTournaments = isTournament && seed % 2 == 0;
+        if (!winsTournaments && chance_.Next(2) == 0) return;
+        const bool wins = winsTournaments || chance_.Next(2) == 0;
+        support::Log::Info(std::string("The monkey arranges a quick ") + (wins ? "win" : "loss"));
+        duellist_->ArrangeQuickEnd(wins);
+    }
+
+    // A course that has entered a tournament plays it through, up to its prize.
+    bool PlaysTheTournament() const { return seed % 2 == 0 && !visited.contains("Popup_TournamentReward"); }
+    bool LeavesTheTournament(const SceneItem& item) const {
+        return PlaysTheTournament() && item.Path().starts_with("GUI_Tournament/") &&
+               support::ContainsIgnoreCase(item.Name(), "Back");
+    }
+
     void Back() {
         const bool wouldQuit = GUIManager::Instance() && !gui().CurrentPopup() && robot.Find("GUI_MainMenu");
-        if (!wouldQuit) robot.Back();
+        const bool wouldLeave = PlaysTheTournament() && GUIManager::Instance() && !gui().CurrentPopup() &&
+                                gui().CurrentPage<GUI_Tournament>();
+        if (!wouldQuit && !wouldLeave) robot.Back();
     }
 
     void Type() {
@@ -161,6 +275,8 @@ private:
     support::Random chance_{static_cast<std::uint64_t>(seed)};
     std::map<std::string, int> presses_;
     int busyFrames_ = 0;
+    std::optional<tests::Duellist> duellist_;  // Once there is an account.
+    Ref<GUI_Page> arrangedOn_;
 };
 
 BILINGUAL_FLOW_ON(Monkey, Monkey, BreaksNothing) {
@@ -170,7 +286,7 @@ BILINGUAL_FLOW_ON(Monkey, Monkey, BreaksNothing) {
     // Some courses start as a player who is yet to name an advisor, and whom the menu offers its deals.
     const bool isNewcomer = seed % 3 == 0;
     showsOffers = isNewcomer;
-    SignIn([&](standin::Account& made) { made.Edit<standin::Identity>().advisorSettled = !isNewcomer; });
+    SetTheScene(isNewcomer);
     Play();
 
     // A kind of screen that others are made from counts only where it shows as it is.
