@@ -1,8 +1,13 @@
+#include "battle/board/Board.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "social/tournament/GUI_Tournament.h"
 #include "social/tournament/Popup_TournamentReward.h"
 #include "social/tournament/TornomentGame.h"
+#include "standin/server/World.h"
+#include "standin/server/duel/Duels.h"
+#include "standin/server/duel/Match.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
 #include "tests/flows/Duellist.h"
@@ -97,6 +102,34 @@ BILINGUAL_FLOW_ON(TournamentFlow, Tournament, GoesOnAfterARestartAndWithoutItsLo
     EXPECT_EQ(Bracket()->games[0]->uiPlayers[0]->heroImage->color.a, 0);
     robot.Back();
     WaitForPage("GUI_MainMenu");
+}
+
+// A final can begin while the client is still on the result of the semi-final before it, when the player does not
+// come back to the bracket in time. Its board waits for the player to leave that result, and for a battle of its own.
+FLOW_ON(TournamentFlow, Tournament, TakesUpAFinalThatBeganWhileTheResultWasShown) {
+    using namespace std::chrono_literals;
+    SignIn();
+    Choose(caravanCup);
+    Enter();
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.ArrangeQuickEnd(true);
+    robot.WaitUntil([] { return Game::IsInGame(); }, "the match", 90);
+    duellist.WaitForTurn();
+    Frames::StepSeconds(25);  // The other semi-final is over by now.
+    server.DelayNext(GetProfile, 80s);
+    duellist.PlayToTheEnd();
+    const auto finalIsOn = [&] {
+        return server.Do([&](standin::World& world) {
+            const standin::Match* match = world.Get<standin::Duels>().MatchOf(account.id);
+            return match && !match->IsOver();
+        });
+    };
+    robot.WaitUntil(finalIsOn, "the final", 120);
+    EXPECT_TRUE(Game::IsFinishing()) << "The final was to begin behind the result";
+    robot.WaitUntil([] { return !Game::IsFinishing(); }, "the player to leave the result", 120);
+    robot.WaitFor("Popup_FirstArrangement/Confirm");
+    EXPECT_EQ(Scene::Name(), "main");
+    EXPECT_TRUE(Board::Instance()) << "The final's opening hand is offered over its own board";
 }
 
 // The bracket names the cup as it was named on entry, in Persian, and shapes it in an English client too.

@@ -49,7 +49,16 @@ void Command_WaitForBoard::Do() {
     if (Scene::Name() != "main") Game::LoadGame();
 }
 
+// A board that comes while the last match's result is still up is the next match's, as when a tournament's final
+// begins before the player is back at the bracket. The board on the screen is the old one, so this one waits until
+// the player has left that result, and then brings the battle back for itself.
 void Command_WaitForBoard::Update() {
+    if (Game::IsFinishing()) return;
+    if (Game::IsInMenu()) {
+        const auto gui = GUIManager::Instance();
+        if (Scene::Name() == "menu" && gui && !gui->IsSwitching()) Game::LoadGame();
+        return;
+    }
     const auto board = Board::Instance();
     if (!board || !GUIManager::Instance() || !CardManager::Instance()) return;
     const bool turnIsCounted = IsCountedTurn(*board);
