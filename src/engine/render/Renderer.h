@@ -45,7 +45,12 @@ private:
 // Holds the mesh for the MeshRenderer on its item.
 class MeshFilter : public Component {
 public:
+    // May be shared, with other items and with the asset cache.
     std::shared_ptr<Mesh> mesh;
+
+    // The mesh to change in place: one that anything else holds too becomes a copy of this filter's own first, as
+    // Renderer::GetMaterial does for materials. An empty one is made if there is none.
+    Mesh& OwnMesh();
 };
 
 // Draws its item's mesh once with each material; without a MeshFilter, a quad of one unit.
