@@ -117,6 +117,29 @@ Root:
     EXPECT_EQ(agent->GetComponent<Renderer>()->MaterialColor(), (Color{0, 0, 1, 1}));
 }
 
+// Every frame of a colour animation would otherwise log a failure, and each would go on to the analytics.
+TEST_F(MotionWidgets, AMaterialElementOutsideTheListHasNoEffect) {
+    for (const std::string element : {"-1", "1"}) {
+        const std::string renderer = "MeshRenderer: {materialColor: '#ff0000'}, ";
+        const auto root = Make("Root: {children: {"
+                               "Always: {" + renderer + "Quorix.ColorAnimationAlways: {targetMaterialElement: " +
+                               element + ", color: '#00ff00'}}, "
+                               "Set: {" + renderer + "Quorix.ColorSet: {targetMaterialElement: " + element +
+                               ", colors: ['#0000ff']}}, "
+                               "Swap: {" + renderer + "Quorix.MaterialSet: {targetMaterialElement: " + element +
+                               ", materials: [{color: '#ffffff'}]}}}}");
+        Frames::StepSeconds(0.5f);
+        root->Find("Set")->SendMessage("Set", 0);
+        root->Find("Swap")->SendMessage("Set", 0);
+        Frames::Step();
+        for (const char* name : {"Always", "Set", "Swap"}) {
+            const auto& shown = *root->Find(name)->GetComponent<Renderer>();
+            EXPECT_EQ(shown.MaterialCount(), 1) << name;
+            EXPECT_EQ(shown.MaterialColor(), (Color{1, 0, 0, 1})) << name << " " << element;
+        }
+    }
+}
+
 TEST_F(MotionWidgets, ATransformerEasesToItsPoseAndReturnsToWhereItFirstStood) {
     const auto item = Make("T: {at: [1, 0], Quorix.SimpleTransformer: {targetLocalPosition: [5, 0, 0]}}");
     Frames::Step();

@@ -22,6 +22,8 @@ public:
     // None stands for the default material.
     void SetMaterial(std::shared_ptr<Material> material, int slot = 0);
     int MaterialCount() const { return static_cast<int>(materials_.size()); }
+    // Whether `slot` names one of the materials: a slot that templates give is checked with this, from both sides.
+    bool HasMaterial(int slot) const { return slot >= 0 && slot < MaterialCount(); }
     const Materials& SharedMaterials() const { return materials_; }
     void SetMaterials(Materials materials);
 
