@@ -121,13 +121,17 @@ Root:
 TEST_F(MotionWidgets, AMaterialElementOutsideTheListHasNoEffect) {
     for (const std::string element : {"-1", "1"}) {
         const std::string renderer = "MeshRenderer: {materialColor: '#ff0000'}, ";
-        const auto root = Make("Root: {children: {"
-                               "Always: {" + renderer + "Quorix.ColorAnimationAlways: {targetMaterialElement: " +
-                               element + ", color: '#00ff00'}}, "
-                               "Set: {" + renderer + "Quorix.ColorSet: {targetMaterialElement: " + element +
-                               ", colors: ['#0000ff']}}, "
-                               "Swap: {" + renderer + "Quorix.MaterialSet: {targetMaterialElement: " + element +
-                               ", materials: [{color: '#ffffff'}]}}}}");
+        const auto root = Make(
+            "Root: {children: {"
+            "Always: {" +
+            renderer + "Quorix.ColorAnimationAlways: {targetMaterialElement: " + element +
+            ", color: '#00ff00'}}, "
+            "Set: {" +
+            renderer + "Quorix.ColorSet: {targetMaterialElement: " + element +
+            ", colors: ['#0000ff']}}, "
+            "Swap: {" +
+            renderer + "Quorix.MaterialSet: {targetMaterialElement: " + element +
+            ", materials: [{color: '#ffffff'}]}}}}");
         Frames::StepSeconds(0.5f);
         root->Find("Set")->SendMessage("Set", 0);
         root->Find("Swap")->SendMessage("Set", 0);
