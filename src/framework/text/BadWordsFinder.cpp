@@ -19,10 +19,11 @@ constexpr std::string_view patternStart = R"(\b()";
 constexpr std::string_view patternBody = R"(+)([\W|\d|_]*)()";
 constexpr std::string_view patternEnd = R"(+)\b)";
 
-// A word's pattern has one group for each letter and one between each two, and a run of one character in the text is
-// covered by some of these groups, each taking one or more. So a run longer than the number of groups matches just
-// as one of that length does, and the matcher is given it cut short: there the engine would otherwise try every way
-// of sharing out a long run, as "a" and thousands of "s" make it do for a word with a doubled "s".
+// A word's pattern has a group for each letter and one between each two. A match begins and ends at a word boundary,
+// which never falls inside a run of one character, so it takes each run of the text whole, shared out among some of
+// these groups, each of which may take any number beyond the one that a letter needs. A run longer than the number of
+// groups therefore matches just as one of that length does, and the matcher is given it cut short: the engine would
+// otherwise try every way of sharing out a long run, as "a" and thousands of "s" make it do for a doubled "s".
 struct Matcher {
     Regex regex;
     int longestRun;
