@@ -8,6 +8,7 @@
 #include "framework/motion/Shakers.h"
 #include "framework/motion/SimpleAnimation.h"
 #include "framework/rendering/FitToWidthProjection.h"
+#include "support/Format.h"
 #include "tests/common/LogWatch.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/Picture.h"
@@ -120,18 +121,15 @@ Root:
 // Every frame of a colour animation would otherwise log a failure, and each would go on to the analytics.
 TEST_F(MotionWidgets, AMaterialElementOutsideTheListHasNoEffect) {
     for (const std::string element : {"-1", "1"}) {
-        const std::string renderer = "MeshRenderer: {materialColor: '#ff0000'}, ";
-        const auto root = Make(
-            "Root: {children: {"
-            "Always: {" +
-            renderer + "Quorix.ColorAnimationAlways: {targetMaterialElement: " + element +
-            ", color: '#00ff00'}}, "
-            "Set: {" +
-            renderer + "Quorix.ColorSet: {targetMaterialElement: " + element +
-            ", colors: ['#0000ff']}}, "
-            "Swap: {" +
-            renderer + "Quorix.MaterialSet: {targetMaterialElement: " + element +
-            ", materials: [{color: '#ffffff'}]}}}}");
+        const auto root =
+            Make(support::Format("Root: {{children: {{"
+                                 "Always: {{MeshRenderer: {{materialColor: '#ff0000'}}, Quorix.ColorAnimationAlways: "
+                                 "{{targetMaterialElement: {0}, color: '#00ff00'}}}}, "
+                                 "Set: {{MeshRenderer: {{materialColor: '#ff0000'}}, Quorix.ColorSet: "
+                                 "{{targetMaterialElement: {0}, colors: ['#0000ff']}}}}, "
+                                 "Swap: {{MeshRenderer: {{materialColor: '#ff0000'}}, Quorix.MaterialSet: "
+                                 "{{targetMaterialElement: {0}, materials: [{{color: '#ffffff'}}]}}}}}}}}",
+                                 element));
         Frames::StepSeconds(0.5f);
         root->Find("Set")->SendMessage("Set", 0);
         root->Find("Swap")->SendMessage("Set", 0);
