@@ -90,6 +90,16 @@ TEST(BadWords, AreJudgedExactlyInALongRunOfOneLetter) {
     }
 }
 
+// A mark inside a word is a separator too, and a long line of marks still takes the engine too long to share out.
+TEST(BadWords, CountWhatCannotBeSearchedInTimeAsForbidden) {
+    BadWordsFinder::Initialize(std::vector<std::string>{"x.y"});
+    std::string marks;
+    for (int i = 0; i < 2500; ++i) marks += ".,";
+    EXPECT_TRUE(BadWordsFinder::HasBadWord("x" + marks + "z"));
+    EXPECT_EQ(BadWordsFinder::Censore("x" + marks + "z", "*"), "*");
+    EXPECT_FALSE(BadWordsFinder::HasBadWord("x.,z"));
+}
+
 class Localisation : public tests::EngineTest {
 protected:
     Localisation() {
