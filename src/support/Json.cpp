@@ -86,6 +86,11 @@ Json::Json(Object members) : value_(std::move(members)) {}
 
 // The library's own messages quote the text, so they are not passed on.
 Json Json::Parse(std::string_view text) {
+    // The library takes a NUL for the end of the text and ignores what follows. JSON has no place for one, not even
+    // inside a string, where a control character must be escaped.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw FormatError(fmt::format("Malformed JSON at byte {}", nul + 1));
+    }
     try {
         return Conversion::Read(Document::parse(text, LimitDepth));
     } catch (const Document::parse_error& error) {

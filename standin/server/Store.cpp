@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include "standin/server/PrivateFile.h"
+
 namespace standin {
 
 // The connection, and statements run to their end.
@@ -64,10 +66,21 @@ private:
 };
 
 Store::Store(const std::filesystem::path& folder) {
-    if (!folder.empty() && std::filesystem::create_directories(folder)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    if (folder.empty()) {
+        database_ = std::make_unique<Database>(":memory:");
+    } else {
+        if (std::filesystem::create_directories(folder)) {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        }
+        // The folder may be one that others can read. SQLite gives its journals the database's own mode.
+        const std::filesystem::path file = folder / "accounts.sqlite";
+        MakePrivate(file);
+        for (const char* journal : {"-wal", "-shm", "-journal"}) {
+            const std::filesystem::path companion = file.string() + journal;
+            if (std::filesystem::exists(companion)) MakePrivate(companion);
+        }
+        database_ = std::make_unique<Database>(file.string());
     }
-    database_ = std::make_unique<Database>(folder.empty() ? ":memory:" : (folder / "accounts.sqlite").string());
     database_->Run("PRAGMA journal_mode = WAL");
     database_->Run(
         "CREATE TABLE IF NOT EXISTS records (account INTEGER NOT NULL, key TEXT NOT NULL, lasting INTEGER NOT NULL, "

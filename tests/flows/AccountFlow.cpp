@@ -68,6 +68,25 @@ BILINGUAL_FLOW_ON(AccountFlow, Account, LogsInToAnotherOnlyWhenTheServerAgrees) 
     EXPECT_FALSE(AccountManager::ReloadMainPage);
 }
 
+// A name without "@" keeps only its digits, and so does its password: what is left must still be a pair.
+FLOW_ON(AccountFlow, Account, SendsNothingThatTheReductionToDigitsSpoils) {
+    SignIn();
+    const size_t registrations = server.Requests(ProcessCode::Register).size();
+    const size_t logins = server.Requests(ProcessCode::Login).size();
+    for (const Mode mode : {Mode::REGISTER, Mode::LOGIN}) {
+        Popup_UserPass::Open(mode);
+        for (const auto& [user, password] : {std::pair{"alice", "12345678"}, {"12345678", "secret"}}) {
+            SendPair(user, password);
+            robot.WaitForText(Text(100311));
+            robot.WaitUntil([&] { return !robot.Sees(Text(100311)); }, "the toast to go");
+        }
+        gui().ClosePopup(true);
+    }
+    EXPECT_EQ(server.Requests(ProcessCode::Register).size(), registrations);
+    EXPECT_EQ(server.Requests(ProcessCode::Login).size(), logins);
+    EXPECT_FALSE(Game::ShowLoader());
+}
+
 BILINGUAL_FLOW_ON(AccountFlow, Account, ChangesThePasswordEvenIfItsPopupHasGone) {
     SignIn();
     secrets.push_back("new secret");

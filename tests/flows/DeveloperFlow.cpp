@@ -50,6 +50,28 @@ BILINGUAL_FLOW_ON(DiscreetFlow, Developer, TheOverlaySwitchesServerAndAccountAnd
     EXPECT_FALSE(robot.Find("Debug/Off"));
 }
 
+FLOW_ON(DiscreetFlow, Developer, TheTestAccountButtonWipesTheSettingsOnlyOnceTheServerTakesTheAccount) {
+    const auto other = CreateOtherAccount();
+    server.locator().SetNotices({.debugMode = true, .warningEvents = true});
+    Deployment::Override("testUsername", other.user);
+    Deployment::Override("testPassword", "a-wrong-one");
+    secrets.push_back("a-wrong-one");
+    SignIn();
+    Base::game().settings.SetMusicVolume(1);
+    robot.Press("Debug/TestAccount");
+    Dismiss(Text(1003));
+    EXPECT_EQ(player().Username(), account.user);
+    EXPECT_EQ(player().Password(), account.password);
+    EXPECT_EQ(Base::game().settings.MusicVolume(), 1);
+
+    Deployment::Override("testPassword", other.password);
+    robot.Press("Debug/TestAccount");
+    WaitForMenuOf("Tahmineh");
+    EXPECT_NE(Base::game().settings.MusicVolume(), 1);
+    EXPECT_EQ(player().Username(), other.user);
+    EXPECT_EQ(player().Password(), other.password);
+}
+
 FLOW(Developer, TheWorkbenchShowsItsWindowsAndPlaysACard) {
     SignIn();
     Console::SetEnabled(true);

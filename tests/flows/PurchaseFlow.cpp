@@ -151,15 +151,17 @@ private:
         if (death.holdServer) death.holdServer(server);
         EarlierLife([&] { BuyUntilStuck(); });
 
+        // Nobody presses "Find a lost purchase": the menu asks the store by itself, and says nothing of finding none.
         StartClient();
         WaitForPage("GUI_MainMenu");
         EXPECT_EQ(TokenExist(), death.keepsToken);
-        if (!death.keepsToken) {
-            EnterShop();
-            robot.Press("CheckPurchases");
+        if (death.isCharged) {
+            robot.WaitForText(Text(101061));
+        } else {
+            robot.WaitUntil([&] { return !phone().Calls("Billing.getPurchases").empty(); }, "the store to be asked");
         }
-        robot.WaitForText(Text(death.isCharged ? 101061 : 101067));
         Frames::StepSeconds(1);
+        EXPECT_FALSE(robot.Sees(Text(101067)));
         EXPECT_THAT(phone().HeldPurchases(), IsEmpty());
         EXPECT_FALSE(TokenExist()) << "It would stand in the way of the next purchase";
         EXPECT_EQ(player().Stone(), stones + (death.isCharged ? boughtStones : 0));

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/templates/Assets.h"
 #include "framework/curves/MeshEx.h"
 #include "framework/curves/Spline.h"
 #include "framework/motion/AutoMotion.h"
@@ -55,14 +56,36 @@ TEST_F(Splines, AnswerInWorldSpaceAndStopAtTheirEnds) {
 TEST_F(Splines, CarryARoadOfSquareCells) {
     const auto spline = SplineTo("at: [0, 0, 10]");
     MeshFilter& holder = *spline->GetComponent<MeshFilter>();
-    const auto road = MeshEx::CreateRoad(holder, *spline, 10, 2).mesh;
+    // Not a holder itself, or the next build would be made in a copy.
+    const Mesh* road = MeshEx::CreateRoad(holder, *spline, 10, 2).mesh.get();
     EXPECT_EQ(road->name, "Road_Path");
     EXPECT_EQ(road->vertices.size(), 33);
     EXPECT_EQ(road->triangles.size(), 3 * 40);
     EXPECT_NEAR(road->vertices.back().uv.y, 5, 1e-4);
 
-    EXPECT_EQ(MeshEx::CreateRoad(holder, *spline, 0, 2, "Other").mesh, road);
+    EXPECT_EQ(MeshEx::CreateRoad(holder, *spline, 0, 2, "Other").mesh.get(), road);
     EXPECT_TRUE(road->vertices.empty());
+}
+
+TEST_F(Splines, LayARoadIntoAMeshOfTheHoldersOwnWhenTheirsIsShared) {
+    const auto root = Make(R"(
+Root:
+  children:
+    Path: {Quorix.Spline: {}, MeshFilter: Quad, children: {A: {Quorix.SplinePoint: {}}, B: {at: [0, 0, 10], Quorix.SplinePoint: {}}}}
+    Tile: {MeshFilter: Quad})");
+    const auto spline = root->Find("Path")->GetComponent<Spline>();
+    spline->Create();
+    MeshFilter& holder = *spline->GetComponent<MeshFilter>();
+    const auto quad = root->Find("Tile")->GetComponent<MeshFilter>()->mesh;
+    ASSERT_EQ(holder.mesh, quad);
+
+    const Mesh* road = MeshEx::CreateRoad(holder, *spline, 10, 2).mesh.get();
+    EXPECT_NE(road, quad.get());
+    EXPECT_EQ(road->vertices.size(), 33);
+    EXPECT_EQ(road->name, "Quad");
+    EXPECT_EQ(quad->vertices.size(), 4);
+    EXPECT_EQ(Assets::Load<Mesh>("Quad"), quad);
+    EXPECT_EQ(MeshEx::CreateRoad(holder, *spline, 5, 2).mesh.get(), road);
 }
 
 TEST_F(Splines, LeadAMoverThatStartsAgainPastTheEnd) {

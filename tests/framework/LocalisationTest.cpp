@@ -70,6 +70,36 @@ TEST(BadWords, AreFoundInDisguiseAndMatchedLiterally) {
     EXPECT_EQ(BadWordsFinder::Censore("a b-a-d day", "***"), "a *** day");
 }
 
+// The engine would try every way of sharing a long run out among the letters, and give up.
+TEST(BadWords, AreJudgedExactlyInALongRunOfOneLetter) {
+    BadWordsFinder::Initialize(std::vector<std::string>{"ass", "زشت"});
+    const std::string run(5000, 's');
+    std::string persianRun;
+    for (int i = 0; i < 3000; ++i) persianRun += "ش";
+    const std::tuple<std::string, bool, std::string> cases[]{
+        {"a" + run + "x", false, "a" + run + "x"},
+        {"a" + run + "_", false, "a" + run + "_"},
+        {"so A" + run + "S, then", true, "so *, then"},
+        {"a.s" + run + "!", true, "*!"},
+        {"خیلی ز" + persianRun + "ت است", true, "خیلی * است"},
+        {"ز" + persianRun + "تی", false, "ز" + persianRun + "تی"},
+    };
+    for (const auto& [text, isBad, censored] : cases) {
+        EXPECT_EQ(BadWordsFinder::HasBadWord(text), isBad) << text.substr(0, 12);
+        EXPECT_EQ(BadWordsFinder::Censore(text, "*"), censored) << text.substr(0, 12);
+    }
+}
+
+// A mark inside a word is a separator too, and a long line of marks still takes the engine too long to share out.
+TEST(BadWords, CountWhatCannotBeSearchedInTimeAsForbidden) {
+    BadWordsFinder::Initialize(std::vector<std::string>{"x.y"});
+    std::string marks;
+    for (int i = 0; i < 2500; ++i) marks += ".,";
+    EXPECT_TRUE(BadWordsFinder::HasBadWord("x" + marks + "z"));
+    EXPECT_EQ(BadWordsFinder::Censore("x" + marks + "z", "*"), "*");
+    EXPECT_FALSE(BadWordsFinder::HasBadWord("x.,z"));
+}
+
 class Localisation : public tests::EngineTest {
 protected:
     Localisation() {

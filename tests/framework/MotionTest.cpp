@@ -8,6 +8,7 @@
 #include "framework/motion/Shakers.h"
 #include "framework/motion/SimpleAnimation.h"
 #include "framework/rendering/FitToWidthProjection.h"
+#include "support/Format.h"
 #include "tests/common/LogWatch.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/Picture.h"
@@ -115,6 +116,30 @@ Root:
     Frames::StepSeconds(0.6f);
     EXPECT_EQ(agent->transform().LocalToWorld(), root->Find("Goal")->transform().LocalToWorld());
     EXPECT_EQ(agent->GetComponent<Renderer>()->MaterialColor(), (Color{0, 0, 1, 1}));
+}
+
+// Every frame of a colour animation would otherwise log a failure, and each would go on to the analytics.
+TEST_F(MotionWidgets, AMaterialElementOutsideTheListHasNoEffect) {
+    for (const std::string element : {"-1", "1"}) {
+        const auto root =
+            Make(support::Format("Root: {{children: {{"
+                                 "Always: {{MeshRenderer: {{materialColor: '#ff0000'}}, Quorix.ColorAnimationAlways: "
+                                 "{{targetMaterialElement: {0}, color: '#00ff00'}}}}, "
+                                 "Set: {{MeshRenderer: {{materialColor: '#ff0000'}}, Quorix.ColorSet: "
+                                 "{{targetMaterialElement: {0}, colors: ['#0000ff']}}}}, "
+                                 "Swap: {{MeshRenderer: {{materialColor: '#ff0000'}}, Quorix.MaterialSet: "
+                                 "{{targetMaterialElement: {0}, materials: [{{color: '#ffffff'}}]}}}}}}}}",
+                                 element));
+        Frames::StepSeconds(0.5f);
+        root->Find("Set")->SendMessage("Set", 0);
+        root->Find("Swap")->SendMessage("Set", 0);
+        Frames::Step();
+        for (const char* name : {"Always", "Set", "Swap"}) {
+            const auto& shown = *root->Find(name)->GetComponent<Renderer>();
+            EXPECT_EQ(shown.MaterialCount(), 1) << name;
+            EXPECT_EQ(shown.MaterialColor(), (Color{1, 0, 0, 1})) << name << " " << element;
+        }
+    }
 }
 
 TEST_F(MotionWidgets, ATransformerEasesToItsPoseAndReturnsToWhereItFirstStood) {

@@ -99,6 +99,17 @@ TEST_F(FrameworkServices, NotificationsExistOnlyWhileTheApplicationIsAway) {
     EXPECT_EQ(Notifications::Scheduled().size(), 1) << "Leaving and then quitting schedules once";
 }
 
+TEST_F(FrameworkServices, ANotificationCanBeSentBeforeTheStartAndTheFirstFrame) {
+    MobileNotification::SendNotification(3, 60, "Sooner", "Before the start", "app_icon");
+    Loop::Start("");
+    MobileNotification::SendNotification(3, 60, "Soon", "Before any frame", "app_icon");
+    tests::Frames::Step();
+    std::vector<std::string> texts;
+    for (const auto& scheduled : Notifications::Scheduled()) texts.push_back(scheduled.text);
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("Before the start", "Before any frame"))
+        << "The start's clearing must come before them";
+}
+
 TEST_F(FrameworkServices, SharingBuildsIntents) {
     const standin::Phone phone;
     SocialAndSharing::ShareTextAndImageFile("Look", "", "/shot.png");

@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "TestClient.h"
 #include "protocol/payloads/ConstantRecords.h"
@@ -219,6 +221,35 @@ TEST(AccountStore, AccountsAndResetsOutliveTheServerAndHoldNoPassword) {
     const std::string file = (std::ostringstream() << std::ifstream(options.data / "accounts.sqlite").rdbuf()).str();
     EXPECT_NE(file.find("Gordafarid"), file.npos);
     EXPECT_EQ(file.find("open-sesame"), file.npos);
+}
+
+// The folder may be one that others can read, such as one given with --data. Its files are the server's own.
+TEST(AccountStore, KeepsItsFilesPrivateInAFolderThatIsNot) {
+    namespace fs = std::filesystem;
+    Options options = TestOptions();
+    options.data = tests::ScratchFolder() / "shared";
+    fs::create_directories(options.data);
+    fs::permissions(options.data, fs::perms::all);
+    std::ofstream(options.data / "outbox.txt") << "To someone: an older letter\n";
+    fs::permissions(options.data / "outbox.txt", fs::perms::all);
+    const mode_t before = umask(0);
+    {
+        Server server(options);
+        TestClient client(server);
+        RegisterAs(client, "gord@example.org", "open-sesame");
+        client.credentials = {.user = "gord@example.org"};
+        EXPECT_EQ(client.Ask(ForgotPassword).error, Error::NoError);
+    }
+    umask(before);
+
+    const fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(options.data)) {
+        files.push_back(entry.path().filename());
+        EXPECT_EQ(entry.status().permissions(), own) << entry.path();
+    }
+    EXPECT_THAT(files, testing::IsSupersetOf({"accounts.sqlite", "outbox.txt"}));
+    EXPECT_EQ(fs::status(options.data).permissions(), fs::perms::all) << "The folder is not the server's to change";
 }
 
 }  // namespace

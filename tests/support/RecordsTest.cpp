@@ -75,6 +75,15 @@ TEST(Json, BadTextIsRefusedWithoutBeingQuoted) {
     }
 }
 
+// Only white space may follow the value; a NUL is no end of the text.
+TEST(Json, ANulAnywhereIsAnError) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"123\0junk"s, "{}\0junk"s, "{}\0"s, "\0{}"s, "[\"a\0b\"]"s, "[1,\0 2]"s}) {
+        EXPECT_EQ(Json::TryParse(text), std::nullopt) << text.size();
+    }
+    EXPECT_EQ(Json::Parse(" {} \n").ToString(), "{}");
+}
+
 TEST(Json, ValuesKeepTheOrderOfTheirMembers) {
     Json json = Json::Parse(R"({"z":1,"a":{"b":[true]}})");
     json.Set("m", Json().Add("x").Add(2.5)).Set("z", 3);

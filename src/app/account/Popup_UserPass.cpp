@@ -71,11 +71,13 @@ void Popup_UserPass::OnSend() {
     PlaySound("");
     std::string username = support::Trim(userEmail->Text());
     std::string password = support::Trim(userPassword->Text());
-    const bool isValid = StringUtilities::UsernameAndPasswordStringsAreValid(username, password);
+    const bool wasTypedValid = StringUtilities::UsernameAndPasswordStringsAreValid(username, password);
     if (!StringUtilities::IsEmail(username)) {
         username = ReduceToDigits(*userEmail);
         password = ReduceToDigits(*userPassword);
     }
+    // What is sent must hold as well: "alice" and "secret" have no digits to keep.
+    const bool isValid = wasTypedValid && StringUtilities::UsernameAndPasswordStringsAreValid(username, password);
 
     const bool isOwnPair = username == game().player.Username() && password == game().player.Password();
     if (mode == DialogMode::RESET_PROFILE && !(isValid && isOwnPair)) {

@@ -90,16 +90,23 @@ void UiDebugMode::ResetTicketLeagueCache() {
     TicketLeagueManager::ResetExpirationTimer();
 }
 
+// The settings are wiped only once the server has taken the account: a wrong password must not lose the stored one.
+void UiDebugButtonSwitchUser::SwitchTo(const std::string& username, const std::string& password) {
+    const auto onReply = [username, password](std::optional<Error> error) {
+        if (!AccountManager::IsLoginSuccess(error)) return;
+        Settings::DeleteAll();
+        AccountManager::UseCredentials(username, password);
+        TicketLeagueManager::ResetExpirationTimer();
+    };
+    AccountManager::LoginWithUserPass(username, password, onReply, true);
+}
+
 void UiDebugButtonSwitchUser::OnCreate() {
     const std::string username = testUsername.Value();
     if (username.empty()) return SetVisible(false);
     label->SetText("User: " + username);
     no->SetText(std::to_string(sceneItem().SiblingIndex() + 1));
-    GetComponent<Button>()->onClick.AddListener([username] {
-        Settings::DeleteAll();
-        TicketLeagueManager::ResetExpirationTimer();
-        AccountManager::LoginWithUserPass(username, testPassword.Value(), [](std::optional<Error>) {}, true);
-    });
+    GetComponent<Button>()->onClick.AddListener([username] { SwitchTo(username, testPassword.Value()); });
 }
 
 void ShowIfIsDebug::OnStart() {

@@ -33,7 +33,8 @@ private:
     static inline Ref<UiDebugMode> instance;
 };
 
-// Logs in to the deployment's test account, on wiped settings. It hides where the deployment names none.
+// Logs in to the deployment's test account, and then keeps only that account of the stored settings. It hides where
+// the deployment names none.
 class UiDebugButtonSwitchUser : public Base {
 public:
     Ref<Label> label;
@@ -41,6 +42,7 @@ public:
 
 private:
     void OnCreate() override;
+    static void SwitchTo(const std::string& username, const std::string& password);
 };
 
 // Deactivates its item while the console is off.

@@ -89,6 +89,11 @@ private:
 };
 
 XmlReader::XmlReader(std::string_view document) {
+    // The parser stops at a NUL as at the end of the document, and would pass over what follows. XML allows none.
+    if (const size_t nul = document.find('\0'); nul != std::string_view::npos) {
+        const auto line = std::ranges::count(document.substr(0, nul), '\n') + 1;
+        throw support::FormatError(fmt::format("A NUL character in line {}", line));
+    }
     const std::string source = support::ValidUtf8(support::WithoutBom(document));
     pugi::xml_document tree;
     // As a fragment, so that text outside the root element is kept and can be refused.

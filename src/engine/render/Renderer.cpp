@@ -79,6 +79,12 @@ const std::shared_ptr<Material>& Renderer::DefaultMaterial() {
     return material;
 }
 
+Mesh& MeshFilter::OwnMesh() {
+    if (!mesh) mesh = std::make_shared<Mesh>();
+    if (mesh.use_count() > 1) mesh = std::make_shared<Mesh>(*mesh);
+    return *mesh;
+}
+
 void MeshRenderer::Draw(DrawList& list) {
     const Mesh* mesh = FindMesh();
     for (int slot = 0; mesh && slot < MaterialCount(); ++slot) {

@@ -22,6 +22,8 @@ public:
     // None stands for the default material.
     void SetMaterial(std::shared_ptr<Material> material, int slot = 0);
     int MaterialCount() const { return static_cast<int>(materials_.size()); }
+    // Whether `slot` names one of the materials: a slot that templates give is checked with this, from both sides.
+    bool HasMaterial(int slot) const { return slot >= 0 && slot < MaterialCount(); }
     const Materials& SharedMaterials() const { return materials_; }
     void SetMaterials(Materials materials);
 
@@ -45,7 +47,12 @@ private:
 // Holds the mesh for the MeshRenderer on its item.
 class MeshFilter : public Component {
 public:
+    // May be shared, with other items and with the asset cache.
     std::shared_ptr<Mesh> mesh;
+
+    // The mesh to change in place: one that anything else holds too becomes a copy of this filter's own first, as
+    // Renderer::GetMaterial does for materials. An empty one is made if there is none.
+    Mesh& OwnMesh();
 };
 
 // Draws its item's mesh once with each material; without a MeshFilter, a quad of one unit.

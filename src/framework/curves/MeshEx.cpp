@@ -106,7 +106,7 @@ MeshFilter& MeshEx::CreateRoad(MeshFilter& holder, Spline& spline, int resolutio
         holder.mesh = std::make_shared<Mesh>();
         holder.mesh->name = meshName.empty() ? "Road_" + holder.sceneItem().Name() : meshName;
     }
-    Mesh& mesh = *holder.mesh;
+    Mesh& mesh = holder.OwnMesh();
     mesh.Clear();
     if (resolution <= 0 || spline.Length() <= 0 || width <= 0) return holder;
 

@@ -22,7 +22,8 @@ namespace MeshEx {
 engine::MeshFilter& Create2D(engine::MeshFilter& holder, std::span<const engine::Vec3> points);
 engine::MeshFilter& Create2D(engine::MeshFilter& holder, std::span<const engine::Vec2> points);
 // A strip along the spline, in `resolution` rows of square cells. A square texture tiles it without stretching.
-// The holder's mesh is reused if it has one.
+// The holder's mesh is reused if it has one; if other items or the assets hold that mesh too, the holder
+// gets a copy of its own, so that only this road changes.
 engine::MeshFilter& CreateRoad(engine::MeshFilter& holder, Spline& spline, int resolution, float width,
                                std::string_view meshName = {});
 }  // namespace MeshEx

@@ -92,7 +92,7 @@ protected:
     }
 
 private:
-    bool IsReferenceAvailable() const override { return target && targetMaterialElement < target->MaterialCount(); }
+    bool IsReferenceAvailable() const override { return target && target->HasMaterial(targetMaterialElement); }
     Color& TargetColor() const override { return target->GetMaterial(targetMaterialElement).color; }
 };
 

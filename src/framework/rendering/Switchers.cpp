@@ -16,7 +16,7 @@ public:
     Ref<Renderer> target;
     int targetMaterialElement = 0;
 
-    bool IsReferenceAvailable() const { return target && targetMaterialElement < target->MaterialCount(); }
+    bool IsReferenceAvailable() const { return target && target->HasMaterial(targetMaterialElement); }
 
 private:
     void OnCreate() override {

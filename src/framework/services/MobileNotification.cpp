@@ -50,7 +50,9 @@ const std::optional<MobileNotification::UserData>& MobileNotification::ReceivedU
     return receivedUserData;
 }
 
-void MobileNotification::OnStart() {
+// On creation, not on the first frame: a notification may be sent before that, and must find its channel and
+// outlive the clearing that the start does.
+void MobileNotification::OnCreate() {
     constexpr int highImportance = 4;
     ReadOpeningNotification();
     Notifications::CancelAll();
@@ -71,6 +73,7 @@ void MobileNotification::ScheduleLocalPush() {
 void MobileNotification::SendNotification(int id, int delaySeconds, std::string title, std::string message,
                                           std::string largIcon) {
     if (delaySeconds < minDelay) return;
+    Initialize();
     const std::string data = support::ToJson(UserData{delaySeconds, id, title, message});
     Notifications::Send({title, message, support::DateTime::Now().AddSeconds(delaySeconds), std::move(largIcon), data},
                         channelId);

@@ -11,7 +11,7 @@
 namespace Quorix {
 
 // Local notifications. They exist only while the application is away: it clears them when it starts or comes back.
-// It creates itself after the first scene has loaded.
+// It creates itself after the first scene has loaded, or when a notification is sent before that.
 class MobileNotification : public engine::Component {
 public:
     // What travels inside a notification.
@@ -39,7 +39,7 @@ public:
     static void TestNotif(int delayInSeconds);
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnPause(bool paused) override;
     void OnQuit() override { ScheduleLocalPush(); }
     void ScheduleLocalPush();

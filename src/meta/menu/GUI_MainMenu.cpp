@@ -99,7 +99,7 @@ Routine GUI_MainMenu::StartUp() {
     co_await ShowLeagueReward();
     if (UIAdventureInfo::domination > 0) co_await ClaimDailyReward();
     co_await Seconds(0.5f);
-    Purchasing::SendPurchaseResult(false);
+    Purchasing::ResumeInterruptedPurchase();
     co_await Seconds(0.5f);
     TicketLeagueManager::Helper::ShowPopupIfNeeded();
     co_await PollStock();

@@ -192,12 +192,7 @@ bool OnPayload(NetRequest& request, const ParseResult& reply) {
     return request.Return(reply.ErrorType, handled);
 }
 
-void OnHeldPurchases(bool succeeded, const std::vector<Billing::History>& held) {
-    Trace("Get Purchased {0}", succeeded);
-    Game::SetShowLoader(false);
-    if (held.empty()) return void(UINotificationBox::Show(101067));
-
-    const Billing::History& first = held.front();
+void TakeHeldPurchase(const Billing::History& first) {
     Trace("Purchase Data: sku:{0}, status:{1}, payload:{2}, token:{3}", first.sku, first.status, Mask(first.payload),
           Mask(first.token));
     ClearAll();
@@ -206,6 +201,13 @@ void OnHeldPurchases(bool succeeded, const std::vector<Billing::History>& held) 
     Token.Set(first.token);
     ShopItemManager::SetLastUsedPackage(first.sku);
     SendPurchaseResult(false);
+}
+
+void OnHeldPurchases(bool succeeded, const std::vector<Billing::History>& held) {
+    Trace("Get Purchased {0}", succeeded);
+    Game::SetShowLoader(false);
+    if (held.empty()) return void(UINotificationBox::Show(101067));
+    TakeHeldPurchase(held.front());
 }
 
 }  // namespace
@@ -249,6 +251,16 @@ void SendPurchaseResult(bool cancelled) {
     Base::network().UpdateMarketPurchaseStatus(Payload.Get(), result, LastError.Get(), OrginalJson.Get(),
                                                Signature.Get(), {.tag = "UMPStatus", .callback = onReply});
     if (cancelled) ClearLastPurchaseState();
+}
+
+// A run that ended between the store's charge and the storing of its token left nothing to send, but the store still
+// holds the purchase. The player need not know of the question, only of what it finds.
+void ResumeInterruptedPurchase() {
+    if (IsPaid()) return SendPurchaseResult(false);
+    Billing::GetPurchases([](bool succeeded, const std::vector<Billing::History>& held) {
+        Trace("Get Purchased {0}", succeeded);
+        if (!held.empty() && !IsPaid()) TakeHeldPurchase(held.front());
+    });
 }
 
 void CheckMarketPurchases() {

@@ -29,6 +29,9 @@ void ClearAll();
 void Purchase(std::string_view packageId, std::optional<MarketStore> store);
 // Tells the server how the store purchase ended. Unless it was cancelled, there must be a paid one to tell of.
 void SendPurchaseResult(bool cancelled);
+// Sends the paid purchase again. Without one, asks the store for a purchase that it still holds and finishes the
+// first, as CheckMarketPurchases does but without a word when there is none.
+void ResumeInterruptedPurchase();
 // Asks the store for a purchase that it still holds, and finishes the first.
 void CheckMarketPurchases();
 void ClearLastPurchaseState();

@@ -8,6 +8,7 @@
 #include "protocol/wire/KolvaneCustomEncoder.h"
 #include "protocol/wire/StringUtilities.h"
 #include "standin/server/Payload.h"
+#include "standin/server/PrivateFile.h"
 #include "standin/server/World.h"
 #include "standin/server/player/Profile.h"
 #include "standin/server/player/Secret.h"
@@ -151,7 +152,9 @@ void Logins::SendRecoveryToken(Request& request) {
 
     const Letter letter{address, Secret::RandomDigits(recoveryTokenLength)};
     if (!world.options.data.empty()) {
-        std::ofstream file(world.options.data / "outbox.txt", std::ios::app);
+        const std::filesystem::path outbox = world.options.data / "outbox.txt";
+        MakePrivate(outbox);  // The codes recover accounts.
+        std::ofstream file(outbox, std::ios::app);
         file << "To " << letter.to << ": your recovery code is " << letter.recoveryToken << '\n' << std::flush;
         Require(file.good(), Error::NotSuccessfull);
     }

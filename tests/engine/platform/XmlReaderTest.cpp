@@ -42,6 +42,10 @@ TEST(XmlReader, RefusesMalformedDocumentsAndSurvivesDeepOnes) {
     for (const char* bad : {"", "Not found", "<a>", "<a></b>", "<a/><b/>", "<a/>tail", "<a x=1/>"}) {
         EXPECT_THROW(XmlReader{bad}, support::FormatError) << bad;
     }
+    using namespace std::string_literals;
+    for (const std::string& bad : {"<a/>\0<b/>"s, "<a/>\0"s, "<a>x\0y</a>"s, "<a x='\0'/>"s}) {
+        EXPECT_THROW(XmlReader{bad}, support::FormatError) << bad.size();
+    }
     constexpr size_t depth = 100'000;
     std::string deep;
     for (size_t i = 0; i < depth * 2; ++i) deep += i < depth ? "<a>" : "</a>";
