@@ -33,6 +33,23 @@ TEST_F(HelpersTest, AShapedLineIsBrokenFromItsRightEnd) {
     EXPECT_EQ(GeneralEM::WrapLine("unbreakable aa bb cc", settings), "bb cc \naa \nunbreakable ");
 }
 
+// Only shaped Persian stands in display order. An English line that is broken from its right end reads back to front.
+TEST_F(HelpersTest, ALabelIsWrappedFromWhereItsLanguageStartsToRead) {
+    using Language = GameStringTable::Language;
+    const auto label = Make("A: {use: Kit/Paragraph, size: [400, 100]}")->GetComponent<Label>();
+    const float room = TextLayout::PreferredWidth("Cards: aa , bb ", label->Settings()) + 2;
+    label->rectTransform()->SetSize({room, 100});
+    const std::pair<Language, std::string> cases[]{
+        {Language::English, "Cards: aa , bb\n, cc\nxx"},
+        {Language::Persian, "aa , bb , cc \nCards: \nxx "},
+    };
+    for (const auto& [language, lines] : cases) {
+        GameStringTable::SetCurrentLanguage(language);
+        GeneralEM::SetTextAndWrap(*label, "Cards: aa , bb , cc\nxx");
+        EXPECT_EQ(label->Text(), lines) << support::EnumName(language);
+    }
+}
+
 TEST(AdventureRecords, AMergeKeepsWhatThePartialOneLacks) {
     Adventure kept;
     kept.State = AdventureState::Open;

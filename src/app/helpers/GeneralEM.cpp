@@ -63,10 +63,15 @@ void SetText(Label& label, std::string text) {
     label.SetText(std::move(text));
 }
 
+// Only shaped Persian stands in display order; an English text is broken from the left, where its reading starts.
 void SetTextAndWrap(Label& label, std::string_view text) {
     if (text.empty()) return label.SetText("");
+    const bool readsFromTheRight = GameStringTable::IsRtlMode();
     auto lines = support::Split(text, '\n');
-    for (std::string& line : lines) line = WrapLine(line, label.Settings());
+    for (std::string& line : lines) {
+        line = readsFromTheRight ? WrapLine(line, label.Settings())
+                                 : support::Join(TextLayout::BreakFromTheLeft(line, label.Settings()), "\n");
+    }
     label.SetText(support::Join(lines, "\n"));
 }
 
