@@ -138,7 +138,8 @@ Ref<Popup_MessageBox> Popup_MessageBox::PlayDialog(std::string_view voiceName) {
     return this;
 }
 
-// The first header to appear takes its room from the message.
+// The first header to appear takes its room from the scroll area. The message keeps the height that it was given,
+// which may be more than the area now shows: then it scrolls.
 void Popup_MessageBox::SetHeader(Ref<Label> label, Ref<Label> other, std::string text) {
     if (!label) return;
     label->SetText(std::move(text));
@@ -146,9 +147,6 @@ void Popup_MessageBox::SetHeader(Ref<Label> label, Ref<Label> other, std::string
     if (!scroll || (other && !other->Text().empty())) return;
     RectTransform& area = *scroll->rectTransform();
     TransformEM::SetAnchordHeight(area, area.SizeDelta().y - 20);
-    RectTransform& message = *lable->rectTransform();
-    TransformEM::SetAnchordHeight(message, area.Size().y);
-    SetMessage(lable->Text());
 }
 
 Ref<RectTransform> Popup_MessageBox::AppendProtoform(std::string_view path) {
