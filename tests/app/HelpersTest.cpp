@@ -37,16 +37,18 @@ TEST_F(HelpersTest, AShapedLineIsBrokenFromItsRightEnd) {
 TEST_F(HelpersTest, ALabelIsWrappedFromWhereItsLanguageStartsToRead) {
     using Language = GameStringTable::Language;
     const auto label = Make("A: {use: Kit/Paragraph, size: [400, 100]}")->GetComponent<Label>();
-    const float room = TextLayout::PreferredWidth("Cards: aa , bb ", label->Settings()) + 2;
+    const float room = TextLayout::PreferredWidth("aa , bb , cc ", label->Settings()) + 2;
     label->rectTransform()->SetSize({room, 100});
-    const std::pair<Language, std::string> cases[]{
-        {Language::English, "Cards: aa , bb\n, cc\nxx"},
-        {Language::Persian, "aa , bb , cc \nCards: \nxx "},
+    // The Persian line is already in display order. The Latin one is not, for the shaper leaves it as it is.
+    const std::tuple<Language, std::string, std::string> cases[]{
+        {Language::English, "aa , bb , cc , dd\nxx", "aa , bb , cc\n, dd\nxx"},
+        {Language::Persian, "\uFEE1 aa , bb , cc\nxx", "aa , bb , cc \n\uFEE1 \nxx"},
+        {Language::Persian, "aa , bb , cc , dd", "aa , bb , cc\n, dd"},
     };
-    for (const auto& [language, lines] : cases) {
+    for (const auto& [language, text, lines] : cases) {
         GameStringTable::SetCurrentLanguage(language);
-        GeneralEM::SetTextAndWrap(*label, "Cards: aa , bb , cc\nxx");
-        EXPECT_EQ(label->Text(), lines) << support::EnumName(language);
+        GeneralEM::SetTextAndWrap(*label, text);
+        EXPECT_EQ(label->Text(), lines) << support::EnumName(language) << ": " << text;
     }
 }
 
