@@ -33,6 +33,25 @@ TEST_F(HelpersTest, AShapedLineIsBrokenFromItsRightEnd) {
     EXPECT_EQ(GeneralEM::WrapLine("unbreakable aa bb cc", settings), "bb cc \naa \nunbreakable ");
 }
 
+// Only shaped Persian stands in display order. An English line that is broken from its right end reads back to front.
+TEST_F(HelpersTest, ALabelIsWrappedFromWhereItsLanguageStartsToRead) {
+    using Language = GameStringTable::Language;
+    const auto label = Make("A: {use: Kit/Paragraph, size: [400, 100]}")->GetComponent<Label>();
+    const float room = TextLayout::PreferredWidth("aa , bb , cc ", label->Settings()) + 2;
+    label->rectTransform()->SetSize({room, 100});
+    // The Persian line is already in display order. The Latin one is not, for the shaper leaves it as it is.
+    const std::tuple<Language, std::string, std::string> cases[]{
+        {Language::English, "aa , bb , cc , dd\nxx", "aa , bb , cc\n, dd\nxx"},
+        {Language::Persian, "\uFEE1 aa , bb , cc\nxx", "aa , bb , cc \n\uFEE1 \nxx"},
+        {Language::Persian, "aa , bb , cc , dd", "aa , bb , cc\n, dd"},
+    };
+    for (const auto& [language, text, lines] : cases) {
+        GameStringTable::SetCurrentLanguage(language);
+        GeneralEM::SetTextAndWrap(*label, text);
+        EXPECT_EQ(label->Text(), lines) << support::EnumName(language) << ": " << text;
+    }
+}
+
 TEST(AdventureRecords, AMergeKeepsWhatThePartialOneLacks) {
     Adventure kept;
     kept.State = AdventureState::Open;

@@ -1,3 +1,4 @@
+#include "app/content/CardManager.h"
 #include "app/helpers/TransformEM.h"
 #include "app/hints/Popup_StoryBox.h"
 #include "app/hints/Popup_TrainingBox.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "meta/adventure/GUI_Adventure.h"
 #include "meta/adventure/GUI_Cinema.h"
+#include "meta/adventure/Popup_AdventurePopup.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "meta/adventure/UIAdventureList.h"
 #include "meta/adventure/UIAdventurePlayer.h"
@@ -292,6 +294,39 @@ BILINGUAL_FLOW_ON(AdventureFlow, Adventure, ShowsTheWholeLandAndTellsWhatALevelN
     robot.Press("ToLevel");
     robot.WaitUntil([] { return UIAdventureInfo::selected->ID != 14; }, "another selection");
     EXPECT_THAT(UIAdventureInfo::selected->ID, testing::AnyOf(10, 12));
+}
+
+// The words of a long reward line read in their order in either language, though it is broken over lines.
+BILINGUAL_FLOW_ON(AdventureFlow, Adventure, NamesTheCardsOfARewardInReadingOrder) {
+    SignIn(Passed(6, 6));
+    OpenMap();
+    OpenLevel(7);
+    const std::vector<std::string> codes{"G001", "G003", "G002", "G004"};
+    UIAdventureInfo::selected->SpecificCardReward = codes;
+    Popup_AdventurePopup::Current->rewards->Setup(UIAdventureInfo::selected.get(), true);
+    Picture("Popup_AdventurePopup_Cards");
+
+    const std::string shown = robot.TextOf("Prizes/Next/Cards/Text");
+    ASSERT_GE(support::Split(shown, '\n').size(), 2) << shown;
+    // Shaped Persian stands in display order, so each of its lines reads from its last word to its first.
+    const auto inReadingOrder = [&](std::string_view text) {
+        std::vector<std::string> words;
+        for (const auto& line : support::Split(text, '\n')) {
+            auto onLine = support::Split(line, ' ');
+            if (!isEnglish) std::ranges::reverse(onLine);
+            std::ranges::copy_if(onLine, std::back_inserter(words), [](const auto& word) { return !word.empty(); });
+        }
+        return words;
+    };
+    std::vector<std::string> said = inReadingOrder(Base::PersianText(support::Replace(Text(101557), ":", "")));
+    for (const auto& code : codes)
+        std::ranges::copy(inReadingOrder(CardManager::GetSpecByCode(code)->name()), std::back_inserter(said));
+    const auto read = inReadingOrder(shown);
+    auto at = read.begin();
+    for (const std::string& word : said) {
+        at = std::find_if(at, read.end(), [&](const std::string& each) { return support::Contains(each, word); });
+        ASSERT_NE(at, read.end()) << word << " does not follow in " << shown;
+    }
 }
 
 FLOW_ON(AdventureFlow, Adventure, AsksOnceForEachRoadOfATrip) {

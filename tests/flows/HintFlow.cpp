@@ -207,6 +207,14 @@ BILINGUAL_FLOW(Boxes, HoldTheirTextAtEverySize) {
     EXPECT_EQ(scroll->Viewport()->Size().y, 260 - 70 - 20) << "Two headers share one line";
     robot.Drag("Popup_MessageBox/Message", Vec2(0, 100));
     EXPECT_LT(scroll->NormalizedPosition().y, 0.9f);
+    robot.Back();
+
+    const auto untimed = Popup_MessageBox::Show(200000, 500, 260);
+    untimed->SetTopLeftLable("");
+    untimed->SetTopRightLable(GameStringTable::Get(200230, true));
+    Frames::Step();
+    EXPECT_EQ(untimed->GetComponentInChildren<ScrollView>()->Viewport()->Size().y, 260 - 70 - 20)
+        << "A header without a text takes no room";
 }
 
 // The booster counter of the shop explains boosters in a bubble below itself, until it is touched or its time is up.

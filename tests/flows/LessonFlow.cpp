@@ -27,6 +27,30 @@ BILINGUAL_FLOW_ON(DuelFlow, Hints, HoldUpACardWhileTheDuelWaits) {
     EXPECT_TRUE(card->IsOnDesk());
 }
 
+// Each box of a chain holds the caller's card up where the table says so, and only there.
+FLOW_ON(DuelFlow, Hints, HoldUpTheCallersCardWhereTheTableSays) {
+    StartOn({.hand = {{"G006"}}, .energy = 3}, {.desk = {"G002"}});
+    const auto card = board().FindCard(onager);
+    const std::pair<DialogType, std::vector<std::pair<int, bool>>> cases[]{
+        {DialogType::Dialog_Camp, {{103627, true}, {103628, true}, {103640, false}}},
+        {DialogType::Dialog_Shop_Packs, {{103633, false}, {103634, false}}},
+        {DialogType::Dialog_AfterLevel3, {{103623, false}}},
+        {DialogType::Dialog_TournamentOpenned, {{103625, true}}},
+    };
+    for (const auto& [type, boxes] : cases) {
+        SCOPED_TRACE(support::EnumName(type));
+        ASSERT_TRUE(MessageBoxManager::ShowHint(type, card));
+        for (const auto& [text, holdsTheCard] : boxes) {
+            robot.WaitForText(Text(text));
+            Frames::Step(2);
+            EXPECT_EQ(card->GetComponent<Draggable>()->previewMode, holdsTheCard) << text;
+            EXPECT_EQ(CommandManager::Instance()->stopUpdate, holdsTheCard) << text;
+            robot.Back();
+        }
+        EXPECT_FALSE(gui().CurrentPopup());
+    }
+}
+
 BILINGUAL_FLOW_ON(DuelFlow, Training, StepsWaitForAnOkOrAMove) {
     StartOn({.hand = {{"G006"}}, .energy = 3}, {.desk = {"G002"}});
     Game::matchType = MatchType::Training;

@@ -1,5 +1,8 @@
+#include "app/dialogs/Popup_MessageBox.h"
 #include "app/hints/Popup_Help.h"
 #include "engine/core/Loop.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/menu/GUI_MainMenu.h"
 #include "meta/menu/UINewsInbox.h"
 #include "standin/server/player/Profile.h"
@@ -115,6 +118,31 @@ BILINGUAL_FLOW(News, StaysReadAndLowersTheBadge) {
     robot.WaitFor("UINewsInbox/Message[2]");
     EXPECT_EQ(std::ranges::count(server.Requests(ProcessCode::GetRecentMessages).back().payload, '#'), 1);
     EXPECT_EQ(UINewsInbox::NewNews(), 2);
+}
+
+// The box makes room for the date and the title above the message, from the scroll area alone.
+BILINGUAL_FLOW(News, ShowsALongMessageWhole) {
+    SignIn();
+    robot.WaitUntil([&] { return UINewsInbox::currentMessages.size() == 3; }, "the news");
+    std::vector<std::string> lines;
+    for (int line = 1; line <= 10; ++line)
+        lines.push_back(isEnglish ? "Line " + std::to_string(line) : "خط " + std::to_string(line));
+    for (const auto& news : UINewsInbox::currentMessages) news->Body = support::Join(lines, "_");
+    UINewsInbox::SaveNewsItems();
+    robot.Press("GUI_MainMenu/News");
+    robot.Press("UINewsInbox/Message[1]");
+    Picture("UINewsInboxItem_Long");
+
+    const auto box = gui().CurrentPopup().As<Popup_MessageBox>();
+    ASSERT_TRUE(box);
+    const float needed = 10 * 30 + 30;
+    EXPECT_GE(box->lable->rectTransform()->Size().y, needed);
+    const auto scroll = box->GetComponentInChildren<ScrollView>();
+    EXPECT_EQ(scroll->Viewport()->Size().y, 400 - 70 - 20);
+    EXPECT_FALSE(box->lable->CurrentLayout().Overflows());
+    EXPECT_EQ(box->lable->CurrentLayout().FontSize(), box->lable->FontSize()) << "The letters were shrunk to fit";
+    robot.Drag("Popup_MessageBox/Message", Vec2(0, 100));
+    EXPECT_LT(scroll->NormalizedPosition().y, 0.1f) << "The last line comes into view";
 }
 
 FLOW(News, SaysSoWhenThereIsNone) {

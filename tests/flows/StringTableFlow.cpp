@@ -43,6 +43,26 @@ FLOW_ON(TableFlow, StringTable, TakesAServersTextInTheRightLanguage) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(Table::ConvertToRawText(text), shown);
 }
 
+// The arguments that are there fill the text; a text that wants more, or is not a format, shows as it stands.
+FLOW_ON(TableFlow, StringTable, FormatsWithTheArgumentsThatArePresent) {
+    Load(R"(<string id="1"><en>{0} of {1}</en></string><string id="2"><en>{0} won</en></string>
+            <string id="3"><en>50% {off</en></string>)");
+    const std::optional<int> none;
+    const std::optional<int> five = 5;
+    const std::pair<std::string, std::string> cases[]{
+        {Table::Get(1, false, 1, 2), "1 of 2"},
+        {Table::Get(1, false, 1, 2, std::nullopt), "1 of 2"},
+        {Table::Get(1, false, 1), "{0} of {1}"},
+        {Table::Get(1, false, 1, none, none), "{0} of {1}"},
+        {Table::Get(1, false, std::nullopt, 2), "{0} of {1}"},
+        {Table::Get(2, false, five), "5 won"},
+        {Table::Get(2, false, five, none, 3), "{0} won"},
+        {Table::Get(2, false, none), "{0} won"},
+        {Table::Get(3, false, 1), "50% {off"},
+    };
+    for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+}
+
 FLOW_ON(TableFlow, StringTable, LabelsFollowAChangeOfLanguage) {
     Load(R"(<string id="7"><fa>هفت</fa><en>seven</en></string>)");
     const auto shown = Make("A: {use: Kit/Label, text: 7}");

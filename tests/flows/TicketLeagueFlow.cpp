@@ -213,6 +213,31 @@ FLOW_ON(TicketFlow, TicketLeague, TheBattleButtonSaysWhyItRefuses) {
     ExpectRefusal("جدول", "Shop");
 }
 
+// A daily window that ends before it starts allows no battle, and takes nothing else from the player.
+BILINGUAL_FLOW_ON(TicketFlow, TicketLeague, ABrokenDailyWindowLeavesTheWayOutOfABattle) {
+    Enter(1h);
+    EnterPage();
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.ArrangeQuickEnd(true);
+    robot.Press("GUI_TicketLeague/Battle");
+    robot.Press("GUI_SelectHero/Battle");
+    duellist.PlayToTheEnd();
+
+    tests::ExpectError("Cannot have StartTime greater than EndTime");
+    TicketLeagueModel& league = TicketLeagueManager::CurrentLeague();
+    league.DailyStartTimeConstraintRaw = 20 * 3600;
+    league.DailyEndTimeConstraintRaw = 4 * 3600;
+    robot.Press("GUI_WinLoss/Continue");
+    robot.WaitFor("GUI_Rewards/Leave");
+    Picture("GUI_Rewards-TicketLeagueClosed", 4);
+    EXPECT_FALSE(robot.Find("GUI_Rewards/PlayAgain"));
+    robot.Press("GUI_Rewards/Leave");
+    WaitForPage("GUI_TicketLeague");
+    robot.Press("GUI_TicketLeague/Battle");
+    robot.WaitFor("Side/Hint");
+    EXPECT_TRUE(robot.Sees(Text(404004), "Side/Hint")) << robot.TextOf("Side/Hint");
+}
+
 FLOW_ON(TicketFlow, TicketLeague, RanksAreKeptUpUntilTheNextSnapshot) {
     Enter(8 * 24h, {.wins = 12, .bought = 4});
     EnterPage();

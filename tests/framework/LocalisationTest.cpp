@@ -57,9 +57,13 @@ TEST(FrameworkShaper, WritesADateInThePersianCalendar) {
     EXPECT_EQ(PersianTextUI::GetPersianDateTime({2025, 3, 20, 23, 59}), "1403/12/30 23:59");
 }
 
+// A renderer that runs from the right turns every Latin word round, so it must be given each one back to front.
 TEST(FrameworkShaper, TheLightFormKeepsTheOrderAndSkipsTags) {
     EXPECT_EQ(PersianRichLabel::Fix("بد ب"), "\uFE91\uFEAA ب");
-    EXPECT_EQ(PersianRichLabel::Fix("ب abc د<b>"), "ب cba د<b>");
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"abc", "cba"}, {"ب abc", "ب cba"}, {"abc ب", "cba ب"}, {"ab 12  ب", "21 ba  ب"}, {"ب abc د<b>", "ب cba د<b>"},
+    };
+    for (const auto& [typed, shown] : cases) EXPECT_EQ(PersianRichLabel::Fix(typed), shown) << typed;
 }
 
 TEST(BadWords, AreFoundInDisguiseAndMatchedLiterally) {

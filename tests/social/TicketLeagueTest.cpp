@@ -2,6 +2,7 @@
 
 #include "social/ticket/TicketLeagueJson.h"
 #include "social/ticket/widgets/UiTicketLeagueHintPanel.h"
+#include "tests/common/LogWatch.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -38,7 +39,9 @@ TEST(TicketLeague, TheDailyWindowIncludesItsBounds) {
     EXPECT_TRUE(isInside({}, {}, 5) && isInside(9, 9, 5) && isInside({}, 0, 0) && isInside(5, {}, 5));
     EXPECT_TRUE(isInside(5, 9, 5) && isInside(5, 9, 9));
     EXPECT_FALSE(isInside({}, 0, 1) || isInside(5, {}, 4) || isInside(5, 9, 4) || isInside(5, 9, 10));
-    EXPECT_THROW(isInside(9, 5, 7), std::runtime_error);
+    // The server's mistake closes the window, and is reported.
+    tests::ExpectError("Cannot have StartTime greater than EndTime");
+    EXPECT_FALSE(isInside(9, 5, 7) || isInside(9, 5, 10));
 }
 
 TEST(TicketLeague, TheStoredSnapshotReadsBackAsItWas) {

@@ -1,5 +1,7 @@
 #include "app/content/GameStringTable.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "app/content/GameStringLabel.h"
@@ -8,6 +10,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/text/PersianShaper.h"
 #include "engine/ui/ReadingDirection.h"
+#include "support/FormatError.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -91,6 +94,19 @@ bool GameStringTable::Has(int index) {
 
 const std::set<int>& GameStringTable::MissingIndices() {
     return missingIndices;
+}
+
+std::string GameStringTable::FormatWithThoseGiven(std::string_view text,
+                                                  std::span<const support::FormatArgument> arguments,
+                                                  std::span<const bool> present) {
+    const auto given = static_cast<std::size_t>(std::ranges::find(present, false) - present.begin());
+    const bool onlyTheFirstOnes = std::ranges::none_of(present.subspan(given), std::identity{});
+    if (given == 0 || !onlyTheFirstOnes) return std::string(text);
+    try {
+        return support::FormatList(text, arguments.first(given));
+    } catch (const support::FormatError&) {
+        return std::string(text);
+    }
 }
 
 std::string GameStringTable::Get(const BilingualText& text, bool convertToPersian) {

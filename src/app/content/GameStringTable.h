@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <set>
+#include <span>
 
 #include "app/content/NetContent.h"
 #include "support/Format.h"
@@ -38,13 +40,20 @@ public:
     static bool Has(int index);
 
     // With `convertToPersian` the result is ready for display; without, it can still go into another text.
-    // Arguments fill "{0}" to "{2}", and must not be shaped already.
+    // Arguments fill "{0}" to "{2}", and must not be shaped already. An argument may be absent (std::nullopt, an
+    // empty optional): the text is then formatted with the arguments before it, and when an absent one comes first or
+    // before a present one, it is not formatted at all. A text that asks for an argument that is not there, as a
+    // downloaded one may, shows as it stands.
     template <class... Arguments>
     static std::string Get(int index, bool convertToPersian, const Arguments&... arguments) {
         if constexpr (sizeof...(Arguments) == 0) {
             return ShapeText(Get(index).text(), convertToPersian);
         } else {
-            return ShapeText(support::Format(Get(index).text(), arguments...), convertToPersian);
+            const LocString entry = Get(index);
+            const std::array<support::FormatArgument, sizeof...(Arguments)> values{
+                support::FormatArgument(arguments)...};
+            const std::array<bool, sizeof...(Arguments)> present{IsPresent(arguments)...};
+            return ShapeText(FormatWithThoseGiven(entry.text(), values, present), convertToPersian);
         }
     }
 
@@ -60,6 +69,19 @@ public:
     void OnDownloadCompleted() override;
 
 private:
+    template <class T>
+    static bool IsPresent(const T& value) {
+        if constexpr (support::Absent<T>) {
+            return false;
+        } else if constexpr (support::Nullable<T>) {
+            return static_cast<bool>(value);
+        } else {
+            return true;
+        }
+    }
+    static std::string FormatWithThoseGiven(std::string_view text, std::span<const support::FormatArgument> arguments,
+                                            std::span<const bool> present);
+
     void OnCreate() override;
     static void AddToDictionary(const Content& entry);
 };

@@ -138,17 +138,16 @@ Ref<Popup_MessageBox> Popup_MessageBox::PlayDialog(std::string_view voiceName) {
     return this;
 }
 
-// The first header to appear takes its room from the message.
-void Popup_MessageBox::SetHeader(Ref<Label> label, Ref<Label> other, std::string text) {
+// The first header to appear takes the room of its line from the scroll area, once: an empty one does not appear.
+// The message keeps the height that it was given, which may be more than the area now shows: then it scrolls.
+void Popup_MessageBox::SetHeader(Ref<Label> label, std::string text) {
     if (!label) return;
+    const bool appears = !text.empty();
     label->SetText(std::move(text));
     const auto scroll = GetComponentInChildren<ScrollView>();
-    if (!scroll || (other && !other->Text().empty())) return;
+    if (!scroll || !appears || std::exchange(hasHeaderLine, true)) return;
     RectTransform& area = *scroll->rectTransform();
     TransformEM::SetAnchordHeight(area, area.SizeDelta().y - 20);
-    RectTransform& message = *lable->rectTransform();
-    TransformEM::SetAnchordHeight(message, area.Size().y);
-    SetMessage(lable->Text());
 }
 
 Ref<RectTransform> Popup_MessageBox::AppendProtoform(std::string_view path) {

@@ -44,8 +44,8 @@ public:
     Ref<Popup_MessageBox> SetCloseTime(float seconds);
     Ref<Popup_MessageBox> SetCallback(MessageBoxCallback callback);
     Ref<Popup_MessageBox> PlayDialog(std::string_view voiceName);
-    void SetTopLeftLable(std::string text) { SetHeader(topLeftLable, topRightLable, std::move(text)); }
-    void SetTopRightLable(std::string text) { SetHeader(topRightLable, topLeftLable, std::move(text)); }
+    void SetTopLeftLable(std::string text) { SetHeader(topLeftLable, std::move(text)); }
+    void SetTopRightLable(std::string text) { SetHeader(topRightLable, std::move(text)); }
     // Adds a copy of a template to the panel, for the caller to place.
     Ref<RectTransform> AppendProtoform(std::string_view path);
 
@@ -61,10 +61,11 @@ protected:
     void Close(bool ok);
 
 private:
-    void SetHeader(Ref<Label> label, Ref<Label> other, std::string text);
+    void SetHeader(Ref<Label> label, std::string text);
 
     MessageBoxCallback onCallback;
     Ref<SoundPlayer> audioSource;
+    bool hasHeaderLine = false;
 };
 
 // A question with yes and no. The back key means no.

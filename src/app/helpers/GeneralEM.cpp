@@ -4,6 +4,7 @@
 
 #include "app/content/GameStringTable.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/PersianShaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -63,10 +64,16 @@ void SetText(Label& label, std::string text) {
     label.SetText(std::move(text));
 }
 
+// Only shaped Persian stands in display order. An English line, and a Latin one that the shaper left as it was, is
+// broken from the left, where its reading starts.
 void SetTextAndWrap(Label& label, std::string_view text) {
     if (text.empty()) return label.SetText("");
     auto lines = support::Split(text, '\n');
-    for (std::string& line : lines) line = WrapLine(line, label.Settings());
+    for (std::string& line : lines) {
+        line = PersianShaper::ReadsFromTheRight(line, GameStringTable::IsRtlMode())
+                   ? WrapLine(line, label.Settings())
+                   : support::Join(TextLayout::BreakFromTheLeft(line, label.Settings()), "\n");
+    }
     label.SetText(support::Join(lines, "\n"));
 }
 

@@ -36,6 +36,7 @@ bool Between(T x, T a, T b) {
 
 // Use this for every text that may be Persian and long enough to wrap.
 void SetText(Label& label, std::string text);
+// Breaks every line to the label's width, from the end where its reading starts (PersianShaper::ReadsFromTheRight).
 void SetTextAndWrap(Label& label, std::string_view text);
 // Breaks a shaped line from its right end, where the reading starts. Every line of the result ends with a blank.
 std::string WrapLine(std::string_view line, const TextSettings& settings);

@@ -26,7 +26,8 @@ struct Speech {
     std::string_view tag;         // Of the item that is framed.
     std::optional<Vec4> pointer;  // The centre and size of the frame where no item has the tag.
     float raise = 0;
-    std::string_view voice;  // The string's number, unless it is named.
+    std::string_view voice;            // The string's number, unless it is named.
+    bool showsCallersPreview = false;  // The card that the caller holds up, if any; otherwise the box shows none.
 };
 
 struct Hint {
@@ -57,7 +58,10 @@ void LeaveTheMap() {
 
 const Hint* FindHint(DialogType type) {
     const auto keyword = [](int id, std::string_view voice) {
-        return Speech{.stringId = id, .size{600, 250}, .voice = voice};
+        return Speech{.stringId = id, .size{600, 250}, .voice = voice, .showsCallersPreview = true};
+    };
+    const auto aboutTheCallers = [](int id, Vec2 size) {
+        return Speech{.stringId = id, .size = size, .showsCallersPreview = true};
     };
     const auto shelf = [](int id, Vec2 size) { return Speech{id, size, "Hint_Shop_Item", Vec4(-255, -60, 260, 375)}; };
     static const std::vector<Hint> hints{
@@ -66,19 +70,20 @@ const Hint* FindHint(DialogType type) {
         {CardAbility_Fast, {keyword(100922, "CAFast")}},
         {CardAbility_Hidden, {keyword(100923, "CAHidden")}},
         {CardAbility_Disabled, {keyword(100924, "CADisabled")}},
-        {Dialog_Hello, {{103620, {650, 230}}}, IsNewcomer},
-        {Dialog_Adventure, {{103622, {750, 230}}}, IsNewcomer},
+        {Dialog_Hello, {aboutTheCallers(103620, {650, 230})}, IsNewcomer},
+        {Dialog_Adventure, {aboutTheCallers(103622, {750, 230})}, IsNewcomer},
         {Dialog_AfterLevel3, {{103623, {700, 240}}}},
         {Dialog_AfterLevel4, {{101591, {700, 240}}}},
         {Dialog_AfterLevel7, {{101589, {600, 300}}}},
-        {Dialog_AfterFirstLoss, {{103641, {600, 230}}}, HasJustLostForTheFirstTime},
-        {Dialog_OnlineBattleOpenned, {{103624, {750, 260}}}, nullptr, LeaveTheMap},
-        {Dialog_TournamentOpenned, {{103625, {750, 240}}}},
+        {Dialog_AfterFirstLoss, {aboutTheCallers(103641, {600, 230})}, HasJustLostForTheFirstTime},
+        {Dialog_OnlineBattleOpenned, {aboutTheCallers(103624, {750, 260})}, nullptr, LeaveTheMap},
+        {Dialog_TournamentOpenned, {aboutTheCallers(103625, {750, 240})}},
         {Dialog_League, {{103638, {700, 300}}, {103639, {600, 300}}}},
         {Dialog_SelectHero, {{103629, {600, 300}, "Hint_SelectHero_Face"}}},
+        // The first two boxes hold up the caller's card, the last speaks of the deck.
         {Dialog_Camp,
-         {{103627, {600, 300}, "Hint_Camp_Groups", Vec4(-90, 230, 350, 75)},
-          {103628, {550, 130}, "Hint_Camp_Card", Vec4(60, -130, 130, 230), 140},
+         {{103627, {600, 300}, "Hint_Camp_Groups", Vec4(-90, 230, 350, 75), 0, {}, true},
+          {103628, {550, 130}, "Hint_Camp_Card", Vec4(60, -130, 130, 230), 140, {}, true},
           {103640, {550, 170}, "Hint_Camp_Stack", Vec4(-440, 20, 130, 230)}}},
         {Dialog_Camp_30Cards, {{100940, {600, 300}, "Hint_Camp_Stack"}}},
         {Dialog_Camp_Stack, {{100941, {600, 300}, "Hint_Camp_Stack"}}},
@@ -101,18 +106,19 @@ Ref<Box> Open(DialogType type) {
     return entry ? Base::guiManager().OpenPopup<Box>(entry->sceneItem) : nullptr;
 }
 
-// Each box opens the next as it closes.
-Ref<Popup_MessageBox> Speak(const Hint& hint, std::size_t index, const HintPreview& preview) {
+// Each box opens the next as it closes, and hands on what the caller gave.
+Ref<Popup_MessageBox> Speak(const Hint& hint, std::size_t index, const HintPreview& callersPreview) {
     const auto box = Open<Popup_MessageHint>(hint.type);
     if (!box) return nullptr;
-    const auto goOn = [&hint, index](bool) {
+    const auto goOn = [&hint, index, callersPreview](bool) {
         if (index + 1 < hint.speeches.size()) {
-            Speak(hint, index + 1, {});
+            Speak(hint, index + 1, callersPreview);
         } else if (hint.afterwards) {
             hint.afterwards();
         }
     };
     const Speech& speech = hint.speeches[index];
+    const HintPreview preview = speech.showsCallersPreview ? callersPreview : HintPreview();
     box->Setup(speech.stringId, preview, goOn, speech.size.x, speech.size.y);
     box->MovePanel(0, speech.raise);
     if (!speech.tag.empty() && Scene::FindWithTag(speech.tag)) {

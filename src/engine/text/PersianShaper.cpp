@@ -8,6 +8,7 @@
 
 #include <fribidi.h>
 
+#include "engine/text/Markup.h"
 #include "support/Text.h"
 
 namespace engine::PersianShaper {
@@ -173,6 +174,17 @@ std::vector<Letter> ShapeLine(std::span<Letter> line, bool persianDigits) {
 }
 
 }  // namespace
+
+bool ReadsFromTheRight(std::string_view line, bool wasShaped) {
+    bool hasRightToLeft = false;
+    bool hasLeftToRight = false;
+    for (const char32_t code : support::ToUtf32(engine::Markup::Strip(line))) {
+        const FriBidiCharType type = fribidi_get_bidi_type(code);
+        hasRightToLeft = hasRightToLeft || type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RTL;
+        hasLeftToRight = hasLeftToRight || type == FRIBIDI_TYPE_LTR;
+    }
+    return hasRightToLeft != hasLeftToRight ? hasRightToLeft : wasShaped;
+}
 
 std::string Shape(std::string_view text, bool persianDigits) {
     const std::u32string source = support::ToUtf32(support::Replace(text, "\r\n", "\n"));

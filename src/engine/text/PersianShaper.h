@@ -16,4 +16,9 @@ namespace engine::PersianShaper {
 // around every blank, so the result stays well-formed wherever it is wrapped and in whichever order its lines are put.
 std::string Shape(std::string_view text, bool persianDigits = true);
 
+// Whether the reading of a line, shaped or not, starts at its right end. A line with letters of one direction only
+// starts where they do, as Shape leaves a Latin one. A line with both, or with none (numbers and signs), starts where
+// its language does: at the right end when it was shaped.
+bool ReadsFromTheRight(std::string_view line, bool wasShaped);
+
 }  // namespace engine::PersianShaper

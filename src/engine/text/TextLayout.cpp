@@ -45,22 +45,35 @@ float TextLayout::PreferredHeight(std::string_view text, const TextSettings& set
 }
 
 std::vector<std::string> TextLayout::BreakFromTheRight(std::string_view line, const TextSettings& settings) {
+    return BreakWords(line, settings, true);
+}
+
+std::vector<std::string> TextLayout::BreakFromTheLeft(std::string_view line, const TextSettings& settings) {
+    return BreakWords(line, settings, false);
+}
+
+std::vector<std::string> TextLayout::BreakWords(std::string_view line, const TextSettings& settings,
+                                                bool fromTheRight) {
     const float blankWidth = PreferredWidth(" ", settings);
     const auto words = support::Split(line, ' ');
     std::vector<float> widths;
     widths.reserve(words.size());
     for (const auto& word : words) widths.push_back(blankWidth + PreferredWidth(word, settings));
 
+    // Words are taken in reading order, and each line is written in display order.
     auto breakAt = [&](float budget) {
         std::vector<std::string> lines;
         float width = 0;
-        for (std::size_t index = words.size(); index-- > 0;) {
+        for (std::size_t step = 0; step < words.size(); ++step) {
+            const std::size_t index = fromTheRight ? words.size() - 1 - step : step;
             width += widths[index];
             if (lines.empty() || width > budget) {
                 lines.emplace_back(words[index]);
                 width = widths[index];
-            } else {
+            } else if (fromTheRight) {
                 lines.back().insert(0, std::string(words[index]) + " ");
+            } else {
+                lines.back().append(" ").append(words[index]);
             }
         }
         return lines;

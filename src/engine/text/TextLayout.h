@@ -86,6 +86,8 @@ public:
     // For whoever fixes the lines of shaped Persian beforehand: the lines that it takes in the width of the box, in
     // reading order. A box of 20 or less sets no limit.
     static std::vector<std::string> BreakFromTheRight(std::string_view line, const TextSettings& settings);
+    // The same for a text that reads from the left.
+    static std::vector<std::string> BreakFromTheLeft(std::string_view line, const TextSettings& settings);
 
     // Does nothing, and returns false, when neither has changed.
     bool Set(std::string_view text, const TextSettings& settings);
@@ -113,6 +115,7 @@ private:
         Font::Glyph glyph;
     };
 
+    static std::vector<std::string> BreakWords(std::string_view line, const TextSettings& settings, bool fromTheRight);
     void ReadLetters();
     float BestSize();
     void BreakLines();

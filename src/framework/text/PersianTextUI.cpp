@@ -230,8 +230,10 @@ void ReverseLatinWords(std::u32string& text) {
         if (i == text.size() || IsFarsi(text[i]) || !support::IsLetterOrDigit(text[i])) continue;
         const auto start = text.begin() + static_cast<std::ptrdiff_t>(i);
         const auto end = std::find_if(start, text.end(), IsFarsi);
-        // The last character is taken for the blank before the next Persian word, and stays where it is.
-        std::reverse(start, end - 1);
+        // The blanks before the next Persian word stay where they are, between the two.
+        auto last = end;
+        while (last != start && support::IsWhiteSpace(*(last - 1))) --last;
+        std::reverse(start, last);
         i = end - text.begin();
     }
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <stdexcept>
+
+#include "support/Log.h"
 
 namespace Lumo::Tarvelund::GameClient {
 namespace {
@@ -73,11 +74,15 @@ std::optional<TimeSpan> TicketLeagueModel::DailyEndTimeConstraint() const {
     return TimeOfDay(DailyEndTimeConstraintRaw);
 }
 
+// A window that crosses midnight is the server's mistake. No battle can start in it, but every screen goes on.
 bool TicketLeagueModel::IsDuringDailyTimeConstraints(TimeSpan timeOfDay) const {
     const auto start = DailyStartTimeConstraint();
     const auto end = DailyEndTimeConstraint();
     if (start == end) return true;
-    if (start && end && *start > *end) throw std::runtime_error("Cannot have StartTime greater than EndTime");
+    if (start && end && *start > *end) {
+        support::Log::Error("Cannot have StartTime greater than EndTime");
+        return false;
+    }
     return timeOfDay >= start.value_or(timeOfDay) && timeOfDay <= end.value_or(timeOfDay);
 }
 

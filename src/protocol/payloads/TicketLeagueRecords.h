@@ -98,7 +98,7 @@ struct TicketLeagueModel {
     static std::optional<int> DailyGameConstraints(int dayNumber);
     std::optional<support::TimeSpan> DailyStartTimeConstraint() const;
     std::optional<support::TimeSpan> DailyEndTimeConstraint() const;
-    // Throws for a window that crosses midnight.
+    // False, with an error in the log, for a window that crosses midnight.
     bool IsDuringDailyTimeConstraints(support::TimeSpan timeOfDay = support::DateTime::Now().TimeOfDay()) const;
 
     // The first band or row that fits counts. Without one these give null, -1, 1 and null.

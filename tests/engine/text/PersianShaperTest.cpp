@@ -54,4 +54,22 @@ TEST(PersianShaper, TagsStayOnTheirWordsAndWellFormed) {
     });
 }
 
+// Whoever breaks a line into several must start at the end where its reading does.
+TEST(PersianShaper, TellsWhichEndALineIsReadFrom) {
+    using engine::PersianShaper::ReadsFromTheRight;
+    const std::tuple<std::string_view, bool, bool> cases[]{
+        {"سلام گل", false, true},
+        {"Dawn Rooster", true, false},
+        {"12 / 30", true, true},
+        {"12 / 30", false, false},
+        {"Cards: سلام", true, true},
+        {"Cards: سلام", false, false},
+        {"<color=red>سلام</color>", false, true},
+        {"<b>Big</b> Ben", true, false},
+    };
+    for (const auto& [line, wasShaped, fromTheRight] : cases) {
+        EXPECT_EQ(ReadsFromTheRight(Shape(line), wasShaped), fromTheRight) << line << (wasShaped ? " shaped" : "");
+    }
+}
+
 }  // namespace

@@ -79,6 +79,9 @@ TEST(TextLayout, BalancesItsLinesWhenAsked) {
                 ElementsAre("nnn nnn n", "nnn"));
     EXPECT_THAT(TextLayout::BreakFromTheRight("nnn nnn nnn n", balanced("nnn nnn nnn")),
                 ElementsAre("nnn n", "nnn nnn"));
+    // A text that reads from the left is broken as the layout itself would break it.
+    EXPECT_THAT(TextLayout::BreakFromTheLeft("nnn nnn nnn n", balanced("nnn nnn nnn")),
+                ElementsAre("nnn nnn", "nnn n"));
 }
 
 TEST(TextLayout, AlignsInItsBox) {
