@@ -68,6 +68,27 @@ FLOW_ON(DuelScreens, OpeningHand, GivesWayToANewBoardWhileThePlayerIsChoosing) {
     Play({Kind::Place, 3});
 }
 
+// The swap is sent by itself when its time runs out, so none of that time may pass where the player cannot choose:
+// behind the versus screen, the curtain or a first-time hint.
+FLOW_ON(DuelScreens, OpeningHand, CanBeChosenForAllOfItsTimeInTheFirstRankedMatch) {
+    showsHints = true;
+    Enter();
+    const auto pressPastHints = [&](const std::string& target) {
+        const auto isFree = [&] {
+            if (robot.Obstacle(target).empty()) return true;
+            if (gui().CurrentPopup()) robot.Back();
+            return false;
+        };
+        robot.WaitUntil(isFree, target);
+        robot.Press(target);
+    };
+    pressPastHints("GUI_MainMenu/Battle");
+    WaitForPage("GUI_SelectHero");
+    pressPastHints("GUI_SelectHero/Battle");
+    EXPECT_NEAR(duellist->WatchTheSwapRunOut(), 15, 0.1f);
+    EXPECT_EQ(LastPayload(ProcessCode::UnWantedCard), "");
+}
+
 FLOW_ON(DuelScreens, Turn, TicksInItsLastSecondsAndThenEnds) {
     const tests::SoundWatch sounds;
     const auto isTicking = [&] {

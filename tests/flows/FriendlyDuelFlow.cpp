@@ -67,6 +67,22 @@ BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, LeadsToADuelBetweenTwoPlayers) {
     EXPECT_EQ(robot.TextOf(RowOf("Sohrab")->Find("Losses/Count")), Base::PersianText(49));
 }
 
+// The challenge's banner and the wait for the friend leave the opening hand's whole time to the player.
+FLOW_ON(ChallengeFlow, Challenge, LeavesTheSwapItsWholeTime) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    tests::Duellist duellist(robot, server, account.id);
+    OpenFriends();
+    const std::string id = Challenge("Sohrab", sohrab);
+    Frames::StepSeconds(1);
+    sohrab.Ask(ProcessCode::SetChallengeState, id + "#1");
+    WaitForPage("GUI_SelectHero");
+    robot.Press("GUI_SelectHero/Battle");
+    WaitForPage("GUI_FindOpponent");
+    sohrab.Ask(ProcessCode::ReadyForChallenge, id + "#1");
+    EXPECT_NEAR(duellist.WatchTheSwapRunOut(), 15, 0.1f);
+}
+
 FLOW_ON(ChallengeFlow, Challenge, CanBeDeclinedOrLeftUnanswered) {
     SignIn();
     Other& sohrab = Befriended("Sohrab");
