@@ -178,5 +178,22 @@ BILINGUAL_FLOW_ON(ProfileFlow, Advisor, IsAskedForOnceAndEarnsStones) {
     EXPECT_EQ(player().Stone(), stones + player().AdvisorReward());
 }
 
+// A name that is refused is reported, and the question is not asked again at the next start.
+FLOW_ON(ProfileFlow, Advisor, IsNotAskedForAgainAfterARefusedName) {
+    CreateAccount([](standin::Account& made) { made.Edit<Identity>().advisorSettled = false; });
+    EarlierLife([&] {
+        StartClient();
+        robot.Fill("Popup_AdvisorName/Name", "Nobody");
+        robot.Press("Popup_AdvisorName/Ok");
+        robot.WaitForText(Text(1000 + static_cast<int>(Error::NoSuchNicknameExists)));
+        robot.WaitUntilGone("Popup_AdvisorName");
+    });
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    Frames::StepSeconds(3);
+    EXPECT_FALSE(robot.Find("Popup_AdvisorName"));
+    EXPECT_EQ(LastPayload(ProcessCode::ReportAdvisorNickname), "Nobody");
+}
+
 }  // namespace
 }  // namespace Lumo::Tarvelund

@@ -134,10 +134,12 @@ private:
             ReadNumber(request.payload) == 1 ? Language::Persian : Language::English;
     }
 
-    // An empty name declines. Otherwise both players get the reward.
+    // An empty name declines. Otherwise both players get the reward. The player is asked once: a name that is refused
+    // settles the question too, or the box would come back at every login until it is closed unanswered.
     void NameAdvisor(Request& request) {
         Account& account = request.Sender();
         Require(!account.Read<Identity>().advisorSettled, Error::InvitationRewardIsUsed);
+        account.Edit<Identity>().advisorSettled = true;
         if (!request.payload.empty()) {
             Account* advisor = FindByNickname(world.accounts, request.payload);
             Require(advisor != nullptr, Error::NoSuchNicknameExists);
@@ -145,7 +147,6 @@ private:
             advisor->Edit<Inventory>().Give(Asset::Stone_0, constants::invitationStones);
             account.Edit<Inventory>().Give(Asset::Stone_0, constants::invitationStones);
         }
-        account.Edit<Identity>().advisorSettled = true;
         request.Answer(FieldText(account.Read<Inventory>().Count(Asset::Stone_0)));
     }
 
