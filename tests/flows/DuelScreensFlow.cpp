@@ -71,6 +71,11 @@ FLOW_ON(DuelScreens, OpeningHand, GivesWayToANewBoardWhileThePlayerIsChoosing) {
 // The swap is sent by itself when its time runs out, so none of that time may pass where the player cannot choose:
 // behind the versus screen, the curtain or a first-time hint.
 FLOW_ON(DuelScreens, OpeningHand, CanBeChosenForAllOfItsTimeInTheFirstRankedMatch) {
+    const tests::SoundWatch sounds;
+    const auto fuse = [&] {
+        const auto found = std::ranges::find(sounds.Sounds(), "Sounds/Fuse", &tests::SoundWatch::Sound::clip);
+        return found == sounds.Sounds().end() ? std::optional<tests::SoundWatch::Sound>() : *found;
+    };
     showsHints = true;
     Enter();
     const auto pressPastHints = [&](const std::string& target) {
@@ -85,8 +90,14 @@ FLOW_ON(DuelScreens, OpeningHand, CanBeChosenForAllOfItsTimeInTheFirstRankedMatc
     pressPastHints("GUI_MainMenu/Battle");
     WaitForPage("GUI_SelectHero");
     pressPastHints("GUI_SelectHero/Battle");
+    robot.WaitFor("Popup_FirstArrangement");
+    Frames::Step();
+    ASSERT_TRUE(fuse()) << "Between the versus screen and the first turn, the fuse is heard as it burns";
+    EXPECT_TRUE(fuse()->loop && !fuse()->stopped);
     EXPECT_NEAR(duellist->WatchTheSwapRunOut(), 15, 0.1f);
     EXPECT_EQ(LastPayload(ProcessCode::UnWantedCard), "");
+    Frames::Step();
+    EXPECT_TRUE(fuse()->stopped);
 }
 
 FLOW_ON(DuelScreens, Turn, TicksInItsLastSecondsAndThenEnds) {
