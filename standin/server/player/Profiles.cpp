@@ -4,6 +4,7 @@
 
 #include "standin/server/Payload.h"
 #include "standin/server/World.h"
+#include "standin/server/features/Leagues.h"
 #include "standin/server/player/Achievements.h"
 #include "standin/server/player/Constants.h"
 #include "standin/server/player/Decks.h"
@@ -93,10 +94,7 @@ private:
         const Identity& identity = account->Read<Identity>();
         const Career& career = account->Read<Career>();
 
-        const int rankInLeague = 1 + CountCareers([&](const Career& other) {
-                                     return other.league == career.league && other.subLeague == career.subLeague &&
-                                            other.score > career.score;
-                                 });
+        const int rankInLeague = PeriodicLeagueRank(world, *account);
         const int globalRank = 1 + CountCareers([&](const Career& other) { return other.xp > career.xp; });
         int armyPower = 0;
         for (const auto& [card, copies] : account->Read<Inventory>().cards) armyPower += copies;
