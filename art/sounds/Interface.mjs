@@ -20,6 +20,8 @@ export default [
     sound('Sounds/LevelUp', 0.6, () => inHall(mix(run('D4 F#4 A4', 0.12, (hertz) => horn(hertz, 0.16)), [0.36, horn(pitch('D5'), 0.8)], [0.36, chime('D6 F#6 A6', 0.07), 0.4]))),
     sound('Sounds/PackOpen', 0.65, () => mix([0, whoosh(0.4, 600, 5000), 0.6], [0.33, drum(80)], [0.35, chime('D5 A5 D6 F#6 A6', 0.05), 0.4])),
     sound('Sounds/FindingOpp', 0.35, () => looped(inHall(beats(8, 0.3, (i) => (i % 4 ? knock(i % 2 ? 520 : 390, 0.06) : drum(85, 0.35)))), 2.4)),
+    // The opening hand's fuse: a hiss with sparks in it, for as long as the choice lasts.
+    sound('Sounds/Fuse', 0.3, () => looped(mix([0, whoosh(3, 2600, 3400), 0.25], [0, scatter(36, 3, (chance) => burst(0.015, 2500 + chance * 3500)), 0.8]), 3)),
     sound('Sounds/OppFound', 0.55, () => inHall(mix(clang(196, 1.8), [0, drum(70), 0.8]))),
     sound('Sounds/Versus', 0.7, () => inHall(mix(beats(3, 0.18, () => drum(75)), [0.54, drum(55, 0.9), 1.3], [0.54, clang(1250, 0.9), 0.5],
         [0.54, horn(pitch('D3'), 1.2), 0.4], [0.54, horn(pitch('A3'), 1.2), 0.35]))),

@@ -114,6 +114,11 @@ std::string Base::PersianText(int number, bool force) {
     return PersianText(std::to_string(number), force);
 }
 
+// Each figure is shaped on its own, for a slash between figures that reordering sees would let them swap places.
+std::string Base::ProgressText(int done, int total) {
+    return PersianText(done) + "/" + PersianText(total);
+}
+
 std::string Base::PersianTextIfPersian(std::string_view text) {
     const bool isPersian = std::ranges::any_of(support::ToUtf32(text), [](char32_t code) { return code >= 200; });
     return isPersian ? PersianText(text, true) : std::string(text);

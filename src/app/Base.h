@@ -54,6 +54,8 @@ public:
     static std::string PersianText(std::string_view text, bool force = false);
     static std::string PersianText(const BilingualText& text);
     static std::string PersianText(int number, bool force = false);
+    // How far along something is, as "3/10": the figures and their slash run left to right in both languages.
+    static std::string ProgressText(int done, int total);
     // Shaped when the text itself is Persian, whatever the interface language.
     static std::string PersianTextIfPersian(std::string_view text);
     // For what another player wrote: shaped like that, and any markup in it shown as it was typed.

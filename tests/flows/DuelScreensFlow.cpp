@@ -1,5 +1,6 @@
 // What lies over the board: the opening hand, the turn's clock, targets, stickers and the settings.
 
+#include "app/dialogs/UINotificationBox.h"
 #include "battle/board/BoardSlot.h"
 #include "battle/board/Card.h"
 #include "battle/board/Hero.h"
@@ -7,7 +8,9 @@
 #include "battle/screens/hud/Sticker.h"
 #include "battle/screens/hud/TurnSystem.h"
 #include "battle/screens/hud/UIQuickHelp.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/UINotificon.h"
@@ -66,6 +69,57 @@ FLOW_ON(DuelScreens, OpeningHand, GivesWayToANewBoardWhileThePlayerIsChoosing) {
     EXPECT_EQ(Sent(ProcessCode::UnWantedCard), 0);
     EXPECT_EQ(board().FindCard(3)->positionOffset, Vec3(0));
     Play({Kind::Place, 3});
+}
+
+// The swap is sent by itself when its time runs out, so none of that time may pass where the player cannot choose:
+// behind the versus screen, the curtain or a first-time hint.
+FLOW_ON(DuelScreens, OpeningHand, CanBeChosenForAllOfItsTimeInTheFirstRankedMatch) {
+    const tests::SoundWatch sounds;
+    const auto fuse = [&] {
+        const auto found = std::ranges::find(sounds.Sounds(), "Sounds/Fuse", &tests::SoundWatch::Sound::clip);
+        return found == sounds.Sounds().end() ? std::optional<tests::SoundWatch::Sound>() : *found;
+    };
+    showsHints = true;
+    Enter();
+    const auto pressPastHints = [&](const std::string& target) {
+        const auto isFree = [&] {
+            if (robot.Obstacle(target).empty()) return true;
+            if (gui().CurrentPopup()) robot.Back();
+            return false;
+        };
+        robot.WaitUntil(isFree, target);
+        robot.Press(target);
+    };
+    pressPastHints("GUI_MainMenu/Battle");
+    WaitForPage("GUI_SelectHero");
+    pressPastHints("GUI_SelectHero/Battle");
+    robot.WaitFor("Popup_FirstArrangement");
+    Frames::Step();
+    ASSERT_TRUE(fuse()) << "Between the versus screen and the first turn, the fuse is heard as it burns";
+    EXPECT_TRUE(fuse()->loop && !fuse()->stopped);
+    EXPECT_NEAR(duellist->WatchTheSwapRunOut(), 15, 0.1f);
+    EXPECT_EQ(LastPayload(ProcessCode::UnWantedCard), "");
+    Frames::Step();
+    EXPECT_TRUE(fuse()->stopped);
+}
+
+// A toast in the battle, such as the one for a card that costs too much, lies on the table's middle line: clear of the
+// hand and its costs, the heroes' plates, and the attack and health of the opponent's creatures.
+FLOW_ON(DuelScreens, Toasts, LeaveTheCardsAndPlatesInSight) {
+    StartOn({.hand = {{"G001", "G002", "G003", "G004", "G005"}}, .desk = {"G012", "G013"}}, {.desk = {"G012"}});
+    UINotificationBox::Show(Error::NotEnoughEnergy);
+    Frames::StepSeconds(1);
+    const Rect toast = ScreenRectOf(*tests::Target("UINotificationBox").Matches().at(0)->rectTransform());
+    for (const auto plate : {"GUI_InGame/OwnPlate", "GUI_InGame/OppPlate"}) {
+        EXPECT_FALSE(toast.Overlaps(ScreenRectOf(*robot.Find(plate)->rectTransform()))) << plate;
+    }
+    const auto expectClear = [&](Ref<Card> card, float up) {
+        const Vec3 point = card->transform().Position() + Vec3(0, up, 0);
+        EXPECT_FALSE(toast.Contains(Vec2(Camera::Main()->WorldToScreenPoint(point)))) << card->ingameId << " " << up;
+    };
+    for (const auto card : board().cards) expectClear(card, 0);
+    for (const auto card : board().ownHand->Cards()) expectClear(card, 0.8f);
+    for (const auto card : board().oppDesk->Cards()) expectClear(card, -0.7f);
 }
 
 FLOW_ON(DuelScreens, Turn, TicksInItsLastSecondsAndThenEnds) {

@@ -215,6 +215,18 @@ void Duellist::ClosePopup() {
     }
 }
 
+float Duellist::WatchTheSwapRunOut() {
+    robot_.WaitFor("Popup_FirstArrangement");
+    float pressable = 0;
+    const auto isSent = [&] {
+        if (!server_.Requests(ProcessCode::UnWantedCard).empty()) return true;
+        if (robot_.Obstacle("Popup_FirstArrangement/Confirm").empty()) pressable += Frames::duration;
+        return false;
+    };
+    WaitUntil(isSent, [] { return std::string("The opening hand was never sent"); });
+    return pressable;
+}
+
 bool Duellist::WaitForTurn() {
     // The last frame of a lost link may still be on its way, so a difference counts only when it stays.
     constexpr int framesToCatchUp = 60;

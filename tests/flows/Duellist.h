@@ -32,6 +32,9 @@ public:
     // No versus screen and no swap, and the first blow ends it.
     void ArrangeQuickEnd(bool playerWins);
 
+    // Lets the opening hand's time run out untouched, from when its popup appears. Gives the seconds of that time in
+    // which the choice could be pressed, and fails if the popup sends nothing by itself.
+    float WatchTheSwapRunOut();
     // Confirms the opening hand if it is offered, and closes the boxes and hints that come up. True when the board is
     // at rest in the player's turn; false when the result has come instead.
     bool WaitForTurn();

@@ -58,6 +58,29 @@ BILINGUAL_FLOW_ON(ChatFlow, Chat, GoesBothWaysInBothLanguages) {
     EXPECT_EQ(fetched.As<std::vector<ChatElement>>().size(), 2);
 }
 
+// Enter sends as the button does, and the field stays ready for the next line; a box's button is pressed alike.
+FLOW_ON(ChatFlow, Chat, IsSentLineByLineWithEnter) {
+    SignIn();
+    Befriended("Sohrab");
+    OpenFriends();
+    OpenChat("Sohrab");
+    robot.Fill("Popup_FriendlyChat/Message", "One");
+    robot.PressKey(Input::Key::Enter);
+    robot.WaitForText("One");
+    robot.WaitUntil([] { return !Game::ShowLoader(); }, "the answer");
+    EXPECT_EQ(robot.Find("Popup_FriendlyChat/Message")->GetComponent<InputField>()->Text(), "");
+    robot.Type("Two");
+    robot.PressKey(Input::Key::Enter);
+    robot.WaitForText("Two");
+    EXPECT_THAT(Sent(ProcessCode::AddChat), ElementsAre(HasSubstr("One"), HasSubstr("Two")));
+
+    robot.Back();
+    robot.Press("Side/AddFriend");
+    robot.Fill("AddBox/Name", "Nobody");
+    robot.PressKey(Input::Key::Enter);
+    robot.WaitForText(Text(1000 + static_cast<int>(Error::NoSuchNicknameExists)));
+}
+
 FLOW_ON(ChatFlow, Chat, KeepsAThirdFriendsLineApart) {
     SignIn();
     Other& sohrab = Befriended("Sohrab");

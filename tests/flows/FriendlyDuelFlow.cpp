@@ -1,3 +1,6 @@
+#include "app/dialogs/UINotificationBox.h"
+#include "engine/ui/Canvas.h"
+#include "meta/shop/popups/Popup_ShopReceivedItems.h"
 #include "social/friends/challenge/UIFriendRequestFight.h"
 #include "standin/server/friends/FriendlyDuels.h"
 #include "tests/flows/Duellist.h"
@@ -67,6 +70,22 @@ BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, LeadsToADuelBetweenTwoPlayers) {
     EXPECT_EQ(robot.TextOf(RowOf("Sohrab")->Find("Losses/Count")), Base::PersianText(49));
 }
 
+// The challenge's banner and the wait for the friend leave the opening hand's whole time to the player.
+FLOW_ON(ChallengeFlow, Challenge, LeavesTheSwapItsWholeTime) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    tests::Duellist duellist(robot, server, account.id);
+    OpenFriends();
+    const std::string id = Challenge("Sohrab", sohrab);
+    Frames::StepSeconds(1);
+    sohrab.Ask(ProcessCode::SetChallengeState, id + "#1");
+    WaitForPage("GUI_SelectHero");
+    robot.Press("GUI_SelectHero/Battle");
+    WaitForPage("GUI_FindOpponent");
+    sohrab.Ask(ProcessCode::ReadyForChallenge, id + "#1");
+    EXPECT_NEAR(duellist.WatchTheSwapRunOut(), 15, 0.1f);
+}
+
 FLOW_ON(ChallengeFlow, Challenge, CanBeDeclinedOrLeftUnanswered) {
     SignIn();
     Other& sohrab = Befriended("Sohrab");
@@ -80,6 +99,37 @@ FLOW_ON(ChallengeFlow, Challenge, CanBeDeclinedOrLeftUnanswered) {
     robot.WaitUntilGone("Popup_FriendlyWait");
     Frames::StepSeconds(3);
     EXPECT_EQ(sohrab.Ask(ProcessCode::SetChallengeState, id + "#1").error, Error::NoChallenge);
+}
+
+// What passes over a screen, a toast or a challenge, leaves its title, counters and buttons in sight, a popup's title
+// included, at every shape of screen.
+FLOW_ON(ChallengeFlow, Notices, CoverNoTitleOrCounter) {
+    SignIn();
+    Other& giv = Befriended("Giv");
+    OpenFriends();
+    const auto screenRect = [](Ref<SceneItem> item) { return ScreenRectOf(*item->rectTransform()); };
+    const auto expectClear = [&](Ref<SceneItem> notice, Ref<SceneItem> kept) {
+        EXPECT_FALSE(screenRect(notice).Overlaps(screenRect(kept))) << notice->Path() << " covers " << kept->Path();
+    };
+    const Ref<SceneItem> header = robot.Find("GUI_Friendly/Header");
+
+    robot.Press("Side/AddFriend");
+    robot.Fill("AddBox/Name", "Nobody");
+    robot.Press("AddBox/Send");
+    robot.WaitForText(Text(1000 + static_cast<int>(Error::NoSuchNicknameExists)));
+    Frames::StepSeconds(1);
+    const Ref<SceneItem> toast = tests::Target("UINotificationBox").Matches().at(0);
+    expectClear(toast, header);
+    expectClear(toast, robot.Find("AddBox/Name"));
+
+    ChallengeBy(giv);
+    Frames::StepSeconds(2);
+    expectClear(Banner::allItem.at(0)->sceneItem(), header);
+
+    gui().OpenPopup<Popup_ShopPreviewCardPack>()->Setup(3, Asset::NormalCardPack_2);
+    UINotificationBox::Show(101062);
+    Frames::StepSeconds(2);
+    expectClear(tests::Target("UINotificationBox").Matches().at(0), robot.Find("Popup_ShopPreviewCardPack/Title"));
 }
 
 BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersStackUntilOneIsAccepted) {

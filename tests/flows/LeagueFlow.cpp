@@ -90,6 +90,23 @@ BILINGUAL_FLOW_ON(LeagueFlow, Leagues, ShowsTablesPrizesLadderAndHistory) {
     EXPECT_FALSE(GUI_LeaderBoard::LeagueBoard() || GUI_LeaderBoard::LeagueArchive());
 }
 
+// The profile counts the player's place among the same rows as the league's table, the made-up rivals included, and
+// whether or not the table was looked at first.
+FLOW_ON(LeagueFlow, Leagues, AgreeWithTheProfileOnTheRank) {
+    SignIn(InWolfTwo(40));
+    robot.Press("GUI_MainMenu/Profile");
+    WaitForPage("GUI_ProfileSettings");
+    Frames::StepSeconds(1);
+    const std::string inProfile = robot.TextOf("Honours/LeagueRank/Value");
+    robot.Back();
+    OpenLeagues();
+    int rank = 1;
+    while (rank < 40 && !robot.Sees(Text(101801, rank))) ++rank;
+    ASSERT_GT(rank, 1) << "Rivals stand above the player";
+    ASSERT_LT(rank, 40);
+    EXPECT_EQ(inProfile, Base::PersianText(rank));
+}
+
 BILINGUAL_FLOW_ON(LeagueFlow, Leagues, PaysTheLastPeriodOnceAndAnnouncesTheRise) {
     CreateAccount(InWolfTwo(1200));
     const int stones = server.Read<standin::Inventory>(account.id).Count(Asset::Stone_0);

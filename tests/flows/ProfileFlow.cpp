@@ -1,3 +1,4 @@
+#include "app/widgets/UIProgressBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PolyLine.h"
 #include "protocol/session/Network.h"
@@ -176,6 +177,48 @@ BILINGUAL_FLOW_ON(ProfileFlow, Advisor, IsAskedForOnceAndEarnsStones) {
     robot.WaitUntilGone("Popup_AdvisorName");
     EXPECT_EQ(LastPayload(ProcessCode::ReportAdvisorNickname), "");
     EXPECT_EQ(player().Stone(), stones + player().AdvisorReward());
+}
+
+// However a screen shows how far along something is, it reads from the left, done first: "۳۰/۱۴۹".
+FLOW_ON(ProfileFlow, Progress, ReadsTheSameWayOnEveryScreen) {
+    SignIn(MakeVeteran);
+    const auto fraction = [](float done, float total) {
+        return Base::PersianText(support::RoundToInt(done)) + "/" + Base::PersianText(support::RoundToInt(total));
+    };
+    const auto barsRead = [&](std::string_view page) {
+        WaitForPage(page);
+        Frames::StepSeconds(3);
+        const auto bars = gui().CurrentPage()->GetComponentsInChildren<UIProgressBar>();
+        ASSERT_FALSE(bars.empty()) << page;
+        for (const auto bar : bars) {
+            if (bar->stringFormat == 0) EXPECT_EQ(bar->label->Text(), fraction(bar->currValue, bar->maxValue)) << page;
+        }
+    };
+    Frames::StepSeconds(3);
+    EXPECT_EQ(robot.TextOf("GUI_MainMenu/Profile/Experience/Text"),
+              fraction(player().LevelXp(), player().LevelRange()));
+    robot.Press("GUI_MainMenu/Profile");
+    barsRead("GUI_ProfileSettings");
+    robot.Back();
+    robot.Press("GUI_MainMenu/Achievements");
+    barsRead("GUI_Achievement");
+}
+
+// A name that is refused is reported, and the question is not asked again at the next start.
+FLOW_ON(ProfileFlow, Advisor, IsNotAskedForAgainAfterARefusedName) {
+    CreateAccount([](standin::Account& made) { made.Edit<Identity>().advisorSettled = false; });
+    EarlierLife([&] {
+        StartClient();
+        robot.Fill("Popup_AdvisorName/Name", "Nobody");
+        robot.Press("Popup_AdvisorName/Ok");
+        robot.WaitForText(Text(1000 + static_cast<int>(Error::NoSuchNicknameExists)));
+        robot.WaitUntilGone("Popup_AdvisorName");
+    });
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    Frames::StepSeconds(3);
+    EXPECT_FALSE(robot.Find("Popup_AdvisorName"));
+    EXPECT_EQ(LastPayload(ProcessCode::ReportAdvisorNickname), "Nobody");
 }
 
 }  // namespace

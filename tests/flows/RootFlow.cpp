@@ -5,6 +5,7 @@
 #include "battle/commands/MatchCommands.h"
 #include "engine/scene/Scene.h"
 #include "protocol/session/Network.h"
+#include "support/Text.h"
 #include "tests/flows/Flow.h"
 
 namespace Lumo::Tarvelund {
@@ -22,6 +23,19 @@ BILINGUAL_FLOW(Root, ShowsTheCurtainUntilTheMenuIsReady) {
     server.locator().SetOutOfOrder(false);
     robot.WaitFor("Downloading");
     Picture("NetContentProgressBar", 0.3f);
+    // What has come in, and then how much, from the left and without blanks, as every count of progress reads.
+    const std::string progress = robot.TextOf("Downloading/Progress/Text");
+    const size_t slash = progress.find('/');
+    ASSERT_NE(slash, std::string::npos) << progress;
+    const auto number = [](std::string_view text) {
+        int value = 0;
+        for (const char32_t character : support::ToUtf32(text)) {
+            if (const auto digit = support::DigitValue(character)) value = value * 10 + *digit;
+        }
+        return value;
+    };
+    EXPECT_EQ(progress.find(' '), std::string::npos) << progress;
+    EXPECT_LE(number(progress.substr(0, slash)), number(progress.substr(slash + 1))) << progress;
     WaitForPage("GUI_MainMenu");
     EXPECT_EQ(player().NickName(), "Rostam");
     EXPECT_EQ(player().Level(), 5);

@@ -179,15 +179,24 @@ TEST_F(LoginTest, NamesAndStatusesHoldNoSeparators) {
     EXPECT_EQ(client.Ask(GetProfile).As<wire::Profile>().MagePlayed, "1");
 }
 
-TEST_F(LoginTest, TheAdvisorIsAskedForUntilNamed) {
+// Once: any answer settles it, a name that is refused too, so that the question does not come back at every login.
+TEST_F(LoginTest, TheAdvisorIsAskedForOnce) {
     const auto [advisor, user, password] =
         server.CreateAccount([](Account& account) { account.Edit<Identity>().nickname = "Zal"; });
     EXPECT_GE(client.Ask(Login).payload.size(), 2u);
-    EXPECT_EQ(client.Ask(ReportAdvisorNickname, Nickname(client)).error, Error::InvitationRewardIsDenied);
     EXPECT_EQ(client.Ask(ReportAdvisorNickname, "Zal").payload, "350");
     EXPECT_EQ(server.Read<Inventory>(advisor).Count(Asset::Stone_0), 350);
     EXPECT_EQ(client.Ask(ReportAdvisorNickname, "Zal").error, Error::InvitationRewardIsUsed);
     EXPECT_EQ(client.Ask(Login).payload, "");
+
+    TestClient newcomer(server);
+    RegisterAs(newcomer, "rudabeh@example.org", "open-sesame");
+    ASSERT_EQ(newcomer.LogIn("rudabeh@example.org", "open-sesame").error, Error::NoError);
+    EXPECT_GE(newcomer.Ask(Login).payload.size(), 2u);
+    EXPECT_EQ(newcomer.Ask(ReportAdvisorNickname, Nickname(newcomer)).error, Error::InvitationRewardIsDenied);
+    EXPECT_EQ(newcomer.Ask(ReportAdvisorNickname, "Zal").error, Error::InvitationRewardIsUsed);
+    EXPECT_EQ(server.Read<Inventory>(advisor).Count(Asset::Stone_0), 350);
+    EXPECT_EQ(newcomer.Ask(Login).payload, "");
 }
 
 TEST(AccountStore, AccountsAndResetsOutliveTheServerAndHoldNoPassword) {

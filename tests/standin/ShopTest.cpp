@@ -57,7 +57,9 @@ TEST_F(ShopTest, TheCatalogueHasEveryGroupCurrencyAndKindOfOffer) {
         EXPECT_EQ(item.Asset.value().size(), item.ProductTitle.size());
     }
     EXPECT_EQ(groups.size(), 8u);
-    EXPECT_EQ(currencies.size(), 4u);
+    // The store's prices are in the Persian domain's currency, which the client starts in.
+    EXPECT_EQ(currencies,
+              (std::set{wire::PriceCurrency::Toman, wire::PriceCurrency::Coin, wire::PriceCurrency::Stone}));
     EXPECT_NE(Listed("70").ActiveTimer, "");
     EXPECT_GT(Listed("71").Remain, 0);
     EXPECT_EQ(Listed("11").DiscountPercent, "20");

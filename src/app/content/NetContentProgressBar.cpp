@@ -36,7 +36,7 @@ private:
         const int done = support::RoundToInt(currValue);
         const int all = support::RoundToInt(maxValue);
         label->SetText(stringFormat > 0 ? GameStringTable::Get(stringFormat, true, done, all)
-                                        : PersianText(support::Format("{0} / {1}", done, all)));
+                                        : ProgressText(done, all));
     }
 
     // The bar takes seconds to catch up with the downloads, and by then the game may be ready.

@@ -25,7 +25,7 @@ void UINotificationBox::Open(const std::string& text) {
 
 void UINotificationBox::GoAway() {
     LeaveStack();
-    destPosition = {0, 300};
+    destPosition = {0, -Upwards() * 300};
     Destroy(sceneItem(), 0.5f);
 }
 
@@ -36,7 +36,13 @@ void UINotificationBox::LeaveStack() {
 }
 
 void UINotificationBox::Restack() {
-    for (float place = 0; const auto box : allBox) box->destPosition = {0, -place++ * box->rectTransform()->Size().y};
+    for (float place = 0; const auto box : allBox) {
+        box->destPosition = {0, box->Upwards() * place++ * box->rectTransform()->Size().y};
+    }
+}
+
+float UINotificationBox::Upwards() const {
+    return rectTransform()->AnchorMin().y < 0.5f ? 1.f : -1.f;
 }
 
 void UINotificationBox::OnFrame() {

@@ -4,7 +4,9 @@
 
 namespace Lumo::Tarvelund {
 
-// A toast: a short text that stacks below the others and leaves by itself. It is no popup, and blocks nothing.
+// A toast: a short text that stacks beside the others and leaves by itself. It is no popup, and blocks nothing. One
+// anchored to the top of the screen stacks downwards and leaves upwards; one anchored lower, as the game's are, so that
+// they cover no title or counter, stacks upwards and leaves downwards.
 class UINotificationBox : public Base {
 public:
     // Of the newest toast, while that is showing.
@@ -24,6 +26,8 @@ private:
     void OnDisable() override { LeaveStack(); }
     void LeaveStack();
     static void Restack();
+    // 1 when the stack grows upwards, else -1.
+    float Upwards() const;
 
     static inline std::vector<Ref<UINotificationBox>> allBox;
 

@@ -127,9 +127,7 @@ void UIProfileNumber::DisplayText() {
         if (stringFormat <= 0) return display->SetText(words);
         display->SetText(support::Replace(GameStringTable::Get(stringFormat, true, "\uFFFC"), "\uFFFC", words));
     };
-    const auto showOutOf = [this](int total) {
-        display->SetText(PersianText(CurIntValue()) + "/" + PersianText(total));
-    };
+    const auto showOutOf = [this](int total) { display->SetText(ProgressText(CurIntValue(), total)); };
     switch (parameter) {
         case Parameter::League: return showWords(player.GetPriodicLeagueString(false));
         case Parameter::FavoriteHero: return showWords(player.FavoriteHero());

@@ -56,7 +56,7 @@ void UIProgressBar::DisplayText() {
     const int current = support::RoundToInt(currValue);
     const int maximum = support::RoundToInt(maxValue);
     label->SetText(stringFormat > 0 ? GameStringTable::Get(stringFormat, true, current, maximum)
-                                    : PersianText(support::Format("{0} / {1}", current, maximum)));
+                                    : ProgressText(current, maximum));
 }
 
 }  // namespace Lumo::Tarvelund

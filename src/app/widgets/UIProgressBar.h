@@ -4,7 +4,7 @@
 
 namespace Lumo::Tarvelund {
 
-// A bar with a "value / maximum" label, both of which count towards a new value.
+// A bar with a "value/maximum" label, both of which count towards a new value.
 class UIProgressBar : public Base {
 public:
     bool blend = true;

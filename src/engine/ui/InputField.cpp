@@ -43,7 +43,7 @@ std::vector<Rect> Highlight(const TextLayout& layout, std::size_t from, std::siz
 }  // namespace
 
 DESCRIBE_COMPONENT(InputField, Control) {
-    FIELDS(label, placeholder, onChange, onEndEdit);
+    FIELDS(label, placeholder, onChange, onEndEdit, submit);
     type.Property<&InputField::Limit, &InputField::SetLimit>("limit");
     type.Property<&InputField::Multiline, &InputField::SetMultiline>("multiline");
     type.Property<&InputField::Password, &InputField::SetPassword>("password");
@@ -120,7 +120,7 @@ void InputField::Apply(const Input::Keystroke& stroke) {
     using enum Input::Key;
     switch (stroke.key) {
         case Text: return edit_.Insert(stroke.text);
-        case Enter: return edit_.multiline ? edit_.Insert("\n") : EventSystem::SetSelected(nullptr);
+        case Enter: return Submit();
         case Backspace:
         case Delete: return edit_.Erase(stroke.key == Backspace);
         case Left:
@@ -143,6 +143,12 @@ void InputField::Apply(const Input::Keystroke& stroke) {
         case Back:
         case Tab: return;
     }
+}
+
+void InputField::Submit() {
+    if (edit_.multiline) return edit_.Insert("\n");
+    if (!submit) return EventSystem::SetSelected(nullptr);
+    if (submit->IsUsable()) submit->onClick.Invoke();
 }
 
 void InputField::Step(bool right, bool extend) {

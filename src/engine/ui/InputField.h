@@ -22,6 +22,8 @@ public:
     Ref<SceneItem> placeholder;  // Shown while there is no text.
     Event<std::string> onChange;
     Event<std::string> onEndEdit;  // On Enter in a single line, and on a press elsewhere.
+    // Enter in a single line presses it, when it can be pressed, and the field keeps the focus for what comes next.
+    Ref<Button> submit;
 
     const std::string& Text() const { return text_; }
     // Keeps to the limit and to a single line like typing. Nothing is raised when nothing changes.
@@ -51,6 +53,7 @@ public:
 
 private:
     void Apply(const Input::Keystroke& stroke);
+    void Submit();
     void Step(bool right, bool extend);
     void PointAt(const PointerEvent& event, bool extend);
     // The typed index whose caret is nearest to a point of the label's layout.

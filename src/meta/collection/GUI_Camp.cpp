@@ -135,7 +135,7 @@ void GUI_Camp::TurnTo(int page) {
 void GUI_Camp::ShowPageNumber() {
     const int total = Filter_Tab == "S" ? PageCount() : PageCount("") + PageCount("G");
     const int number = CurrGroup->pageIndex + 1 + (Filter_Tab == "G" ? PageCount("") : 0);
-    pageIndex->SetText(PersianText(std::min(number, total)) + "/" + PersianText(total));
+    pageIndex->SetText(ProgressText(std::min(number, total), total));
 }
 
 void GUI_Camp::OnToggleAllCards(bool isOn) {

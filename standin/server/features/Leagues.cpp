@@ -1,3 +1,5 @@
+#include "standin/server/features/Leagues.h"
+
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -99,6 +101,8 @@ public:
     }
 
     void OnAccountCreated(Account& account) override { account.Edit<Standing>().period = Period(); }
+
+    int RankOf(const Account& account) { return RankIn(TableOf(StepOf(account), Period(), &account), account); }
     void OnLogin(Request&) override { CloseEndedPeriods(); }
     void OnReconnect(Account&) override { CloseEndedPeriods(); }
 
@@ -224,5 +228,9 @@ private:
 }  // namespace
 
 STANDIN_FEATURE(Leagues);
+
+int PeriodicLeagueRank(World& world, const Account& account) {
+    return world.Get<Leagues>().RankOf(account);
+}
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 
 #include "standin/server/Payload.h"
 #include "standin/server/World.h"
+#include "standin/server/features/Leagues.h"
 #include "standin/server/player/Achievements.h"
 #include "standin/server/player/Constants.h"
 #include "standin/server/player/Decks.h"
@@ -93,10 +94,7 @@ private:
         const Identity& identity = account->Read<Identity>();
         const Career& career = account->Read<Career>();
 
-        const int rankInLeague = 1 + CountCareers([&](const Career& other) {
-                                     return other.league == career.league && other.subLeague == career.subLeague &&
-                                            other.score > career.score;
-                                 });
+        const int rankInLeague = PeriodicLeagueRank(world, *account);
         const int globalRank = 1 + CountCareers([&](const Career& other) { return other.xp > career.xp; });
         int armyPower = 0;
         for (const auto& [card, copies] : account->Read<Inventory>().cards) armyPower += copies;
@@ -134,10 +132,12 @@ private:
             ReadNumber(request.payload) == 1 ? Language::Persian : Language::English;
     }
 
-    // An empty name declines. Otherwise both players get the reward.
+    // An empty name declines. Otherwise both players get the reward. The player is asked once: a name that is refused
+    // settles the question too, or the box would come back at every login until it is closed unanswered.
     void NameAdvisor(Request& request) {
         Account& account = request.Sender();
         Require(!account.Read<Identity>().advisorSettled, Error::InvitationRewardIsUsed);
+        account.Edit<Identity>().advisorSettled = true;
         if (!request.payload.empty()) {
             Account* advisor = FindByNickname(world.accounts, request.payload);
             Require(advisor != nullptr, Error::NoSuchNicknameExists);
@@ -145,7 +145,6 @@ private:
             advisor->Edit<Inventory>().Give(Asset::Stone_0, constants::invitationStones);
             account.Edit<Inventory>().Give(Asset::Stone_0, constants::invitationStones);
         }
-        account.Edit<Identity>().advisorSettled = true;
         request.Answer(FieldText(account.Read<Inventory>().Count(Asset::Stone_0)));
     }
 
