@@ -100,5 +100,23 @@ FLOW(DailyReward, WithNoTimeToTheNextIsNotClaimedAgain) {
     EXPECT_EQ(server.Requests(ProcessCode::GetDailyReward).size(), 1);
 }
 
+// The claim's moment is stored before it goes; one that fails must not hold the next claim back for a day.
+FLOW(DailyReward, ThatFailedToBeClaimedIsClaimedAgain) {
+    SignIn();
+    Settings::SetString(Popup_DailyReward::LastUpdate.key, "");
+    Popup_DailyReward::TotalSeconds.Set(24 * 3600);
+    const int stones = player().Stone();
+    server.FailNext(ProcessCode::GetDailyReward, Error::NotSuccessfull);
+    Popup_DailyReward::Display(false);
+    robot.WaitUntil([&] { return server.Requests(ProcessCode::GetDailyReward).size() == 1; }, "the claim");
+    Frames::StepSeconds(1);
+    EXPECT_FALSE(robot.Find("Popup_DailyReward"));
+
+    Popup_DailyReward::Display(false);
+    robot.WaitFor("Popup_DailyReward");
+    robot.WaitUntil([&] { return player().Stone() == stones + 20; }, "the first day's stones");
+    EXPECT_EQ(server.Requests(ProcessCode::GetDailyReward).size(), 2);
+}
+
 }  // namespace
 }  // namespace Lumo::Tarvelund

@@ -113,8 +113,8 @@ files:
   - {path: Broken, dire: LocalKit/, ids: [2]}
   - {path: Early, dire: LocalKit/}
   - {path: Stranger, dire: LocalKitExtra/, ids: [9]})");
-        Write("Early",
-              R"({"greet": ["Hi"], "gold": ["{0} gold", "{0} زر"], "long": ["", "یک دو سه چهار پنج شش هفت"]})");
+        Write("Early", R"({"greet": ["Hi"], "gold": ["{0} gold", "{0} زر"], "long": ["", "یک دو سه چهار پنج شش هفت"],)"
+                       R"("latin": ["", "Gate Warden, Parthian Archer, Dawn Rooster"]})");
         Write("Broken", "[");
         Write("Late", R"({"greet": ["Hello", "درود"]})");
         Write("Stranger", R"({"greet": ["Boo"]})");
@@ -160,6 +160,20 @@ Root:
     EXPECT_THAT(lines.front(), testing::EndsWith(ShapeText("یک", true)));
     for (const auto& line : lines) EXPECT_LE(TextLayout::PreferredWidth(line, paragraph->Settings()), 90);
     EXPECT_FLOAT_EQ(paragraph->Area().height, paragraph->PreferredHeight());
+}
+
+// The shaper leaves a line of Latin letters in its order, so the Persian interface must break it from its left end.
+TEST_F(Localisation, ALatinTextInThePersianInterfaceWrapsInItsOwnOrder) {
+    LocalKit::SetLanguageIndex(1, true);
+    const auto label = Make(
+                           "Names: {size: [160, 10], Label: {wrap: true}, Quorix.LocalTextUi: {stringKey: latin, "
+                           "displayText: ., autoHeight: true}}")
+                           ->GetComponent<Label>();
+    tests::Frames::Step();
+    const auto lines = support::Split(label->Text(), '\n');
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(support::Join(lines, " "), "Gate Warden, Parthian Archer, Dawn Rooster");
+    for (const auto& line : lines) EXPECT_LE(TextLayout::PreferredWidth(line, label->Settings()), 160) << line;
 }
 
 TEST_F(Localisation, AnInputFieldShowsAShapedCopyOfWhatIsTyped) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
+#include "engine/text/PersianShaper.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Label.h"
 #include "framework/text/LocalKit.h"
@@ -93,8 +94,13 @@ void LocalTextUi::SetTextAndWrap(std::string text) {
     if (autoRtl) TextEx::FitAlignment(*displayText, LocalKit::IsRtl());
     if (!LocalKit::IsRtl() || !displayText->Wraps() || displayText->Area().width <= 0)
         return displayText->SetText(text);
+    // A line of Latin letters alone comes out of the shaper as it went in, and reads from the left.
     auto lines = support::Split(text, '\n');
-    for (std::string& line : lines) line = WrapLine(line, displayText->Settings());
+    for (std::string& line : lines) {
+        line = PersianShaper::ReadsFromTheRight(line, true)
+                   ? WrapLine(line, displayText->Settings())
+                   : support::Join(TextLayout::BreakFromTheLeft(line, displayText->Settings()), "\n");
+    }
     displayText->SetText(support::Join(lines, "\n"));
 }
 

@@ -70,7 +70,8 @@ public:
     engine::Ref<engine::Label> displayText;
 
     void DisplayText() override;
-    // Breaks a shaped line from its right end, where the reading starts.
+    // Breaks a shaped line from its right end, where the reading starts. A Latin line, which the shaper leaves as it
+    // is, is broken from its left end instead when the label is set.
     static std::string WrapLine(std::string_view line, const engine::TextSettings& settings);
 
 private:

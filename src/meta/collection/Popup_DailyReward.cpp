@@ -58,8 +58,17 @@ void Popup_DailyReward::Display(bool previewMode) {
         Game::SetShowLoader(true);
         network().GetDailyReward({.tag = "Popup_DailyReward.GetDailyRewardPreview", .callback = OnPreview});
     } else if (RemainingSeconds() <= 0) {
+        // Stored before sending, so that the claim goes only once. A claim that fails gives the moment back, or the
+        // player would wait a whole day for the next and might lose the run of days.
+        const std::string before = Settings::GetString(LastUpdate.key);
         LastUpdate.Set(support::DateTime::Now());
-        network().GetDailyReward({.tag = "Popup_DailyReward.GetDailyReward", .callback = OnClaim});
+        const std::string sent = Settings::GetString(LastUpdate.key);
+        const auto onReply = [before, sent](NetRequest& request, const ParseResult& reply) {
+            const bool isOurs = Settings::GetString(LastUpdate.key) == sent;
+            if (!CalendarIn(reply) && isOurs) Settings::SetString(LastUpdate.key, before);
+            return OnClaim(request, reply);
+        };
+        network().GetDailyReward({.tag = "Popup_DailyReward.GetDailyReward", .callback = onReply});
     }
 }
 
