@@ -1,11 +1,14 @@
 // Puts sprites on pages of raw premultiplied RGBA, and writes the index that the engine reads.
+import fs from 'node:fs';
 import { cached, digest, digestOfFiles } from './cache.mjs';
+import { outlineOf } from './outline.mjs';
 import { pack } from './pack.mjs';
 import { bitmapOf } from './raster.mjs';
 
 /** Pixels around a sprite that repeat its edge, so that filtering never reaches a neighbour. */
 const gutter = 4;
 const codeDigest = digestOfFiles(new URL(import.meta.url), new URL('png.mjs', import.meta.url));
+const outlineDigest = digestOfFiles(new URL('outline.mjs', import.meta.url), new URL('png.mjs', import.meta.url));
 
 function boxOf(sprite) {
     const margin = sprite.alone ? 0 : gutter;
@@ -43,9 +46,18 @@ async function paint({ width, height, placed }) {
     return page;
 }
 
-function indexEntry({ sprite, x, y, margin }, page) {
+/** What of the sprite is worth drawing, worked out once for all checkouts. Sliced sprites are not drawn whole. */
+async function outlineEntry(sprite) {
+    if (sprite.border.some((side) => side > 0)) return {};
+    const file = await cached(`${digest(outlineDigest, sprite.svg)}.outline.json`,
+        async () => JSON.stringify(outlineOf(await bitmapOf(sprite)) ?? null));
+    const outline = JSON.parse(fs.readFileSync(file, 'utf8'));
+    return outline ? { outline } : {};
+}
+
+async function indexEntry({ sprite, x, y, margin }, page) {
     const { width: w, height: h, scale, border, pivot } = sprite;
-    return [sprite.name, { page, x: x + margin, y: y + margin, w, h, scale, border, pivot }];
+    return [sprite.name, { page, x: x + margin, y: y + margin, w, h, scale, border, pivot, ...await outlineEntry(sprite) }];
 }
 
 export async function buildAtlas(sprites, output) {
@@ -56,6 +68,6 @@ export async function buildAtlas(sprites, output) {
     }));
     output.write('atlas/index.json', JSON.stringify({
         pages: pages.map(({ file, width, height }) => ({ file, width, height })),
-        sprites: Object.fromEntries(pages.flatMap((page, i) => page.placed.map((box) => indexEntry(box, i)))),
+        sprites: Object.fromEntries(await Promise.all(pages.flatMap((page, i) => page.placed.map((box) => indexEntry(box, i))))),
     }));
 }

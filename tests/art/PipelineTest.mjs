@@ -12,6 +12,7 @@ const { buildAtlas } = await import('../../art/pipeline/atlas.mjs');
 const { encodeDxt1 } = await import('../../art/pipeline/dxt.mjs');
 const { Output } = await import('../../art/pipeline/output.mjs');
 const { maxPageSide, pack } = await import('../../art/pipeline/pack.mjs');
+const { margin, outlineOf } = await import('../../art/pipeline/outline.mjs');
 
 test('packed boxes neither overlap nor leave their page', () => {
     const boxes = Array.from({ length: 150 }, (_, i) => ({ name: `${i}`, width: 20 + ((i * 97) % 400), height: 20 + ((i * 61) % 380) }));
@@ -24,6 +25,24 @@ test('packed boxes neither overlap nor leave their page', () => {
         for (const a of placed) assert.ok(a.x + a.width <= width && a.y + a.height <= height && placed.every((b) => a === b || apart(a, b)));
     }
     assert.throws(() => pack([{ name: 'Huge', width: maxPageSide + 1, height: 1 }]), /Huge/);
+});
+
+test('an outline keeps every coloured texel a margin inside its bounds and outside its hole', () => {
+    // A frame of 100 by 80 texels: coloured from 10 to 90 across and 5 to 70 down, but for a window of 60 by 40.
+    const [width, height] = [100, 80];
+    const coloured = (x, y) => x >= 10 && x < 90 && y >= 5 && y < 70 && !(x >= 20 && x < 80 && y >= 15 && y < 55);
+    const pixels = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; y++) {
+        for (let x = 0; x < width; x++) if (coloured(x, y)) pixels.writeUInt32LE(0x40102030, (y * width + x) * 4);
+    }
+    const { bounds, hole } = outlineOf({ width, height, pixels });
+    // From the bottom up, where the frame spans rows 10 to 75 and its window rows 25 to 65.
+    assert.deepEqual(bounds, [10 - margin, 10 - margin, 90 + margin, 75 + margin]);
+    assert.deepEqual(hole, [20 + margin, 25 + margin, 80 - margin, 65 - margin]);
+
+    const full = Buffer.alloc(16 * 16 * 4, 0xff);
+    assert.equal(outlineOf({ width: 16, height: 16, pixels: full }), undefined);
+    assert.deepEqual(outlineOf({ width: 16, height: 16, pixels: Buffer.alloc(16 * 16 * 4) }), { bounds: [0, 0, 0, 0] });
 });
 
 test('a page holds premultiplied pixels, top row first, with the edge repeated around them', async () => {

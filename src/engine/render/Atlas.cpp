@@ -40,6 +40,20 @@ Vector ReadVector(const support::Json& list) {
     return vector;
 }
 
+// A box of texels, counted from the bottom left corner, in texture coordinates.
+Rect ReadBox(const support::Json& box, Vec2 size) {
+    const Vec4 corners = ReadVector<Vec4>(box);
+    return Rect::FromCorners(Vec2(corners.x, corners.y) / size, Vec2(corners.z, corners.w) / size);
+}
+
+std::shared_ptr<const Outline> ReadOutline(const support::Json& entry, Vec2 size) {
+    const support::Json* outline = entry.Find("outline");
+    if (!outline) return nullptr;
+    const support::Json* hole = outline->Find("hole");
+    return std::make_shared<const Outline>(Outline{.bounds = ReadBox((*outline)["bounds"], size),
+                                                   .hole = hole ? std::optional(ReadBox(*hole, size)) : std::nullopt});
+}
+
 Index ReadIndex() {
     const auto file = Assets::Locate("atlas/index", ".json");
     if (!file) return {};
@@ -54,8 +68,10 @@ Index ReadIndex() {
                             .top = entry["y"].AsInt(),
                             .width = entry["w"].AsInt(),
                             .height = entry["h"].AsInt()};
+        auto texture = std::make_shared<Texture>(cutout.width, cutout.height, cutout);
+        texture->SetOutline(ReadOutline(entry, Vec2(cutout.width, cutout.height)));
         index[name] = std::make_shared<Sprite>(Sprite{
-            .texture = std::make_shared<Texture>(cutout.width, cutout.height, cutout),
+            .texture = std::move(texture),
             .pivot = ReadVector<Vec2>(entry["pivot"]),
             .border = ReadVector<Vec4>(entry["border"]),
             .scale = entry["scale"].AsFloat(),

@@ -31,6 +31,7 @@ struct Placement {
     Vec2 scale{1};
     bool repeats = false;
     bool opaque = false;  // Known only of a texture that has its image to itself.
+    int level = 0;        // How many times the texture was halved.
 
     Vec2 Map(Vec2 uv) const { return offset + uv * scale; }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/TextureStore.h"
@@ -45,6 +46,55 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// Halved more often, a picture's outline would no longer hold.
+constexpr int OutlinedLevels = 1;
+
+bool IsSolid(const GpuVertex& vertex) {
+    return vertex.color.a == 255;
+}
+
+// The four corners of a quad, as Mesh::AddQuad makes it, that shows exactly the whole picture: the vertices at the
+// texture coordinates (0, 0), (1, 0), (0, 1) and (1, 1). None for any other triangles.
+std::optional<std::array<std::uint32_t, 4>> PictureCorners(const Mesh& mesh, std::span<const std::uint32_t> quad,
+                                                           const TextureUse& use) {
+    if (quad.size() != 6) return std::nullopt;
+    const std::uint32_t first = quad[0];
+    const std::array<std::uint32_t, 6> expected{first, first + 1, first + 2, first + 2, first + 3, first};
+    if (!std::ranges::equal(quad, expected)) return std::nullopt;
+
+    std::array<std::uint32_t, 4> corners{};
+    int found = 0;
+    for (std::uint32_t index = first; index < first + 4; ++index) {
+        const Vec2 uv = use.offset + mesh.vertices[index].uv * use.scale;
+        if ((uv.x != 0 && uv.x != 1) || (uv.y != 0 && uv.y != 1)) return std::nullopt;
+        const int slot = static_cast<int>(uv.x) + 2 * static_cast<int>(uv.y);
+        found |= 1 << slot;
+        corners.at(slot) = index;
+    }
+    if (found != 0b1111) return std::nullopt;
+    // Only a parallelogram is the same under the boxes as under its two triangles.
+    const auto position = [&](int slot) { return mesh.vertices[corners.at(slot)].position; };
+    const Vec3 skew = position(0) + position(3) - position(1) - position(2);
+    const float reach = glm::length(position(3) - position(0));
+    const bool evenColor = std::ranges::all_of(
+        corners, [&](std::uint32_t index) { return mesh.vertices[index].color == mesh.vertices[first].color; });
+    if (!(glm::length(skew) <= reach * 1e-4f) || !evenColor) return std::nullopt;
+    return corners;
+}
+
+// The outline's bounds, or the four boxes around its hole: the ones below and above it over the whole width.
+std::vector<Rect> Boxes(const Outline& outline) {
+    const Rect& all = outline.bounds;
+    if (!outline.hole) return {all};
+    const Rect& hole = *outline.hole;
+    std::vector<Rect> boxes{Rect::FromCorners(all.Min(), {all.Max().x, hole.y}),
+                            Rect::FromCorners({all.x, hole.Max().y}, all.Max()),
+                            Rect::FromCorners({all.x, hole.y}, {hole.x, hole.Max().y}),
+                            Rect::FromCorners({hole.Max().x, hole.y}, {all.Max().x, hole.Max().y})};
+    std::erase_if(boxes, [](const Rect& box) { return !(box.width > 0 && box.height > 0); });
+    return boxes;
+}
+
 bool Clockwise(const Vec4& a, const Vec4& b, const Vec4& c) {
     return glm::determinant(glm::mat3(a.x, a.y, a.w, b.x, b.y, b.w, c.x, c.y, c.w)) < 0;
 }
@@ -84,9 +134,14 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
         vertices_[index].color = shading.Of(vertex.color);
         vertices_[index].extra = Vec3(extra.Map(vertex.uv), shading.gray);
     }
-    auto solid = [](const GpuVertex& vertex) { return vertex.color.a == 255; };
-    state.blends = !image.opaque || state.mask != 0 || !std::ranges::all_of(vertices_, solid);
-    Submit(state, triangles);
+    state.blends = !image.opaque || state.mask != 0 || !std::ranges::all_of(vertices_, IsSolid);
+    const Outline* outline = texture ? texture->GetOutline() : nullptr;
+    const bool outlined = outline && !blurred && !image.repeats && image.level <= OutlinedLevels;
+    if (outlined && Trim(mesh, triangles, material.main, *outline)) {
+        Submit(state, trimmed_);
+    } else {
+        Submit(state, bounds_, vertices_, triangles);
+    }
 }
 
 void DrawList::Add(std::span<const Stamp> stamps, const Mat4& toWorld, const Paint& paint) {
@@ -97,7 +152,7 @@ void DrawList::Add(std::span<const Stamp> stamps, const Mat4& toWorld, const Pai
 
     DrawState state{.program = shading.PlainOrGrey()};
     auto flush = [&] {
-        if (!triangles_.empty() && Measure()) Submit(state, triangles_);
+        if (!triangles_.empty() && Measure()) Submit(state, bounds_, vertices_, triangles_);
         vertices_.clear();
         triangles_.clear();
     };
@@ -170,10 +225,59 @@ bool DrawList::Shows(const PixelBox& box) const {
     return seen.min.x < seen.max.x && seen.min.y < seen.max.y;
 }
 
-void DrawList::Submit(DrawState state, std::span<const std::uint32_t> triangles) {
+void DrawList::Submit(DrawState state, const PixelBox& bounds, std::span<const GpuVertex> vertices,
+                      std::span<const std::uint32_t> triangles) {
     // What lies wholly inside its clip needs none, and can share a batch with what is outside.
-    state.clip = clips_.back().Contains(bounds_) ? clips_.front() : clips_.back();
-    batcher_.Add(state, bounds_.Within(clips_.back()), vertices_, triangles);
+    state.clip = clips_.back().Contains(bounds) ? clips_.front() : clips_.back();
+    batcher_.Add(state, bounds.Within(clips_.back()), vertices, triangles);
+}
+
+void DrawList::Submit(const DrawState& state, const Part& part) {
+    if (part.triangles.empty()) return;
+    PixelBox bounds;
+    for (const GpuVertex& vertex : part.vertices) Extend(bounds, vertex.clip);
+    if (Shows(bounds)) Submit(state, bounds, part.vertices, part.triangles);
+}
+
+// Replaces each quad that shows the whole outlined picture by the few boxes that cover its outline, and leaves out the
+// rest of it, which is transparent. Other triangles are kept as they are. Returns whether any quad was replaced.
+bool DrawList::Trim(const Mesh& mesh, std::span<const std::uint32_t> triangles, const TextureUse& use,
+                    const Outline& outline) {
+    trimmed_.vertices.clear();
+    trimmed_.triangles.clear();
+    bool replaced = false;
+    const std::vector<Rect> boxes = Boxes(outline);
+    for (std::size_t first = 0; first < triangles.size(); first += 3) {
+        const auto quad = triangles.subspan(first, std::min<std::size_t>(6, triangles.size() - first));
+        const auto corners = PictureCorners(mesh, quad, use);
+        if (!corners) {
+            for (const std::uint32_t corner : quad.first(3)) {
+                trimmed_.triangles.push_back(static_cast<std::uint32_t>(trimmed_.vertices.size()));
+                trimmed_.vertices.push_back(vertices_[corner]);
+            }
+            continue;
+        }
+        first += 3;
+        replaced = true;
+        // By texture coordinates: (0, 0), (1, 0), (0, 1) and (1, 1).
+        const std::array at{&vertices_[(*corners)[0]], &vertices_[(*corners)[1]], &vertices_[(*corners)[2]],
+                            &vertices_[(*corners)[3]]};
+        auto point = [&](Vec2 uv) {
+            auto mix = [&](auto GpuVertex::* field) {
+                return glm::mix(glm::mix(at[0]->*field, at[1]->*field, uv.x),
+                                glm::mix(at[2]->*field, at[3]->*field, uv.x), uv.y);
+            };
+            return GpuVertex{mix(&GpuVertex::clip), mix(&GpuVertex::uv), at[0]->color, mix(&GpuVertex::extra)};
+        };
+        for (const Rect& box : boxes) {
+            const auto start = static_cast<std::uint32_t>(trimmed_.vertices.size());
+            for (const Vec2& uv : {box.Min(), Vec2(box.x, box.Max().y), box.Max(), Vec2(box.Max().x, box.y)}) {
+                trimmed_.vertices.push_back(point(uv));
+            }
+            for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) trimmed_.triangles.push_back(start + corner);
+        }
+    }
+    return replaced;
 }
 
 void DrawList::KeepFrontFaces(const Mesh& mesh) {
@@ -241,7 +345,7 @@ Placement DrawList::Place(const Mesh& mesh, const Texture& texture, const Textur
     const Vec2 texels = Vec2(texture.Width(), texture.Height()) * use.scale;
     const int level = alone ? 0 : TextureStore::LevelFor(Shrinkage(mesh, texels));
     const Placement place = alone || repeats ? textures_.PlaceAlone(texture, level) : textures_.Place(texture, level);
-    return {place.image, place.Map(use.offset - tile), place.scale * use.scale, repeats, place.opaque};
+    return {place.image, place.Map(use.offset - tile), place.scale * use.scale, repeats, place.opaque, level};
 }
 
 }  // namespace engine

@@ -51,10 +51,20 @@ public:
     float PixelsPerUnit(const Mat4& toWorld, Vec2 point = {0, 0}) const;
 
 private:
+    // What of a mesh goes to the batcher as one piece.
+    struct Part {
+        std::vector<GpuVertex> vertices;
+        std::vector<std::uint32_t> triangles;
+    };
+
     bool Project(const Mesh& mesh, const Mat4& toClip);
     bool Measure();
     bool Shows(const PixelBox& box) const;
-    void Submit(DrawState state, std::span<const std::uint32_t> triangles);
+    void Submit(DrawState state, const PixelBox& bounds, std::span<const GpuVertex> vertices,
+                std::span<const std::uint32_t> triangles);
+    void Submit(const DrawState& state, const Part& part);
+    bool Trim(const Mesh& mesh, std::span<const std::uint32_t> triangles, const TextureUse& use,
+              const Outline& outline);
     void KeepFrontFaces(const Mesh& mesh);
     PixelBox OnScreen(const Rect& area, const Mat4& toWorld) const;
     void Extend(PixelBox& box, const Vec4& clip) const;
@@ -70,6 +80,7 @@ private:
     std::vector<GpuVertex> vertices_;
     std::vector<std::uint32_t> triangles_;
     PixelBox bounds_;
+    Part trimmed_;  // What of an outlined picture is drawn.
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ void Texture::SetPixels(Pixels pixels) {
     contentId_ = NewContentId();
     source_ = [pixels = std::move(pixels)] { return pixels; };
     blocks_.reset();
+    outline_.reset();
 }
 
 std::span<const std::uint8_t> Texture::Dxt1Blocks() const {

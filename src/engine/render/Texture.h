@@ -3,13 +3,23 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Pixels.h"
 
 namespace engine {
+
+// The part of a picture that is worth drawing, in texture coordinates: all of the picture outside the bounds, and in
+// the hole if there is one, is fully transparent, and stays so under linear filtering at the picture's own size and at
+// half of it.
+struct Outline {
+    Rect bounds;
+    std::optional<Rect> hole;
+};
 
 // A picture to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1), wherever it is stored;
 // beyond them it repeats. Making one is cheap and needs no GL: its pixels are fetched when it is first drawn.
@@ -40,6 +50,9 @@ public:
     std::uint64_t ContentId() const { return contentId_; }
     // Empty unless it was made from DXT1 data.
     std::span<const std::uint8_t> Dxt1Blocks() const;
+    // None when the whole picture is to be drawn. New pixels drop it.
+    const Outline* GetOutline() const { return outline_.get(); }
+    void SetOutline(std::shared_ptr<const Outline> outline) { outline_ = std::move(outline); }
 
 private:
     int width_ = 0;
@@ -47,6 +60,7 @@ private:
     std::uint64_t contentId_ = 0;
     Source source_;
     std::shared_ptr<const std::vector<std::uint8_t>> blocks_;
+    std::shared_ptr<const Outline> outline_;
 };
 
 }  // namespace engine

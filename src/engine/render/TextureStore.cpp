@@ -70,7 +70,7 @@ Placement TextureStore::Place(const Texture& texture, int level) {
 Placement TextureStore::PlaceAlone(const Texture& texture, int level) {
     Single& single = singles_.at(level)[texture.ContentId()];
     single.lastPicture = picture_;
-    if (single.image != 0) return {.image = single.image, .opaque = single.opaque};
+    if (single.image != 0) return {.image = single.image, .opaque = single.opaque, .level = level};
 
     if (const auto blocks = texture.Dxt1Blocks(); level == 0 && !blocks.empty() && device_.KeepsDxt1()) {
         single.bytes = blocks.size();
@@ -81,7 +81,7 @@ Placement TextureStore::PlaceAlone(const Texture& texture, int level) {
         single.opaque = std::ranges::all_of(pixels.All(), [](Rgba pixel) { return pixel.a == 255; });
         single.image = device_.CreateImage(pixels);
     }
-    return {.image = single.image, .opaque = single.opaque};
+    return {.image = single.image, .opaque = single.opaque, .level = level};
 }
 
 Placement TextureStore::PutOnSheet(const Texture& texture, int level) {
@@ -95,7 +95,10 @@ Placement TextureStore::PutOnSheet(const Texture& texture, int level) {
         if (!corner) continue;
         device_.Write(sheet.image, corner->x, corner->y, pixels);
         const Vec2 inner = glm::min(SizeAt(texture, level), Vec2(size - 2));
-        return {sheet.image, Vec2(*corner + 1) / Vec2(side), inner / Vec2(side)};
+        return {.image = sheet.image,
+                .offset = Vec2(*corner + 1) / Vec2(side),
+                .scale = inner / Vec2(side),
+                .level = level};
     }
 }
 

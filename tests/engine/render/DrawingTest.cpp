@@ -189,6 +189,72 @@ TEST_F(Drawing, BatchesMergeButNeverChangeThePicture) {
     EXPECT_TRUE(Shows(picture, {95, 10}, {0.3f, 0.3f, 0.3f}));
 }
 
+// A ring of 64 by 64 texels, with a clear margin of 8 around it and a clear hole of 24 in its middle.
+std::shared_ptr<Texture> Ring() {
+    Pixels pixels(64, 64);
+    for (int y = 8; y < 56; ++y) {
+        for (int x = 8; x < 56; ++x) {
+            const bool hole = x >= 20 && x < 44 && y >= 20 && y < 44;
+            if (!hole) pixels.Row(y)[x] = Premultiplied({x / 64.f, y / 64.f, 0.5f, x % 3 ? 1.f : 0.5f});
+        }
+    }
+    auto ring = std::make_shared<Texture>(std::move(pixels));
+    ring->SetOutline(std::make_shared<Outline>(Outline{.bounds = {4 / 64.f, 4 / 64.f, 56 / 64.f, 56 / 64.f},
+                                                       .hole = Rect{24 / 64.f, 24 / 64.f, 16 / 64.f, 16 / 64.f}}));
+    return ring;
+}
+
+TEST_F(Drawing, AnOutlinedPictureFillsOnlyItsOutlineAndLooksTheSame) {
+    const auto ring = Ring();
+    const Texture whole(ring->GetPixels());
+    const Texture* shown = ring.get();
+    Mat4 turned = glm::rotate(glm::translate(Mat4(1), {50, 50, 0}), 0.3f, {0, 0, 1});
+    AddSketch([&](DrawList& list) {
+        Fill(list, {0, 0, 100, 100}, {.tint = Blue});
+        Mesh mesh;
+        mesh.AddQuad({-35, -30, 70, 60}, {0, 0, 1, 1}, {1, 1, 1, 0.8f});
+        list.Add(mesh, turned, {.texture = shown});
+    });
+    const Pixels outlined = TakePicture();
+    // The backdrop, and the four boxes around the hole.
+    EXPECT_EQ(Graphics::LastStats().vertices, 4 + 4 * 4);
+    shown = &whole;
+    const Pixels drawnWhole = TakePicture();
+    EXPECT_EQ(Graphics::LastStats().vertices, 4 + 4);
+    int differing = 0;
+    for (std::size_t index = 0; index < outlined.All().size(); ++index) {
+        const Rgba a = outlined.All()[index], b = drawnWhole.All()[index];
+        const int largest = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        ASSERT_LE(largest, 1) << "at pixel " << index;
+        differing += largest > 0;
+    }
+    EXPECT_LT(differing, 20);
+}
+
+TEST_F(Drawing, AnOutlineIsLeftAsideWhereItWouldNotHold) {
+    const auto ring = Ring();
+    Material patterned;
+    patterned.main.scale = Vec2(2);
+    struct Case {
+        const char* what;
+        Rect uv;
+        const Material* material;
+        float shrink;
+    };
+    const Case cases[]{{"part of the picture", {0, 0, 0.5f, 1}, nullptr, 1},
+                       {"a repeated picture", {0, 0, 1, 1}, &patterned, 1},
+                       {"a picture halved twice", {0, 0, 1, 1}, nullptr, 0.2f}};
+    const Case* drawn = cases;
+    AddSketch([&](DrawList& list) {
+        Fill(list, {0, 0, 64 * drawn->shrink, 64 * drawn->shrink}, {ring.get(), drawn->material}, drawn->uv);
+    });
+    for (const Case& each : cases) {
+        drawn = &each;
+        TakePicture();
+        EXPECT_EQ(Graphics::LastStats().vertices, 4) << each.what;
+    }
+}
+
 TEST_F(Drawing, PicturesStayRightWhileTheStoreMakesRoom) {
     Screen::SetSize(500, 500);
     const auto kept = Quarters();
