@@ -24,9 +24,29 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-// CTest runs each test in a process of its own, so tests may leave static state behind.
+namespace {
+
+// The files that one test leaves are not the next one's: each test starts with empty data, cache and asset folders,
+// as it would in a process of its own. The folders themselves stay, for the engine keeps their paths.
+class FreshFolders : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const char* name : {"data", "cache", "assets"}) {
+            std::error_code ignored;
+            const std::filesystem::path folder = tests::ScratchFolder() / name;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+                std::filesystem::remove_all(entry.path(), ignored);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// A test program passes whether CTest runs each test in a process of its own or one process runs them all, in any
+// order: what a test leaves behind is reset after it, by the engine's stop and by the listeners here.
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);
     setenv("XDG_DATA_HOME", (tests::ScratchFolder() / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (tests::ScratchFolder() / "cache").c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
