@@ -27,23 +27,32 @@ extern "C" int dlclose(void*) {
 namespace {
 
 // The files that one test leaves are not the next one's: each test starts with empty data, cache and asset folders,
-// as it would in a process of its own. The folders themselves stay, for the engine keeps their paths.
-class FreshFolders : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override {
-        for (const char* name : {"data", "cache", "assets"}) {
-            std::error_code ignored;
-            const std::filesystem::path folder = tests::ScratchFolder() / name;
-            for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-                std::filesystem::remove_all(entry.path(), ignored);
-            }
+// as it would in a process of its own. The application's own folders stay, for the engine keeps their paths. A process
+// that a test starts runs on in that test's folders.
+void Empty(const std::filesystem::path& folder, std::string_view kept = {}) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().filename() == kept) {
+            Empty(entry.path());
+        } else {
+            std::filesystem::remove_all(entry.path(), ignored);
         }
+    }
+}
+
+class FreshFolders : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        if (std::getenv("TESTS_SCRATCH")) return;
+        Empty(tests::ScratchFolder() / "data", "tarvelund");
+        Empty(tests::ScratchFolder() / "cache", "tarvelund");
+        Empty(tests::ScratchFolder() / "assets");
     }
 };
 
 }  // namespace
 
 // A test program passes whether CTest runs each test in a process of its own or one process runs them all, in any
-// order: what a test leaves behind is reset after it, by the engine's stop and by the listeners here.
+// order: what a test leaves behind is reset, by the listeners here and, where the engine runs, by its stop.
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);
