@@ -145,10 +145,14 @@ Flow::Flow() : server(ServerOptions()) {
     });
 }
 
-// The client goes while the server and the phone are still there.
+// The client goes while the server and the phone are still there. What its run left behind goes with it: the engine's
+// stop resets the game's statics, and the transport, which outlives the run by design, starts anew, so that the next
+// flow in this process plays as the first one would.
 Flow::~Flow() {
     Frames::SetBeforeEachFrame(nullptr);
     Loop::Stop();
+    GameClient::ResetTransport();
+    Links::SetHandler(nullptr);
 }
 
 standin::Phone& Flow::phone() {

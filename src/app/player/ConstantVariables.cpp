@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/Loop.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "support/Numbers.h"
 
@@ -121,5 +122,16 @@ int StonesPerFriendlyTicket() {
 int TwiceStoneChance() {
     return constants.TapSellShowProbability;
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    levelDesc.clear();
+    stonesPerFriendlyTicket = 0;
+    hasArrived = false;
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund::ConstantVariables

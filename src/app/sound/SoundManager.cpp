@@ -5,6 +5,7 @@
 #include "app/helpers/Factory.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 
