@@ -78,7 +78,13 @@ pid_t StartThisTestAgain(int life, const std::string& locator, int descriptor) {
     std::vector<char*> environment;
     environment.reserve(added.size());
     for (std::string& variable : added) environment.push_back(variable.data());
-    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    // The child runs this one test, whichever shard of the program the parent runs.
+    const auto isShard = [](std::string_view variable) {
+        return variable.starts_with("GTEST_SHARD_INDEX=") || variable.starts_with("GTEST_TOTAL_SHARDS=");
+    };
+    for (char** variable = environ; *variable; ++variable) {
+        if (!isShard(*variable)) environment.push_back(*variable);
+    }
     environment.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

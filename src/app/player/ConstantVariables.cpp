@@ -15,8 +15,10 @@ struct LevelDesc {
     int max = INT_MAX;
 };
 
-ConstantVariable constants{
+// What holds until the server has sent its own.
+const ConstantVariable defaults{
     .ShopVideoRewardBase = 5, .ShopVideoRewardStep = 5, .ShopVideoRewardMax = 40, .ShopVideoRewardTimeout = 5};
+ConstantVariable constants = defaults;
 std::vector<LevelDesc> levelDesc;
 int stonesPerFriendlyTicket = 0;
 bool hasArrived = false;
@@ -127,6 +129,7 @@ namespace {
 
 // What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
 const FrameService forgetAtStop(Phase::Stop, [] {
+    constants = defaults;
     levelDesc.clear();
     stonesPerFriendlyTicket = 0;
     hasArrived = false;

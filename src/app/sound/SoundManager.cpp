@@ -73,6 +73,12 @@ SoundManager::Volume& SoundManager::Channel(AudioType type) {
     return channels.at(static_cast<size_t>(type));
 }
 
+const FrameService SoundManager::resetChannelsAtStop(Phase::Stop, [] {
+    for (const auto type : {AudioType::Sound, AudioType::Dialog, AudioType::Music, AudioType::Ambient}) {
+        Channel(type) = {};
+    }
+});
+
 void SoundManager::Volume::Step(float step) {
     currValue = MoveTowards(currValue, targValue, step);
     currFactor = MoveTowards(currFactor, targFactor, step);

@@ -88,6 +88,9 @@ private:
         void Step(float step);
     };
 
+    // The player's volumes are read from the settings again by the next run.
+    static const FrameService resetChannelsAtStop;
+
     void OnFrame() override;
     static Volume& Channel(AudioType type);
     static Ref<SoundPlayer> FindPlayer(AudioType type);
