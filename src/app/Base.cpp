@@ -14,6 +14,7 @@
 #include "app/sound/SoundManager.h"
 #include "battle/board/Board.h"
 #include "battle/gestures/GestureManager.h"
+#include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Folder.h"
@@ -241,5 +242,12 @@ void Base::InviteSocialFriends() {
 void Base::OpenURL(std::string url) {
     Links::Open(url);
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { Base::LastErrorMessage.clear(); });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

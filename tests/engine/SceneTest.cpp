@@ -70,8 +70,10 @@ DESCRIBE_COMPONENT(EarlyWitness, Witness) {
     type.StepsBefore<HookWitness>();
 }
 
+// What the items of an earlier test heard as they were destroyed is not this test's.
 class SceneRules : public tests::EngineTest {
 protected:
+    SceneRules() { heard.clear(); }
     ~SceneRules() override { Witness::reactions.clear(); }
 };
 

@@ -1,3 +1,4 @@
+#include "app/account/AccountManager.h"
 #include "app/content/CardManager.h"
 #include "app/helpers/TransformEM.h"
 #include "app/hints/Popup_StoryBox.h"
@@ -446,6 +447,25 @@ FLOW_ON(AdventureFlow, Adventure, NeverLeavesTheCurtainShutAfterAFailure) {
     OpenLevel(2);
     robot.Press("Popup_AdventurePopup/Battle");
     WaitForPage("GUI_MainMenu");
+}
+
+// The trip on the map is the account's: the next account that logs in within the same run does not inherit it, even
+// when the server cannot tell it its own.
+FLOW_ON(AdventureFlow, Adventure, ForgetsTheTripOfAnAccountThatWasLeft) {
+    SignIn(Passed(3, 3));
+    OpenMap();
+    ASSERT_TRUE(UIAdventurePlayer::location);
+    robot.Press("GUI_Adventure/Back");
+    WaitForPage("GUI_MainMenu");
+
+    const standin::AccountLogin other = server.CreateAccount([](standin::Account& made) {
+        made.Edit<standin::Identity>().nickname = "Tahmineh";
+        made.Edit<standin::Identity>().advisorSettled = true;
+    });
+    server.FailNext(ProcessCode::GetAdventurerLocation, Error::AdventurerNotFound);
+    AccountManager::LoginWithUserPass(other.user, other.password, [](std::optional<Error>) {}, true);
+    robot.WaitUntil([&] { return player().Username() == other.user; }, "the other account");
+    EXPECT_FALSE(UIAdventurePlayer::location);
 }
 
 // The lesson's popup opens by itself a while after the map, and that while may end just as the map is being left.

@@ -149,27 +149,48 @@ protected:
             {.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms, .WaitTimeReceiveKeepAlivePacket = 30s});
     }
 
-    // Each kind in turn, at about every third request.
+    // Each kind in turn, at about every third request. Until the link has been both cut and stalled, every request
+    // meets the next kind that does what is still missing, so that even the shortest duel meets both.
     void Before(ProcessCode code) {
         mishap.reset();
-        if (random.Next(3) != 0) return;
-        mishap = static_cast<Mishap>((Seed() + mishaps++) % static_cast<int>(Mishap::Count));
-        if (mishap == Mishap::CutBefore) server.Cut();
+        const bool owed = cuts == 0 || stalls == 0;
+        if (!owed && random.Next(3) != 0) return;
+        do {
+            mishap = static_cast<Mishap>((Seed() + mishaps++) % static_cast<int>(Mishap::Count));
+        } while (owed && !Supplies(*mishap));
+        if (mishap == Mishap::CutBefore) Cut();
         if (mishap == Mishap::AnswerLost) server.LoseNext(code);
-        if (mishap == Mishap::RequestLost || mishap == Mishap::Stall) server.SetStalled(true);
+        if (mishap == Mishap::RequestLost || mishap == Mishap::Stall) {
+            server.SetStalled(true);
+            ++stalls;
+        }
         if (mishap == Mishap::Outage) server.SetReachable(false);
     }
 
     void After() {
         if (!mishap || mishap == Mishap::CutBefore) return;
         Frames::Step(random.Next(1, 150));
-        if (mishap != Mishap::Stall && mishap != Mishap::Outage) server.Cut();
+        if (mishap != Mishap::Stall && mishap != Mishap::Outage) Cut();
         server.SetStalled(false);
         server.SetReachable(true);
     }
 
+    // Whether the kind cuts or stalls the link where that has not happened yet.
+    bool Supplies(Mishap kind) const {
+        const bool stalling = kind == Mishap::RequestLost || kind == Mishap::Stall;
+        const bool cutting = kind != Mishap::Stall && kind != Mishap::Outage;
+        return (cuts == 0 && cutting) || (stalls == 0 && stalling);
+    }
+
+    void Cut() {
+        server.Cut();
+        ++cuts;
+    }
+
     std::optional<Mishap> mishap;
     int mishaps = 0;
+    int cuts = 0;
+    int stalls = 0;
 };
 
 FLOW_ON(ShakyLink, Duel, ReachesItsEndOverALinkThatIsCutAndStalled) {
@@ -187,7 +208,8 @@ FLOW_ON(ShakyLink, Duel, ReachesItsEndOverALinkThatIsCutAndStalled) {
         ASSERT_NE(next, made.end()) << "The server carried out a move of card " << move.card << " that was not made";
         ++next;
     }
-    EXPECT_GT(mishaps, 0);
+    EXPECT_GT(cuts, 0) << "The link was never cut";
+    EXPECT_GT(stalls, 0) << "The link never stalled";
 }
 
 FLOW_ON(DuelFlow, Duel, CanBeSurrendered) {

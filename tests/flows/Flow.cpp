@@ -78,7 +78,13 @@ pid_t StartThisTestAgain(int life, const std::string& locator, int descriptor) {
     std::vector<char*> environment;
     environment.reserve(added.size());
     for (std::string& variable : added) environment.push_back(variable.data());
-    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    // The child runs this one test, whichever shard of the program the parent runs.
+    const auto isShard = [](std::string_view variable) {
+        return variable.starts_with("GTEST_SHARD_INDEX=") || variable.starts_with("GTEST_TOTAL_SHARDS=");
+    };
+    for (char** variable = environ; *variable; ++variable) {
+        if (!isShard(*variable)) environment.push_back(*variable);
+    }
     environment.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
@@ -145,10 +151,14 @@ Flow::Flow() : server(ServerOptions()) {
     });
 }
 
-// The client goes while the server and the phone are still there.
+// The client goes while the server and the phone are still there. What its run left behind goes with it: the engine's
+// stop resets the game's statics, and the transport, which outlives the run by design, starts anew, so that the next
+// flow in this process plays as the first one would.
 Flow::~Flow() {
     Frames::SetBeforeEachFrame(nullptr);
     Loop::Stop();
+    GameClient::ResetTransport();
+    Links::SetHandler(nullptr);
 }
 
 standin::Phone& Flow::phone() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/templates/Assets.h"
 #include "tests/common/Scratch.h"
 
@@ -17,6 +18,15 @@ std::function<void()> beforeEachFrame;
 std::filesystem::path WrittenAssets() {
     return ScratchFolder() / "assets";
 }
+
+// Every test in a program that has the engine ends as a run of the application does, whether it started the engine
+// or only used a part of it: the stop resets what the run left for the next test.
+class StopAfterEachTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { engine::Loop::Stop(); }
+};
+
+[[maybe_unused]] const bool stopsAfterEachTest =
+    (testing::UnitTest::GetInstance()->listeners().Append(new StopAfterEachTest), true);
 
 }  // namespace
 
@@ -53,9 +63,13 @@ void Frames::SetBeforeEachFrame(std::function<void()> action) {
     beforeEachFrame = std::move(action);
 }
 
+// Each test starts at noon on 1 March, on a screen of 1280 × 720 pixels, as the first test of a process does.
 EngineTest::EngineTest() {
     engine::Assets::AddRoot(engine::Assets::ShareFolder() / "test-assets");
     engine::Assets::AddRoot(WrittenAssets());
+    engine::Screen::SetSize(1280, 720);
+    engine::Screen::SetDpi(0);
+    clock->Reset();
     engine::Time::SetClock(clock);
     engine::Random::Seed(1);
 }

@@ -19,6 +19,7 @@ public:
     std::chrono::system_clock::time_point Wall() const override;
     void Sleep(double) override {}
     void Advance(double seconds) { seconds_ = seconds_ + seconds; }
+    void Reset() { seconds_ = 0; }
 
 private:
     std::atomic<double> seconds_ = 0;

@@ -62,7 +62,13 @@ TEST(Dispatch, CredentialsAreDecodedButNeverDumped) {
     ExpectRefused(4001, {"x", "1#fox"}, Error::ProcessError);
 }
 
-TEST(Routing, TheNewestRequestThatWantsAReplyTakesIt) {
+// The requests that a test leaves waiting hold on to its locals.
+class Routing : public testing::Test {
+protected:
+    ~Routing() override { NetRequestManager::Clear(); }
+};
+
+TEST_F(Routing, TheNewestRequestThatWantsAReplyTakesIt) {
     using namespace NetRequestManager;
     constexpr auto code = ProcessCode::LoginReponse;
     std::vector<std::string> offers;
@@ -87,7 +93,7 @@ TEST(Routing, TheNewestRequestThatWantsAReplyTakesIt) {
     EXPECT_THAT(offers, ElementsAre("c", "b", "c", "a", "c"));
 }
 
-TEST(Routing, ARequestMadeInACallbackWaitsForTheNextReply) {
+TEST_F(Routing, ARequestMadeInACallbackWaitsForTheNextReply) {
     using namespace NetRequestManager;
     constexpr auto code = ProcessCode::PairingResponse;
     std::shared_ptr<NetRequest> inner;

@@ -24,6 +24,20 @@ protected:
         support::SetWallClock([] { return support::DateTime(2024, 3, 15, 9, 30, 0).ToUniversalTime(); });
     }
 
+    ~Frames() override {
+        support::SetWallClock({});
+        ApplicationVersion.clear();
+    }
+
+    // Message numbers run on for as long as the process lives, so a test takes the one that its frame was given.
+    static std::string LastNumber() { return fmt::format("{:06}", StringUtilities::GetNewMessageNumber() - 1); }
+
+    // The block that a secret travels in: the frame's date and number go in with it.
+    static std::string Block(const std::string& number, const std::string& secret) {
+        const std::string plain = fmt::format("240315093000{}{:03}{}", number, support::Length(secret), secret);
+        return Hex(CryptographicAlgorithm::_3Des(plain, EncryptDecrypt::Encrypt));
+    }
+
     static MessageRecord Request(const std::string& code) {
         MessageRecord record = CreateEmptyMessage();
         record[Field::Code] = code;
@@ -53,15 +67,16 @@ TEST_F(Frames, CiphersMatchPublishedVectors) {
 }
 
 TEST_F(Frames, ARequestIsWrittenByteForByte) {
-    while (StringUtilities::GetNewMessageNumber() < 6) continue;
     ApplicationVersion = "1.2.41";
     MessageRecord record = Request("21");
     record[Field::Rund] = "0";
     record[Field::Devi] = "DEV42";
     record[Field::Oaut] = "";
-    EXPECT_EQ(CreateMessage(record),
-              "0112CODE000221NUMB0006000007DATE0012240315093000VERS00061.2.41DEVI0005DEV42CVER00081.18.1.1RUND00010"
-              "A3D1570A7B15E432");
+    const std::optional<std::string> frame = CreateMessage(record);
+    const std::string body = "CODE000221NUMB0006" + LastNumber() +
+                             "DATE0012240315093000VERS00061.2.41DEVI0005DEV42CVER00081.18.1.1RUND00010";
+    EXPECT_EQ(frame,
+              "0112" + body + CryptographicAlgorithm::GenerateMacIso919(CryptographicAlgorithm::HashByteForMac(body)));
 }
 
 TEST_F(Frames, FieldsCountCharactersAndTheFrameCountsBytes) {
@@ -76,8 +91,8 @@ TEST_F(Frames, APasswordTravelsAsABlock) {
     MessageRecord record = Request("0");
     record[Field::User] = "fox@example.org";
     record[Field::Pass] = "سلامت";
-    EXPECT_THAT(*CreateMessage(record),
-                HasSubstr("PASS00641D043FDDF6DDBD7170BCC15BBE0F0D75F6C4EC355763E2DA6944FF00BE5A009F"));
+    const std::string frame = *CreateMessage(record);
+    EXPECT_THAT(frame, HasSubstr("PASS0064" + Block(LastNumber(), "سلامت")));
 }
 
 TEST_F(Frames, AnAutomaticAccountEncodesItsPasswordButANewOneIsABlock) {
@@ -87,7 +102,7 @@ TEST_F(Frames, AnAutomaticAccountEncodesItsPasswordButANewOneIsABlock) {
     record[Field::Desc] = "secret";
     const MessageRecord sent = *ReadFrame(*CreateMessage(record), key);
     EXPECT_EQ(KolvaneCustomEncoder::Decode(sent.Text(Field::Pass)), "old-one");
-    EXPECT_EQ(sent[Field::Desc], secretBlock);
+    EXPECT_EQ(sent[Field::Desc], Block(sent.Text(Field::Numb), "secret"));
     EXPECT_EQ(sent[Field::Vers], "1.18.1.1");
 }
 

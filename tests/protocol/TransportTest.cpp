@@ -28,16 +28,22 @@ std::string Frame(int code, const std::string& number, const std::string& desc =
 class Transport : public testing::Test {
 protected:
     Transport() {
-        OnReceiveMessage.Subscribe([this](const std::string& frame) {
+        received_ = OnReceiveMessage.Subscribe([this](const std::string& frame) {
             const ParseResult reply = ParseMessage(frame, true);
             const auto* text = reply.Value<std::string>();
             Note(text ? *text : "");
         });
-        OnFailSendMessage.Subscribe([this] { Note("alarm"); });
-        ChangeIp.Subscribe([this](const std::string& ip) { Note("moved to " + ip); });
+        failed_ = OnFailSendMessage.Subscribe([this] { Note("alarm"); });
+        moved_ = ChangeIp.Subscribe([this](const std::string& ip) { Note("moved to " + ip); });
     }
 
-    ~Transport() override { DisposeAll(); }
+    // The threads are gone before the fixture stops listening, and the next test finds a transport that is new.
+    ~Transport() override {
+        ResetTransport();
+        OnReceiveMessage.Unsubscribe(received_);
+        OnFailSendMessage.Unsubscribe(failed_);
+        ChangeIp.Unsubscribe(moved_);
+    }
 
     void Start(std::vector<IpAddress> addresses) {
         SetTransportTimes(times);
@@ -81,6 +87,9 @@ private:
 
     std::mutex mutex_;
     std::vector<std::string> heard_;
+    int received_ = 0;
+    int failed_ = 0;
+    int moved_ = 0;
 };
 
 TEST_F(Transport, ReceivesSplitAndJoinedFramesAndDropsBadOnes) {

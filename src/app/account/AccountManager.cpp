@@ -7,6 +7,7 @@
 #include "app/root/Game.h"
 #include "engine/core/Loop.h"
 #include "meta/adventure/UIAdventureList.h"
+#include "meta/adventure/UIAdventurePlayer.h"
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/session/Network.h"
 #include "social/friends/FriendsManager.h"
@@ -141,6 +142,8 @@ void PrepareForChange(std::string_view thirthPartyId, std::string_view username,
     UseCredentials(username, password);
     ShopItemManager::packages.clear();
     UIAdventureList::adventures.clear();
+    UIAdventurePlayer::location.reset();
+    UIAdventurePlayer::Teleported = false;
     FriendsManager::Clear();
     Base::guiManager().ClosePopup(true);
 }

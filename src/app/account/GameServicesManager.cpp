@@ -3,6 +3,7 @@
 #include "app/content/GameStringTable.h"
 #include "app/helpers/CustomDebug.h"
 #include "bridge/quillbay/GameServices.h"
+#include "engine/core/Loop.h"
 #include "engine/platform/Android.h"
 #include "engine/platform/AppInfo.h"
 #include "protocol/session/Network.h"
@@ -106,5 +107,15 @@ void ClearData() {
     data = {};
     SaveData({});
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    signInData = {};
+    data = {};
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund::GameServicesManager

@@ -9,6 +9,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -139,5 +140,12 @@ bool Popup_UserPass::OnRegisterRespond(Ref<Popup_UserPass> popup, NetRequest& re
     if (popup && (error == NoError || error == UsernameRegisteredButNotVerified)) popup->Back();
     return request.Return(std::nullopt, NetRequest::Result::Handled);
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { Popup_UserPass::mode = Popup_UserPass::DialogMode::REGISTER; });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

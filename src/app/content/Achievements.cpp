@@ -2,6 +2,7 @@
 
 #include "app/content/GameStringTable.h"
 #include "app/content/XmlRecord.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/payloads/ProfileRecords.h"
@@ -111,5 +112,15 @@ int Achievements::HasNewAchievement() {
         return item->IsUnlocked() && item->HasAward();
     }));
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    Achievements::TotalItems = 0;
+    Achievements::UnlockedItems = 0;
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

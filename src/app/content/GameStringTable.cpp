@@ -6,6 +6,7 @@
 
 #include "app/content/GameStringLabel.h"
 #include "app/helpers/Stored.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/text/PersianShaper.h"
@@ -158,5 +159,15 @@ void GameStringTable::AddToDictionary(const Content& entry) {
         if (reader->IsEnd("string")) Add(id, current);
     }
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    gameStrings.clear();
+    missingIndices.clear();
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Loop.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
 #include "engine/templates/DescribeComponent.h"
@@ -126,5 +127,12 @@ std::optional<XmlReader> NetContent::WarnOfUnknownNodes(std::optional<XmlReader>
     for (const std::string_view kind : reader->PassedOver()) ReturnError(fmt::format("UnknownNodeType: {}", kind));
     return reader;
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { NetContent::downloadingCount = 0; });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -10,6 +10,7 @@
 #include "app/widgets/UIPersianInputField.h"
 #include "battle/commands/CommandManager.h"
 #include "battle/screens/hud/GUI_InGame.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/templates/DescribeComponent.h"
@@ -235,5 +236,12 @@ Ref<Popup_MessageBoxAutoHide> Popup_MessageBoxAutoHide::PlaceBelow(const RectTra
     TransformEM::KeepInside(*panel, *rectTransform());
     return this;
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { Popup_InputBox::UserText.clear(); });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/helpers/GeneralEM.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
 
@@ -50,5 +51,12 @@ void UINotificationBox::OnFrame() {
     const bool isNear = glm::distance(position, destPosition) < 2;
     rectTransform()->SetAnchoredPosition(isNear ? destPosition : Lerp(position, destPosition, Time::Delta() * 5));
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { UINotificationBox::LastMessage.clear(); });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -7,6 +7,7 @@
 #include "app/helpers/TransformEM.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -58,5 +59,12 @@ private:
 DESCRIBE_COMPONENT(UIHelpCheckUnlockedHero, Base) {
     FIELDS(heros);
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { UIHelpHeroInfo::heroIndex = 0; });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

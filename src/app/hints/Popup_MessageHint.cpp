@@ -4,6 +4,7 @@
 
 #include "app/helpers/TransformEM.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/ReadingDirection.h"

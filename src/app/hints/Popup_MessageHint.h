@@ -4,6 +4,7 @@
 
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/hints/CardHold.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 class Animation;
@@ -42,6 +43,8 @@ private:
     Rect AreaOf(const RectTransform& rect) const;
 
     static inline std::optional<double> LastAppear;
+    // A new run of the game has shown no hint yet.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] { LastAppear.reset(); });
 
     CardHold previewCard;
     Ref<RectTransform> framed_;

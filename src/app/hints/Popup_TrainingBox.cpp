@@ -13,6 +13,7 @@
 #include "battle/commands/CommandManager.h"
 #include "battle/gestures/GestureManager.h"
 #include "battle/screens/hud/TurnSystem.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,7 @@
 
 #include "app/hints/CardHold.h"
 #include "app/navigation/GUI_Page.h"
+#include "engine/core/Loop.h"
 #include "protocol/payloads/TrainingHint.h"
 
 namespace Lumo::Tarvelund {
@@ -60,6 +61,12 @@ private:
     static inline std::string LastPlayedAudioName;
     static inline support::DateTime LastPlayedAudioTime;
     static inline Ref<SoundPlayer> LastPlayedAudioSource;
+    // A new run of the game has played no voice yet.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        LastPlayedAudioName.clear();
+        LastPlayedAudioTime = {};
+        LastPlayedAudioSource = {};
+    });
 
     TrainingHint trainingData;
     CardHold previewCard;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/Loop.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "support/Numbers.h"
 
@@ -14,8 +15,10 @@ struct LevelDesc {
     int max = INT_MAX;
 };
 
-ConstantVariable constants{
+// What holds until the server has sent its own.
+const ConstantVariable defaults{
     .ShopVideoRewardBase = 5, .ShopVideoRewardStep = 5, .ShopVideoRewardMax = 40, .ShopVideoRewardTimeout = 5};
+ConstantVariable constants = defaults;
 std::vector<LevelDesc> levelDesc;
 int stonesPerFriendlyTicket = 0;
 bool hasArrived = false;
@@ -121,5 +124,17 @@ int StonesPerFriendlyTicket() {
 int TwiceStoneChance() {
     return constants.TapSellShowProbability;
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    constants = defaults;
+    levelDesc.clear();
+    stonesPerFriendlyTicket = 0;
+    hasArrived = false;
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund::ConstantVariables

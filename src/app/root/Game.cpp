@@ -10,6 +10,7 @@
 #include "bridge/glue/AdManager.h"
 #include "bridge/glue/AnalyticsManager.h"
 #include "bridge/glue/BillingManager.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "meta/adventure/GUI_Adventure.h"

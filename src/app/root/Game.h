@@ -3,6 +3,7 @@
 #include "app/Base.h"
 #include "app/player/Player.h"
 #include "app/root/GameSettings.h"
+#include "engine/core/Loop.h"
 #include "protocol/wire/Error.h"
 #include "protocol/wire/MatchEnums.h"
 
@@ -101,6 +102,12 @@ private:
 
     static inline Ref<Game> instance;
     static inline GameState currState = GameState::Menu;
+    // A new run of the game starts in the menu, with no match chosen.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        matchType = MatchType::Adventure;
+        gameModeType = GameModeType::PeriodicLeague;
+        currState = GameState::Menu;
+    });
 
     Ref<GUI_Loading> door;
     float sleepTime = 20;  // Milliseconds.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/sharing/SocialAndSharing.h"
+#include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Pixels.h"

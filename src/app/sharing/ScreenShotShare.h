@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Tarvelund.h"
+#include "engine/core/Loop.h"
 
 namespace Lumo::Tarvelund {
 
@@ -25,6 +26,11 @@ private:
     static inline int counter = 0;
     static inline float captureTime = 0;
     static inline std::string sharePath;  // Empty while nothing waits to be shared.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        counter = 0;
+        captureTime = 0;
+        sharePath.clear();
+    });
 };
 
 }  // namespace Lumo::Tarvelund

@@ -5,6 +5,7 @@
 #include "app/helpers/Factory.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 
@@ -71,6 +72,12 @@ SoundManager::Volume& SoundManager::Channel(AudioType type) {
     static std::array<Volume, 4> channels;
     return channels.at(static_cast<size_t>(type));
 }
+
+const FrameService SoundManager::resetChannelsAtStop(Phase::Stop, [] {
+    for (const auto type : {AudioType::Sound, AudioType::Dialog, AudioType::Music, AudioType::Ambient}) {
+        Channel(type) = {};
+    }
+});
 
 void SoundManager::Volume::Step(float step) {
     currValue = MoveTowards(currValue, targValue, step);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Tarvelund.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 struct AudioClip;
@@ -33,6 +34,7 @@ private:
     void ApplyVolume();
 
     static inline std::vector<Ref<SoundPlayer>> allPlayers;
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] { allPlayers.clear(); });
 
     float targetFactor = 1;
     float currentFactor = 1;
@@ -85,6 +87,9 @@ private:
         float Value() const { return currValue * currFactor * currFactorD; }
         void Step(float step);
     };
+
+    // The player's volumes are read from the settings again by the next run.
+    static const FrameService resetChannelsAtStop;
 
     void OnFrame() override;
     static Volume& Channel(AudioType type);

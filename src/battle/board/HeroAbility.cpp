@@ -6,6 +6,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
 
@@ -75,5 +76,12 @@ void HeroAbility::DisplayEffect() {
     effect->SetActive(false);
     effect->SetActive(true);
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { HeroAbility::Disbaled = false; });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

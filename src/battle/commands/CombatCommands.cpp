@@ -9,6 +9,7 @@
 #include "battle/board/HeroAbility.h"
 #include "battle/presentation/cards/CardAnimation.h"
 #include "battle/screens/hud/TurnSystem.h"
+#include "engine/core/Loop.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"

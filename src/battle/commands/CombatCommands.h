@@ -2,6 +2,7 @@
 
 #include "battle/board/BoardEnums.h"
 #include "battle/commands/TimedCommand.h"
+#include "engine/core/Loop.h"
 #include "protocol/payloads/EventRecords.h"
 
 // Commands for blows and spells, and for the values and marks that they change.
@@ -58,6 +59,7 @@ public:
 private:
     // Gives a beginner time to see what happened. All share it, so of several deaths only the first waits.
     static inline float delay = 0;
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] { delay = 0; });
 
     int cardId;
     std::string reason;

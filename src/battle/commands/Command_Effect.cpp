@@ -7,6 +7,7 @@
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/SelfDestroy.h"
 #include "battle/presentation/scenery/CameraShakeSingleton.h"
+#include "engine/core/Loop.h"
 #include "support/Format.h"
 
 namespace Lumo::Tarvelund {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/commands/CommandManager.h"
+#include "engine/core/Loop.h"
 
 namespace Lumo::Tarvelund {
 
@@ -26,6 +27,7 @@ private:
 
     // Salvos that are queued and not yet shot: the caster holds its pose for all of them.
     static inline int consecutiveEffect = 0;
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] { consecutiveEffect = 0; });
 
     int cardId;
     std::vector<int> targets;

@@ -2,6 +2,7 @@
 
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "protocol/session/Network.h"
 
@@ -21,5 +22,12 @@ void Command_OpponentThinking::Start(Board& board) {
 void Command_OpponentThinking::Finish(Board&) {
     if (card) card->positionOffset.y = 0;
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { Command_Delay::MaxDelay = 0; });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -28,6 +28,16 @@ bool bannerVisibility = false;
 // Held from the first of several overlapping shows, for the later ones find time frozen.
 std::optional<float> scaleBeforeAd;
 
+// What the game asked of the ads is the run's too.
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] {
+    proxyAd.reset();
+    bannerVisibility = false;
+    scaleBeforeAd.reset();
+    CanShow = nullptr;
+    Banner = false;
+    FreezTimeWhenShowingAd = true;
+});
+
 std::string TypeText(Type type) {
     return type == Type::Null ? "" : support::ToLower(support::EnumName(type));
 }

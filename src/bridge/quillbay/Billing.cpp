@@ -54,6 +54,12 @@ std::optional<Proxy::ProxyBilling> proxyBilling;
 bool initialized = false;
 std::string androidCustomRsaKey;
 
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] {
+    proxyBilling.reset();
+    initialized = false;
+    androidCustomRsaKey.clear();
+});
+
 History ConvertHistory(const HistoryResult::Item& item) {
     return {ConvertPurchaseStatus(item.status), item.sku, item.token, item.payload, item.obfuscated_account_id,
             item.obfuscated_profile_id};

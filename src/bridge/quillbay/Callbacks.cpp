@@ -20,6 +20,24 @@ std::vector<std::function<void()>> vantorThreadActions;
 
 const engine::StartupHook startup(engine::Startup::BeforeFirstScene, Callbacks::OnRuntimeInitialize);
 
+// The handlers belong to the run that asked: an answer that comes after the application stopped finds none, and the
+// next run does not meet the one before's.
+void ForgetHandlers() {
+    const auto empty = [](auto&... slots) { ((slots = nullptr), ...); };
+    empty(Callbacks::onAdClosed, Callbacks::onRemoteConfigFetched, Callbacks::onRemoteConfigFailed,
+          Callbacks::onPlayServiceSignInResult, Callbacks::onPlayServiceSignOutResult,
+          Callbacks::onPlayServiceSaveResult, Callbacks::onPlayServiceLoadData, Callbacks::onRateAppResult,
+          Callbacks::onPurchaseResult, Callbacks::onSkuDetailsResult, Callbacks::onPurchaseHistoryResult,
+          Callbacks::onGameAnalyticsInitialized, Callbacks::onBillingInitializationResult,
+          Callbacks::onConsumeOrAcknowledgeResult, Callbacks::onRequestConsentInfoUpdateResult,
+          Callbacks::onConsentFormDismissed, Callbacks::onRestorePurchasesSuccess, Callbacks::onFcmTokenReceived,
+          Callbacks::onFcmMessageReceived);
+    const std::lock_guard lock(actionsMutex);
+    vantorThreadActions.clear();
+}
+
+const engine::FrameService forgetAtStop(engine::Phase::Stop, ForgetHandlers);
+
 void Announce(std::string_view message) {
     Trace("{0} {1}", logName, message);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Loop.h"
 #include "support/Format.h"
 #include "support/Log.h"
 
@@ -19,6 +21,16 @@ void Trace(std::string_view format, const Arguments&... arguments) {
 template <class Callback, class... Arguments>
 void Answer(const Callback& callback, const Arguments&... arguments) {
     if (callback) callback(arguments...);
+}
+
+// A proxy of the run: made at its first use, and dropped with the Android objects that it holds when the application
+// stops, so that the next run asks the Android half for them again.
+template <class Proxy>
+const Proxy& PerRun() {
+    static std::optional<Proxy> proxy;
+    static const engine::FrameService forget(engine::Phase::Stop, [] { proxy.reset(); });
+    if (!proxy) proxy.emplace();
+    return *proxy;
 }
 
 // Gives `missing` back, after saying so in the log if it is true.

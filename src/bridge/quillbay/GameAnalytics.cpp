@@ -34,6 +34,16 @@ Texts logFilters;
 // Declared last, so that it stops listening before the rest is gone.
 std::optional<Log::Listener> forwarder;
 
+// The forwarder stops listening first, as the rest may then change.
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] {
+    forwarder.reset();
+    initialized = false;
+    proxyGameAnalytics.reset();
+    config = {};
+    const std::lock_guard lock(filtersMutex);
+    logFilters.clear();
+});
+
 void IfStarted(engine::FunctionRef<void()> call) {
     if (!IsNotInitialized()) engine::Contain(logName, call);
 }

@@ -18,10 +18,10 @@ using Utils::Jsoner::FromJson;
 
 constexpr std::string_view logName = "[Quillbay] [GameServices]";
 bool isSignedIn = false;
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] { isSignedIn = false; });
 
 const Proxy::ProxyGameServices& TheProxy() {
-    static const Proxy::ProxyGameServices proxyGameServices;
-    return proxyGameServices;
+    return PerRun<Proxy::ProxyGameServices>();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ constexpr std::pair<Provider, std::string_view> providerNames[]{
 };
 
 std::optional<Proxy::ProxyAnalytics> proxyAnalytics;
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] { proxyAnalytics.reset(); });
 
 bool Includes(Provider providers, Provider any) {
     return (static_cast<int>(providers) & static_cast<int>(any)) != 0;

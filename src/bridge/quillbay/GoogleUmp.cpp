@@ -17,8 +17,7 @@ using Proxy::Callbacks;
 constexpr std::string_view logName = "[GoogleUmp]";
 
 const Proxy::ProxyGoogleUmp& TheProxy() {
-    static const Proxy::ProxyGoogleUmp proxyGoogleUmp;
-    return proxyGoogleUmp;
+    return PerRun<Proxy::ProxyGoogleUmp>();
 }
 
 void Request(const ConsentCallback& callback, engine::FunctionRef<void()> call) {

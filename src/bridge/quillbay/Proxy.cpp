@@ -13,6 +13,7 @@ using support::Mask;
 
 constexpr Text rootLogName = "[Quillbay]";
 Android::Object objectQuillbay;
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] { objectQuillbay = {}; });
 
 // Without the object nothing is called, and the result is false or absent.
 template <class Result = void, class... Types>

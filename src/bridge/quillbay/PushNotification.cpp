@@ -22,7 +22,6 @@ constexpr std::string_view logName = "[PushNotification]";
 }  // namespace
 
 void GetToken(std::function<void(const std::string&)> callback) {
-    static const Proxy::ProxyPushNotification proxyPushNotification;
     Proxy::Callbacks::onFcmTokenReceived = [callback](const std::string& json) {
         Trace("{0} FcmNewToken: {1}", logName, MaskedAnswer(json));
         engine::Contain(logName, [&] {
@@ -30,7 +29,7 @@ void GetToken(std::function<void(const std::string&)> callback) {
             if (!token.empty()) Answer(callback, token);
         });
     };
-    engine::Contain(logName, [] { proxyPushNotification.GetToken(); });
+    engine::Contain(logName, [] { PerRun<Proxy::ProxyPushNotification>().GetToken(); });
 }
 
 void SetMessageReceivedCallback(std::function<void(const Message&)> callback) {

@@ -11,8 +11,7 @@ namespace {
 constexpr std::string_view logName = "[Utils]";
 
 const Proxy::ProxyUtils& TheProxy() {
-    static const Proxy::ProxyUtils proxyUtils;
-    return proxyUtils;
+    return PerRun<Proxy::ProxyUtils>();
 }
 
 }  // namespace

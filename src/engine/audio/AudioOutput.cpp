@@ -15,7 +15,13 @@ const FrameService followPause(Phase::End, [] {
         currentOutput->SetPaused(isPaused);
 });
 
-const FrameService closeOutput(Phase::Stop, [] { currentOutput.reset(); }, -50);
+const FrameService closeOutput(
+    Phase::Stop,
+    [] {
+        currentOutput.reset();
+        listenerVolume = 1;
+    },
+    -50);
 
 }  // namespace
 

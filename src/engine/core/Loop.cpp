@@ -101,6 +101,8 @@ void Loop::Stop() {
     Lifecycle::DestroyEverything();
     Run(Phase::End);
     Run(Phase::Stop);
+    isPaused = false;
+    targetFrameRate = 0;
     const std::lock_guard lock(postedMutex);
     posted.clear();
 }

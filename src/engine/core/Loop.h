@@ -17,7 +17,8 @@ enum class Phase {
     Draw,     // Only in a frame that is drawn.
     Present,  // Only in a frame that is drawn.
     End,      // Clear one-frame pulses, commit settings.
-    Stop,     // Once, when the application ends and every item is gone.
+    Stop,     // Once, when the application ends and every item is gone. What a run set up is reset here, so that a
+              // process may start the application again, as a test program does.
 };
 
 // Define one at namespace scope to have `run` called in every frame. A lower order runs earlier in the phase.
@@ -42,7 +43,8 @@ void Step(bool draw);
 // Tells the components that the application went to the background or came back.
 void SetPaused(bool paused);
 bool IsPaused();
-// Runs the quit hooks and destroys every item.
+// Runs the quit hooks, destroys every item, and resets what the run left: it is not paused, and the stop services
+// have run.
 void Stop();
 
 // Asks the driver to end the application after this frame.

@@ -56,6 +56,8 @@ struct State {
 State state;
 
 const FrameService takeInput(Phase::Input, BeginFrame, -100);
+// A finger that was down when the application ended is not down in the next run.
+const FrameService forgetAtStop(Phase::Stop, [] { state = {}; });
 
 bool IsButton(int button) {
     return button >= 0 && button < ButtonCount;

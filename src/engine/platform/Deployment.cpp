@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
 #include "engine/templates/Assets.h"
 #include "support/Log.h"
@@ -28,6 +29,14 @@ State& TheState() {
     static State state;
     return state;
 }
+
+// The files are read again, and what was overridden is forgotten, when the application starts anew.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    State& state = TheState();
+    const std::lock_guard lock(state.mutex);
+    state.files.reset();
+    state.overrides.clear();
+});
 
 // The parser's own messages may quote a secret, so only the line is passed on.
 YAML::Node Parse(const std::filesystem::path& file) {

@@ -1,5 +1,9 @@
 #include "engine/platform/KeyStore.h"
 
+#include <mutex>
+#include <optional>
+
+#include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
 #include "support/Crypto.h"
 #include "support/Log.h"
@@ -21,10 +25,20 @@ support::Bytes LoadOrCreateKey() {
     return key;
 }
 
-const support::Bytes& Key() {
-    static const support::Bytes key = LoadOrCreateKey();
-    return key;
+std::mutex mutex;
+std::optional<support::Bytes> key;
+
+// Read at its first use in each run: between runs the data folder may have been emptied.
+support::Bytes Key() {
+    const std::lock_guard lock(mutex);
+    if (!key) key = LoadOrCreateKey();
+    return *key;
 }
+
+const FrameService forgetAtStop(Phase::Stop, [] {
+    const std::lock_guard lock(mutex);
+    key.reset();
+});
 
 }  // namespace
 

@@ -25,7 +25,14 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
 bool sceneChanged = false;
 
 // Assets may hold what belongs to the window, so they go before it does.
-const FrameService releaseAll(Phase::Stop, [] { cache.clear(); }, -100);
+// The next run reads the files again, for a test may have written others.
+const FrameService releaseAll(
+    Phase::Stop,
+    [] {
+        cache.clear();
+        parsedFiles.clear();
+    },
+    -100);
 
 bool StaysInside(const fs::path& path) {
     return path.is_relative() && std::ranges::find(path, "..") == path.end();

@@ -1,5 +1,6 @@
 #include "engine/ui/ReadingDirection.h"
 
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 
@@ -7,6 +8,9 @@ namespace engine {
 namespace {
 
 bool readsFromTheRight = false;
+
+// The game sets the direction with its language; the next run starts from the left again.
+const FrameService readFromTheLeftAtStop(Phase::Stop, [] { readsFromTheRight = false; });
 
 void Flip(RectTransform& rect) {
     const Vec2 min = rect.AnchorMin();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Loop.h"
 #include "engine/templates/Codec.h"
 #include "framework/storage/SettingsStoreEx.h"
 
@@ -24,7 +25,7 @@ template <class T, class FIELNAME = T>
 struct StaticConfig : StaticConfigBase {
     // Throws while the asset is missing or broken.
     static T& Instance() {
-        static std::optional<T> instance;
+        std::optional<T>& instance = Held();
         if (instance) return *instance;
         const std::string path = "Configs/" + std::string(FIELNAME::name);
         const auto data = engine::Assets::ReadData(path);
@@ -46,6 +47,13 @@ protected:
     }
 
 private:
+    static std::optional<T>& Held() {
+        static std::optional<T> instance;
+        // The next run reads the asset again.
+        static const engine::FrameService forget(engine::Phase::Stop, [] { Held().reset(); });
+        return instance;
+    }
+
     static std::string DataKey() { return std::string(FIELNAME::name) + std::to_string(Instance().version); }
 };
 

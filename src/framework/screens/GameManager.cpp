@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,22 @@ void Dismiss(Ref<GameState> state) {
     if (state) state->DestroySceneItem(state->PreClose());
 }
 
+}  // namespace
+
+// The history, the popups and who listens to them are the run's; the next one starts with none.
+void GameManager::Forget() {
+    for (auto* event : {&OnBackButton, &OnOpenState}) {
+        event->RemoveAllListeners();
+        event->bound.clear();
+    }
+    Canvas = {};
+    CurrentState = {};
+    typeStack.clear();
+    stateStack.clear();
+}
+
+namespace {
+const FrameService forgetAtStop(Phase::Stop, GameManager::Forget);
 }  // namespace
 
 // Offers its item's canvas to the states.

@@ -62,6 +62,8 @@ public:
 
     static engine::Ref<GameState> CurrentPopup();
     static bool IsEmpty();
+    // Run when the application stops.
+    static void Forget();
 
 private:
     void OnLateFrame() override;

@@ -23,6 +23,13 @@ std::optional<MobileNotification::UserData> receivedUserData;
 
 const StartupHook startup(Startup::AfterFirstScene, MobileNotification::Initialize);
 
+// What the application was opened by, and who schedules the notifications, are the run's.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    MobileNotification::OnScheduleNotification.RemoveAllListeners();
+    MobileNotification::OnScheduleNotification.bound.clear();
+    receivedUserData.reset();
+});
+
 CONSOLE_COMMAND("game", "notif", "(delayInSeconds) : Test local notification system", MobileNotification::TestNotif,
                 delayInSeconds);
 

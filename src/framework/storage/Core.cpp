@@ -1,5 +1,9 @@
 #include "framework/storage/Core.h"
 
+#include <mutex>
+#include <optional>
+
+#include "engine/core/Loop.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Device.h"
@@ -22,10 +26,20 @@ struct Derived {
     std::string gameName = GetGameName(engine::AppInfo::Identifier, engine::AppInfo::ProductName);
 };
 
+std::mutex mutex;
+std::optional<Derived> instance;
+
+// Derived at its first use in each run, from that run's deployment.
 Derived& Instance() {
-    static Derived instance;
-    return instance;
+    const std::lock_guard lock(mutex);
+    if (!instance) instance.emplace();
+    return *instance;
 }
+
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] {
+    const std::lock_guard lock(mutex);
+    instance.reset();
+});
 
 }  // namespace
 

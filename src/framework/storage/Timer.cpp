@@ -29,6 +29,11 @@ std::vector<TimeData> data;
 TimeSpan deltaTime;
 
 const engine::StartupHook startup(engine::Startup::BeforeFirstScene, Timer::InitializeTimer);
+// The next run reads the timers from the file again, and learns the server's time anew.
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] {
+    data.clear();
+    deltaTime = {};
+});
 
 auto Entry(int timerId) {
     return std::ranges::find(data, timerId, &TimeData::id);

@@ -21,6 +21,12 @@ int currentIndex = 0;
 bool isRtl = false;
 
 const engine::StartupHook startup(engine::Startup::CodeLoaded, OnRuntimeInitialize);
+// The next run reads its language from the settings again.
+const engine::FrameService forgetAtStop(engine::Phase::Stop, [] {
+    strings.clear();
+    currentIndex = 0;
+    isRtl = false;
+});
 
 }  // namespace
 

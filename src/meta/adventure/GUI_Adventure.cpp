@@ -12,6 +12,7 @@
 #include "app/widgets/UIProfileNumber.h"
 #include "app/widgets/UIResourceCollector.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "meta/adventure/GUI_Cinema.h"
 #include "meta/adventure/Popup_AdventurePopup.h"
@@ -288,5 +289,18 @@ void GUI_Adventure::FlyBoosters(int count) {
     const auto counter = GetComponentInChildren<UIProfileNumber>();
     adventurePlayer->GetComponent<UIResourceCollector>()->Collect(counter->rectTransform(), count, vanish);
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    GUI_Adventure::AdventureId = -1;
+    GUI_Adventure::StoryId_AfterFinish = 0;
+    GUI_Adventure::StoryId_GameBoardStart = 0;
+    GUI_Adventure::StoryId_GameBoardFinish = 0;
+    GUI_Adventure::StoryId_ArrivedToAdventure = 0;
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -4,6 +4,7 @@
 #include "app/helpers/TransformEM.h"
 #include "app/widgets/ScrollListRectInfo.h"
 #include "app/widgets/UIPosition.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/adventure/GUI_Adventure.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Base.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 class ScrollView;
@@ -43,6 +44,8 @@ private:
     void FindTarget();
 
     static inline std::vector<int> capturedIds;
+    // A new run of the game starts without what the last one left here.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] { capturedIds.clear(); });
 
     Ref<GUI_Adventure> uiAdv;
     int targetId = 0;

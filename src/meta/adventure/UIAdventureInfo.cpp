@@ -6,6 +6,7 @@
 #include "app/helpers/LumoEM.h"
 #include "app/helpers/TransformEM.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -137,5 +138,18 @@ void UIAdventureInfo::OnBoostButton() {
     GeneralEM::SetEnable(*boostButton, false);
     DelayCall(5, [this] { enableBoostButton = true; });
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    UIAdventureInfo::IsDataInvalid = true;
+    UIAdventureInfo::totalPassedLevels = -1;
+    UIAdventureInfo::domination = 0;
+    UIAdventureInfo::totalDominion = 1;
+    UIAdventureInfo::selected.reset();
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

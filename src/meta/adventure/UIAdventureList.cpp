@@ -10,6 +10,7 @@
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Loop.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
@@ -189,5 +190,15 @@ void UIAdventureItem::LevelTouched() {
     if (page && Game::Door().IsOpen() && adventureData == UIAdventureInfo::selected) return page->OnInformation();
     GUI_Adventure::OpenCurtain();
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    UIAdventureList::adventures.clear();
+    UIAdventureItem::selected = {};
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

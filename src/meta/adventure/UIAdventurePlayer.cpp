@@ -4,6 +4,7 @@
 #include "app/player/ConstantVariables.h"
 #include "app/widgets/UIPosition.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "meta/adventure/UIAdventureList.h"
 #include "meta/adventure/UIAdventureMap.h"
@@ -80,5 +81,16 @@ void UIAdventurePlayer::PlayAnimation(AnimationType type) {
     if (type == AnimationType::Appear) animation->Play("PlayerAppear");
     if (type == AnimationType::Beat && !animation->IsPlaying("PlayerBeat")) animation->PlayQueued("PlayerBeat");
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    UIAdventurePlayer::location.reset();
+    UIAdventurePlayer::locationReceivedTime = {};
+    UIAdventurePlayer::Teleported = false;
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

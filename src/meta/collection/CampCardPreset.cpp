@@ -1,6 +1,7 @@
 #include "meta/collection/CampCardPreset.h"
 
 #include "app/content/CardManager.h"
+#include "engine/core/Loop.h"
 #include "protocol/payloads/ProfileRecords.h"
 #include "support/Text.h"
 
@@ -58,5 +59,15 @@ void UpdateStat() {
     }
     energyStatChanged.Invoke(energyStat);
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    preset.clear();
+    energyStat = {};
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund::CampCardPreset

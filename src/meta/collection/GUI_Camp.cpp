@@ -12,6 +12,7 @@
 #include "battle/gestures/GestureManager.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
@@ -214,5 +215,16 @@ void GUI_Camp::Back() {
     };
     MessageBoxManager::ShowConfirmBox(askToLeaveText, onAnswer, 500, 200);
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    GUI_Camp::SelectableHeros = {HeroType::Hunter};
+    GUI_Camp::CurrGroup = {};
+    GUI_Camp::Filter_Tab.clear();
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/navigation/GUI_Page.h"
+#include "engine/core/Loop.h"
 
 namespace Lumo::Tarvelund {
 
@@ -49,6 +50,11 @@ private:
     Routine PollStock();
 
     static inline bool displayUsernamePopup = true;
+    // A new run of the game starts without what the last one left here.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        marketPopupCounter = 6;
+        displayUsernamePopup = true;
+    });
 };
 
 }  // namespace Lumo::Tarvelund

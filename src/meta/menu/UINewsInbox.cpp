@@ -6,6 +6,7 @@
 #include "app/helpers/GeneralEM.h"
 #include "app/helpers/TransformEM.h"
 #include "app/root/Game.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
 #include "protocol/payloads/SocialRecords.h"
@@ -131,5 +132,12 @@ void UINewsInboxItem::OnTouch() {
     box->SetTopLeftLable(time->Text());
     box->SetTopRightLable(title->Text());
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { UINewsInbox::currentMessages.clear(); });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

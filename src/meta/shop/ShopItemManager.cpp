@@ -7,6 +7,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "bridge/glue/AnalyticsManager.h"
+#include "engine/core/Loop.h"
 #include "meta/shop/GUI_Shop.h"
 #include "protocol/session/Network.h"
 #include "support/JsonMapping.h"
@@ -285,4 +286,15 @@ bool LastBuyPackageWasCardPack() {
 }
 
 }  // namespace ShopItemManager
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    ShopItemManager::cachedItems.clear();
+    ShopItemManager::receiveDataTime = {};
+    ShopItemManager::holdsLoader = false;
+});
+
+}  // namespace
+
 }  // namespace Lumo::Tarvelund

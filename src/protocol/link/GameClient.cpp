@@ -11,16 +11,28 @@ Event<const std::string&> ChangeIp;
 
 namespace {
 
-ClientNetwork& Transport() {
-    static ClientNetwork transport({
-        .received = [](const std::string& frame) { OnReceiveMessage.Raise(frame); },
-        .sendFailed = [] { OnFailSendMessage.Raise(); },
-        .ipChanged = [](const std::string& ip) { ChangeIp.Raise(ip); },
-    });
+std::optional<ClientNetwork>& Holder() {
+    static std::optional<ClientNetwork> transport;
     return transport;
 }
 
+ClientNetwork& Transport() {
+    std::optional<ClientNetwork>& transport = Holder();
+    if (!transport) {
+        transport.emplace(ClientNetwork::Listener{
+            .received = [](const std::string& frame) { OnReceiveMessage.Raise(frame); },
+            .sendFailed = [] { OnFailSendMessage.Raise(); },
+            .ipChanged = [](const std::string& ip) { ChangeIp.Raise(ip); },
+        });
+    }
+    return *transport;
+}
+
 }  // namespace
+
+void ResetTransport() {
+    Holder().reset();
+}
 
 ParseResult ParseMessage(std::string_view frame, bool checkMac) {
     return Message::ParseMessage(frame, true, checkMac);

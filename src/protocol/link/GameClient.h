@@ -25,6 +25,9 @@ void Connect(int port, int timeoutInSeconds, const std::optional<std::string>& d
              std::vector<IpAddress> ipAddress);
 bool Disconnect();
 void DisposeAll();
+// Disposes the transport and forgets all that it holds, queued frames and times included: the next call starts anew,
+// as in a new process.
+void ResetTransport();
 
 // Before Connect.
 void SetTransportTimes(const TransportTimes& times);

@@ -37,5 +37,9 @@ std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data) {
     return nullptr;
 }
 
+void Clear() {
+    requests.clear();
+}
+
 }  // namespace NetRequestManager
 }  // namespace Lumo::Tarvelund::GameClient

@@ -49,5 +49,8 @@ std::shared_ptr<NetRequest> AddRequest(ProcessCode code, NetRequestCallback call
 // Offers a reply to the requests for its code, newest first. The one that takes it is removed and returned.
 std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data);
 
+// Forgets every waiting request, once no reply can come: their callbacks hold on to what the link's owner had.
+void Clear();
+
 }  // namespace NetRequestManager
 }  // namespace Lumo::Tarvelund::GameClient

@@ -169,6 +169,8 @@ void Network::OnDestroy() {
     GameClient::DisposeAll();
     OnReceiveMessage.Unsubscribe(receiveSubscription_);
     ChangeIp.Unsubscribe(changeIpSubscription_);
+    // No reply can come any more, and the waiting callbacks belong to the screens of this run.
+    NetRequestManager::Clear();
 }
 
 Routine Network::Start() {

@@ -7,6 +7,7 @@
 #include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
 #include "bridge/glue/AnalyticsManager.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "meta/menu/GUI_MainMenu.h"
 #include "protocol/session/Network.h"

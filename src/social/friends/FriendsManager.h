@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Base.h"
+#include "engine/core/Loop.h"
 #include "protocol/link/Event.h"
 #include "protocol/payloads/SocialRecords.h"
 
@@ -88,6 +89,11 @@ private:
     static void DebugFriendListChanged(ChangeType change, const FriendEntry& entry);
 
     static inline bool GetFriendsNow = true;
+    // A new run of the game starts without what the last one left here.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        TotalList.clear();
+        GetFriendsNow = true;
+    });
 
     int logger_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
+#include "engine/core/Loop.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"

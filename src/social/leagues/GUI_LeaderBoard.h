@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/navigation/GUI_Page.h"
+#include "engine/core/Loop.h"
 #include "protocol/payloads/LeagueRecords.h"
 
 namespace Lumo::Tarvelund {
@@ -49,6 +50,13 @@ private:
     static inline std::optional<PeriodicLeagueLeaderBoard> leagueBoard;
     static inline std::optional<ArchieveOfLeaderBoard> leagueArchive;
     static inline support::DateTime receiveLeagueTime;
+    // A new run of the game starts without what the last one left here.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        currentTab = GUI_LeaderBoard::Tab::MyLeague;
+        leagueBoard.reset();
+        leagueArchive.reset();
+        receiveLeagueTime = {};
+    });
 };
 DESCRIBE_ENUM(GUI_LeaderBoard::Tab, MyLeague, TopLeague, HistoryLeague);
 

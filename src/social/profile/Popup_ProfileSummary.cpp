@@ -4,6 +4,7 @@
 #include "app/dialogs/UINotificationBox.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/session/Network.h"
 #include "social/friends/FriendsManager.h"
@@ -82,5 +83,15 @@ void Popup_ProfileSummary::AskToReport(ReportType type) {
     };
     MessageBoxManager::ShowConfirmBox(isName ? reportNameQuestion : reportStatusQuestion, onAnswer, 500, 200);
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    Popup_ProfileSummary::LastBadName.clear();
+    Popup_ProfileSummary::LastBadStatus.clear();
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -9,6 +9,7 @@
 #include "app/root/Game.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
@@ -145,5 +146,12 @@ void UITournamentItemDetail::OnEntryButton() {
                      .callbackOnBattleClick = [caller] { Enter(caller); }});
     });
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { GUI_SelectTournament::selectedId.clear(); });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

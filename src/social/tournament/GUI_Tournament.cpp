@@ -5,6 +5,7 @@
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "app/sound/SoundManager.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
 #include "protocol/session/Network.h"
@@ -189,5 +190,12 @@ void GUI_Tournament::Back() {
     };
     network().ExitTournament({Id(), "ET", onReply});
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { GUI_Tournament::Is4PlayerMode = false; });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

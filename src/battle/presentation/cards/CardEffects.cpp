@@ -7,6 +7,7 @@
 #include "battle/presentation/scenery/BoardBackground.h"
 #include "battle/presentation/values/CardParams.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Loop.h"
 #include "engine/render/Renderer.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"

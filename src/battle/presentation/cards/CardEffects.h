@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Tarvelund.h"
+#include "engine/core/Loop.h"
 
 // The parts of a card or hero that turn its marks, and what befalls it, into something to see.
 namespace Lumo::Tarvelund {
@@ -80,6 +81,7 @@ private:
     void OnCreate() override;
 
     static inline int animIndex = 0;  // So that two deaths in a row differ.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] { animIndex = 0; });
 };
 
 // A shadow that thins out as its card is lifted.

@@ -2,6 +2,7 @@
 
 #include "app/helpers/Message.h"
 #include "battle/board/Card.h"
+#include "engine/core/Loop.h"
 #include "engine/render/Renderer.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Graphic.h"
@@ -36,5 +37,12 @@ bool VisualParam_Type::SuitsCard() const {
         default: return false;
     }
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { VisualParam_Type::ShowEnergyIndicator = true; });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -10,6 +10,7 @@
 #include "battle/gestures/GestureManager.h"
 #include "battle/presentation/cards/CardAnimation.h"
 #include "battle/screens/hud/GUI_InGame.h"
+#include "engine/core/Loop.h"
 #include "engine/physics/Physics.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/navigation/GUI_Page.h"
+#include "engine/core/Loop.h"
 
 namespace Lumo::Tarvelund {
 
@@ -45,6 +46,14 @@ private:
     static inline int callerLocation = 0;
     static inline bool callerIsMagic = false;
     static inline Ref<BoardItem> callerItem;
+    // A new run of the game starts without what the last one left here.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        targets.clear();
+        callerNumber = 0;
+        callerLocation = 0;
+        callerIsMagic = false;
+        callerItem = {};
+    });
 
     float duration = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/sound/SoundManager.h"
 #include "battle/board/Board.h"
 #include "battle/screens/hud/GUI_InGame.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Base.h"
+#include "engine/core/Loop.h"
 
 namespace Lumo::Tarvelund {
 
@@ -53,6 +54,14 @@ private:
     static inline int playerTime = 0;
     static inline int fullTime = 0;
     static inline int forceHighLight = -1;
+    // A new run of the game starts without what the last one left here.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        PlayTimeEnabled = true;
+        sourceTime = {};
+        playerTime = 0;
+        fullTime = 0;
+        forceHighLight = -1;
+    });
 
     float turnButton_dest = 0;
     float turnButton_curr = 0;

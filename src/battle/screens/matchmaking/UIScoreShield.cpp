@@ -2,6 +2,7 @@
 
 #include "app/dialogs/UINotificationBox.h"
 #include "app/root/Game.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Base.h"
+#include "engine/core/Loop.h"
 
 namespace Lumo::Tarvelund {
 
@@ -25,6 +26,11 @@ private:
 
     static inline bool canUseArmor = true;
     static inline bool armorEnabled = false;
+    // A new run of the game starts without what the last one left here.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+        canUseArmor = true;
+        armorEnabled = false;
+    });
 };
 
 }  // namespace Lumo::Tarvelund

@@ -10,6 +10,7 @@
 #include "battle/commands/CombatCommands.h"
 #include "battle/screens/result/UIReward.h"
 #include "bridge/glue/AdManager.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
@@ -121,5 +122,12 @@ void GUI_Rewards::TwiceStone() {
         if (reply.Succeeded() && page) page->AddReward(*page->twiceStone);
     });
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { GUI_Rewards::Rewards::Reset(); });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

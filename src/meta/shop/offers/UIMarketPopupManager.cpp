@@ -1,6 +1,7 @@
 #include "meta/shop/offers/UIMarketPopupManager.h"
 
 #include "app/dialogs/MessageBoxManager.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
 #include "meta/shop/offers/OfferClock.h"
@@ -33,5 +34,12 @@ void UIMarketPopupManager::OnClick() {
 void UIMarketPopupManager::OnStarterClick() {
     MessageBoxManager::ShowShopStarterPack(ShopItemManager::StarterPackages());
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] { UIMarketPopupManager::ShowPopup = false; });
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund

@@ -4,6 +4,7 @@
 #include "app/root/Game.h"
 #include "app/widgets/UIPosition.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/Loop.h"
 #include "engine/templates/Assets.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
@@ -117,5 +118,15 @@ void UIFriendRequestFight::UpdatePositions() {
         stacked.y -= banner->rectTransform()->Size().y;
     }
 }
+
+namespace {
+
+// What a run of the game leaves here is gone when the application stops, so that a new run starts as the first.
+const FrameService forgetAtStop(Phase::Stop, [] {
+    UIFriendRequestFight::allItem.clear();
+    UIFriendRequestFight::started = {};
+});
+
+}  // namespace
 
 }  // namespace Lumo::Tarvelund
