@@ -253,6 +253,13 @@ TEST_F(AnalyticsFacade, GeneralAnalyticsNamesProvidersAndReadsRemoteValues) {
     EXPECT_EQ(RemoteConfig::Get("number", 7), 12);
     EXPECT_EQ(RemoteConfig::Get("word", 7), 7);
     EXPECT_EQ(RemoteConfig::Get("missing", 1 / 3.0f), 1 / 3.0f);
+
+    MakeThrow("RemoteConfig.fetchRemoteConfig");
+    RemoteConfig::Fetch(Note(), [this] { Note()("failed"); });
+    EXPECT_THAT(Answers(), ElementsAre("failed"));
+    phone.Send("OnRemoteConfigFetched", "{}");
+    phone.Send("OnRemoteConfigFetchFailed", "");
+    EXPECT_THAT(Answers(), IsEmpty());
 }
 
 using ServicesFacade = Facade;
