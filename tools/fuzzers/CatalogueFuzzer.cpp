@@ -69,6 +69,15 @@ void UseStrings() {
     for (int id : {0, 1, 100, 1001}) (void)GameStringTable::Get(id, true);
 }
 
+// A picture's name becomes part of its file's name.
+void UsePictureList() {
+    using namespace std::string_view_literals;
+    for (const NetContent::Content& entry : engine::Scene::FindFirst<CardPicsManager>(true)->contents) {
+        fuzzing::Expect(entry.name.find_first_of("/\\\0"sv) == std::string::npos,
+                        "no picture is named out of its folder");
+    }
+}
+
 struct Catalogue {
     NetContent* (*find)();
     void (*use)();
@@ -80,10 +89,10 @@ NetContent* Find() {
 }
 
 const std::array catalogues{
-    Catalogue{Find<CardManager>, UseCards},         Catalogue{Find<HeroManager>, UseHeroes},
-    Catalogue{Find<Achievements>, UseAchievements}, Catalogue{Find<CountryManager>, UseCountries},
-    Catalogue{Find<StickerManager>, UseStickers},   Catalogue{Find<GameStringTable>, UseStrings},
-    Catalogue{Find<CardPicsManager>, [] {}},
+    Catalogue{Find<CardManager>, UseCards},           Catalogue{Find<HeroManager>, UseHeroes},
+    Catalogue{Find<Achievements>, UseAchievements},   Catalogue{Find<CountryManager>, UseCountries},
+    Catalogue{Find<StickerManager>, UseStickers},     Catalogue{Find<GameStringTable>, UseStrings},
+    Catalogue{Find<CardPicsManager>, UsePictureList},
 };
 
 }  // namespace
