@@ -23,6 +23,7 @@ std::vector<std::string> Values(const std::string& text) {
             if (value.size() >= 8 && has(isdigit) && has(isalpha) && !has(isspace)) values.push_back(value);
         }
     } catch (const std::exception&) {
+        return {};  // Then there is no value that the message could quote.
     }
     return values;
 }

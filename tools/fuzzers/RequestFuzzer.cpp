@@ -49,10 +49,10 @@ std::optional<Stage> stage;
 void Guard(const std::function<void()>& action) {
     try {
         action();
-    } catch (const Refusal&) {
-    } catch (const support::FormatError&) {
     } catch (const std::exception& failure) {
-        fuzzing::Broken(std::string("a request is refused or served: ") + failure.what());
+        const bool refused =
+            dynamic_cast<const Refusal*>(&failure) || dynamic_cast<const support::FormatError*>(&failure);
+        if (!refused) fuzzing::Broken(std::string("a request is refused or served: ") + failure.what());
     }
 }
 
