@@ -21,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     std::optional<bool> mayConnect;
     // The caller logs a refusal and fetches the document again.
     const bool refused = fuzzing::Refuses([&] { mayConnect = network.ParseConfigString(document); });
-    if (support::WithoutBom(document).empty())
-        fuzzing::Expect(mayConnect == false, "an empty document connects nothing");
+    // A document that is only a byte-order mark is no XML, and is refused.
+    if (support::WithoutBom(document).empty()) {
+        fuzzing::Expect(refused || mayConnect == false, "an empty document connects nothing");
+    }
 
     // Only a notice that blocks the client keeps it from connecting, and such a notice reaches the player.
     int notices = 0;
@@ -30,9 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         fuzzing::Expect(message->ProcessCode == GameClient::ProcessCode::ServerUpdating, "the locator sends notices");
         ++notices;
     }
-    if (!refused && mayConnect == false && !document.empty()) {
-        fuzzing::Expect(notices > 0 || support::WithoutBom(document).empty(), "a blocked client is told why");
-    }
+    if (mayConnect == false && !document.empty()) fuzzing::Expect(notices > 0, "a blocked client is told why");
     fuzzing::SettleGame();
     return 0;
 }
