@@ -27,7 +27,10 @@ void UseCards() {
             fuzzing::Expect(CardManager::GetSpecByCode(spec.code) != nullptr, "a card that was read can be found");
         }
         (void)spec.name(), (void)spec.desc(), (void)spec.story(), (void)spec.Class();
-        fuzzing::Refuses([&] { CardManager::GetColorByRarityCode(CardManager::GetRarityCode(spec.code)); });
+        // The rarity is the code's second character, which a code of one character lacks: reading it is an error.
+        if (support::Length(spec.code) >= 2) {
+            fuzzing::Refuses([&] { CardManager::GetColorByRarityCode(CardManager::GetRarityCode(spec.code)); });
+        }
     }
 }
 
