@@ -253,6 +253,13 @@ TEST_F(AnalyticsFacade, GeneralAnalyticsNamesProvidersAndReadsRemoteValues) {
     EXPECT_EQ(RemoteConfig::Get("number", 7), 12);
     EXPECT_EQ(RemoteConfig::Get("word", 7), 7);
     EXPECT_EQ(RemoteConfig::Get("missing", 1 / 3.0f), 1 / 3.0f);
+
+    MakeThrow("RemoteConfig.fetchRemoteConfig");
+    RemoteConfig::Fetch(Note(), [this] { Note()("failed"); });
+    EXPECT_THAT(Answers(), ElementsAre("failed"));
+    phone.Send("OnRemoteConfigFetched", "{}");
+    phone.Send("OnRemoteConfigFetchFailed", "");
+    EXPECT_THAT(Answers(), IsEmpty());
 }
 
 using ServicesFacade = Facade;
@@ -300,6 +307,47 @@ TEST_F(ServicesFacade, ConsentOptionsStayHereAndAFailedCallIsAnswered) {
     MakeThrow("ConsentManager.showPrivacyOptionsForm");
     GoogleUmp::ShowPrivacyOptionsForm(Note());
     EXPECT_THAT(Answers(), ElementsAre(AllOf(StartsWith("success:False, error_code:0"), EndsWith("Form failed"))));
+}
+
+// A request that is answered without the Android half empties its slot, so that an answer that comes anyway, to it or
+// to an earlier request, is not handed to it a second time.
+TEST_F(ServicesFacade, ARequestAnsweredAtOnceIsNotAnsweredAgain) {
+    GameServices::Load("login", Note());
+    GameServices::Save("login", "data", "", Note());
+    EXPECT_THAT(Answers(), ElementsAre("", "False"));
+    phone.Send("OnLoadResult", "stale");
+    phone.Send("OnSaveResult", "true");
+    EXPECT_THAT(Answers(), IsEmpty());
+
+    MakeThrow("Billing.initialize");
+    Billing::Initialize(Note());
+    EXPECT_THAT(Answers(), ElementsAre("False"));
+    phone.Send("OnBillingInitializationResult", R"({"success":"true"})");
+    EXPECT_THAT(Answers(), IsEmpty());
+
+    phone.SetBehaviour("Billing.initialize", Behaviour::Succeed);
+    Billing::Initialize(Note());
+    EXPECT_THAT(Answers(), ElementsAre("True"));
+    MakeThrow("Billing.purchase");
+    Billing::StartPurchase("12", Note());
+    EXPECT_THAT(Answers(), ElementsAre("Failed,"));
+    phone.Send("OnPurchaseResult", R"({"status":"PURCHASED","token":"t"})");
+    EXPECT_THAT(Answers(), IsEmpty());
+
+    MakeThrow("ConsentManager.requestConsentInfoUpdate");
+    GoogleUmp::RequestConsentInfoUpdate(Note());
+    EXPECT_THAT(Answers(), ElementsAre(StartsWith("success:False")));
+    phone.Send("OnRequestConsentInfoUpdateResult", R"({"success":true})");
+    EXPECT_THAT(Answers(), IsEmpty());
+}
+
+// Every other facade answers an unreadable answer with its default; so does the consent form.
+TEST_F(ServicesFacade, AnUnreadableConsentAnswerIsAnsweredAsAFailure) {
+    phone.SetBehaviour("ConsentManager.requestConsentInfoUpdate", Behaviour::StaySilent);
+    ExpectError("Malformed JSON");
+    GoogleUmp::RequestConsentInfoUpdate(Note());
+    phone.Send("OnRequestConsentInfoUpdateResult", R"({"success":tru)");
+    EXPECT_THAT(Answers(), ElementsAre("success:False, error_code:0, error_message:"));
 }
 
 TEST_F(ServicesFacade, PushCallbacksStayAndNeverGetAnEmptyToken) {

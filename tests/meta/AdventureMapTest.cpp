@@ -10,6 +10,7 @@
 #include "meta/adventure/UIAdventureMap.h"
 #include "meta/adventure/UIAdventurePlayer.h"
 #include "protocol/payloads/ConstantRecords.h"
+#include "tests/common/LogWatch.h"
 #include "tests/harness/EngineTest.h"
 
 namespace Lumo::Tarvelund {
@@ -172,6 +173,19 @@ TEST_F(AdventureMapTest, OnlyAWonBattleArmsItsStoriesAndTheBoardStartIsArmedAlon
     EXPECT_EQ(GUI_Adventure::StoryId_AfterFinish, 0);
     EXPECT_EQ(GUI_Adventure::StoryId_GameBoardFinish, 0);
     GUI_Adventure::ResetAllStories();
+}
+
+// The story is looked up on the way into a battle, behind the curtain, so damaged story data must not stop it there.
+TEST_F(AdventureMapTest, DamagedStoryDataArmsNoStory) {
+    GUI_Adventure::ResetAllStories();
+    tests::ExpectError("The stored story data is damaged");
+    for (const char* damaged : {R"({"onArraived":1,"onBoardStart"\xC6)", "[]", R"({"onSuccess":"x"})"}) {
+        engine::Settings::SetString("GUI_Adventure.StoryData", damaged);
+        EXPECT_EQ(GUI_Adventure::StoryData().onArraived, 0) << damaged;
+        Game::matchType = MatchType::Adventure;
+        EXPECT_NO_THROW(Command_GameFinished(true)) << damaged;
+        EXPECT_EQ(GUI_Adventure::StoryId_ArrivedToAdventure, 0) << damaged;
+    }
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ void Initialize(std::function<void(bool)> callback) {
         initialized = SaysTrue(FromJson<InitializationResult>(json).success);
         Answer(callback, initialized);
     };
-    if (!Contain(logName, [] { proxyBilling.emplace(storeName, androidCustomRsaKey); })) Answer(callback, false);
+    if (!Contain(logName, [] { proxyBilling.emplace(storeName, androidCustomRsaKey); })) {
+        AnswerAtOnce(Callbacks::onBillingInitializationResult, callback, false);
+    }
 }
 
 void StartPurchase(std::string_view sku, PurchaseCallback callback, std::string_view androidObfuscatedAccountId,
@@ -96,7 +98,9 @@ void StartPurchase(std::string_view sku, PurchaseCallback callback, std::string_
         const auto result = FromJson<PurchaseResult>(json);
         Answer(callback, ConvertPurchaseStatus(result.status), result.token);
     };
-    if (!Contain(logName, [&] { proxyBilling->Purchase(sku, payload); })) Answer(callback, PurchaseStatus::Failed, "");
+    if (!Contain(logName, [&] { proxyBilling->Purchase(sku, payload); })) {
+        AnswerAtOnce(Callbacks::onPurchaseResult, callback, PurchaseStatus::Failed, "");
+    }
 }
 
 void FinishPurchase(std::string_view token, FinishCallback callback, bool) {
@@ -106,7 +110,8 @@ void FinishPurchase(std::string_view token, FinishCallback callback, bool) {
         const auto result = FromJson<ConsumeOrAckResult>(json);
         Answer(callback, SaysTrue(result.success), result.token);
     };
-    if (token.empty() || !Contain(logName, [&] { proxyBilling->Consume(token); })) Answer(callback, false, "");
+    if (token.empty()) return AnswerAtOnce(Callbacks::onConsumeOrAcknowledgeResult, callback, false, "");
+    if (!Contain(logName, [&] { proxyBilling->Consume(token); })) Answer(callback, false, "");
 }
 
 void GetSkuDetails(std::function<void(bool, const std::vector<Detail>&)> callback,
@@ -118,7 +123,9 @@ void GetSkuDetails(std::function<void(bool, const std::vector<Detail>&)> callbac
         const auto details = FromJson<SkuDetailsResult>(json);
         Answer(callback, SaysTrue(details.success), details.result);
     };
-    if (!Contain(logName, [&] { proxyBilling->GetSkuDetails(joined); })) Answer(callback, false, std::vector<Detail>());
+    if (!Contain(logName, [&] { proxyBilling->GetSkuDetails(joined); })) {
+        AnswerAtOnce(Callbacks::onSkuDetailsResult, callback, false, std::vector<Detail>());
+    }
 }
 
 void GetPurchases(std::function<void(bool, const std::vector<History>&)> callback) {
@@ -131,7 +138,9 @@ void GetPurchases(std::function<void(bool, const std::vector<History>&)> callbac
         if (ok) std::ranges::transform(history.result, std::back_inserter(purchases), ConvertHistory);
         Answer(callback, ok, purchases);
     };
-    if (!Contain(logName, [] { proxyBilling->GetPurchases(); })) Answer(callback, false, std::vector<History>());
+    if (!Contain(logName, [] { proxyBilling->GetPurchases(); })) {
+        AnswerAtOnce(Callbacks::onPurchaseHistoryResult, callback, false, std::vector<History>());
+    }
 }
 
 PurchaseStatus ConvertPurchaseStatus(std::string_view status) {

@@ -33,6 +33,14 @@ const Proxy& PerRun() {
     return *proxy;
 }
 
+// For a request that is answered without waiting for the Android half: its slot is emptied first, so that an answer
+// that still comes, to it or to an earlier request, cannot call it back a second time.
+template <class Slot, class Callback, class... Arguments>
+void AnswerAtOnce(Slot& slot, const Callback& callback, const Arguments&... arguments) {
+    slot = nullptr;
+    Answer(callback, arguments...);
+}
+
 // Gives `missing` back, after saying so in the log if it is true.
 bool ReportIfNotInitialized(std::string_view logName, bool missing);
 

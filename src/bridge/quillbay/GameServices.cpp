@@ -60,7 +60,8 @@ void Load(std::string_view fileName, std::function<void(const std::string&)> onC
         Trace("{0} Loaded data from play services.", logName);
         if (!engine::Contain(logName, [&] { Answer(onCompleted, data); })) Answer(onCompleted, "");
     };
-    isSignedIn ? TheProxy().Load(fileName) : Answer(onCompleted, "");
+    if (isSignedIn) return TheProxy().Load(fileName);
+    AnswerAtOnce(Callbacks::onPlayServiceLoadData, onCompleted, "");
 }
 
 void Save(std::string_view fileName, std::string_view data, std::string_view /*description*/,
@@ -70,7 +71,8 @@ void Save(std::string_view fileName, std::string_view data, std::string_view /*d
         Trace("{0} Save data to play services result = {1}", logName, saved);
         Answer(callback, saved);
     };
-    isSignedIn ? TheProxy().Save(fileName, data, "Automated saved data") : Answer(callback, false);
+    if (isSignedIn) return TheProxy().Save(fileName, data, "Automated saved data");
+    AnswerAtOnce(Callbacks::onPlayServiceSaveResult, callback, false);
 }
 
 }  // namespace Quillbay::GameServices

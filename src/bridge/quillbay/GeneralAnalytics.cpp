@@ -104,7 +104,10 @@ void RemoteConfig::Fetch(std::function<void(const std::string&)> onSucceed, std:
         Answer(onFailed);
     };
     Trace("{0} Fetching RemoteConfig...", logName);
-    if (!Contain(logName, [] { proxyAnalytics->FetchRemoteConfig(); })) Answer(onFailed);
+    if (!Contain(logName, [] { proxyAnalytics->FetchRemoteConfig(); })) {
+        Proxy::Callbacks::onRemoteConfigFetched = nullptr;
+        AnswerAtOnce(Proxy::Callbacks::onRemoteConfigFailed, onFailed);
+    }
 }
 
 std::optional<std::string> RemoteConfig::Get(std::string_view key, std::string_view defaultValue) {

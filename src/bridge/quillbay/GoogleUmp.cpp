@@ -2,6 +2,7 @@
 
 #include "bridge/quillbay/Callbacks.h"
 #include "bridge/quillbay/Facade.h"
+#include "bridge/quillbay/Jsoner.h"
 #include "bridge/quillbay/Proxy.h"
 #include "engine/core/Contain.h"
 #include "support/JsonMapping.h"
@@ -20,12 +21,13 @@ const Proxy::ProxyGoogleUmp& TheProxy() {
     return PerRun<Proxy::ProxyGoogleUmp>();
 }
 
-void Request(const ConsentCallback& callback, engine::FunctionRef<void()> call) {
+void Request(Callbacks::Slot<Callbacks::Payload>& slot, const ConsentCallback& callback,
+             engine::FunctionRef<void()> call) {
     try {
         call();
     } catch (const std::exception& failure) {
         support::Log::Exception(failure, logName);
-        Answer(callback, ConsentResults{.error_message = failure.what()});
+        AnswerAtOnce(slot, callback, ConsentResults{.error_message = failure.what()});
     }
 }
 
@@ -33,7 +35,7 @@ void Request(const ConsentCallback& callback, engine::FunctionRef<void()> call) 
 auto Handler(ConsentCallback callback, std::string_view loggedAs = {}) {
     return [callback, loggedAs](const std::string& json) {
         if (!loggedAs.empty()) Trace("{0} {1} : {2}", logName, loggedAs, json);
-        Answer(callback, support::FromJson<ConsentResults>(json));
+        Answer(callback, Utils::Jsoner::FromJson<ConsentResults>(json));
     };
 }
 
@@ -48,19 +50,20 @@ void RequestConsentInfoUpdate(ConsentCallback callback, bool setDebugGeography, 
     Trace("{0} RequestConsentInfoUpdate setDebugGeography:{1} setTagForUnderAgeOfConsent:{2}, testDeviceHashedId:{3}",
           logName, setDebugGeography, setTagForUnderAgeOfConsent, testDeviceHashedId);
     Callbacks::onRequestConsentInfoUpdateResult = Handler(callback, "onRequestConsentInfoUpdateResult");
-    Request(callback, [] { TheProxy().RequestConsentInfoUpdate(false, "", false); });
+    Request(Callbacks::onRequestConsentInfoUpdateResult, callback,
+            [] { TheProxy().RequestConsentInfoUpdate(false, "", false); });
 }
 
 void LoadAndShowConsentFormIfRequired(ConsentCallback callback) {
     Trace("{0} LoadAndShowConsentFormIfRequired", logName);
     Callbacks::onConsentFormDismissed = Handler(callback, "onConsentFormDismissed");
-    Request(callback, [] { TheProxy().LoadAndShowConsentFormIfRequired(); });
+    Request(Callbacks::onConsentFormDismissed, callback, [] { TheProxy().LoadAndShowConsentFormIfRequired(); });
 }
 
 void ShowPrivacyOptionsForm(ConsentCallback callback) {
     Trace("{0} ShowPrivacyOptionsForm", logName);
     Callbacks::onConsentFormDismissed = Handler(callback);
-    Request(callback, [] { TheProxy().ShowPrivacyOptionsForm(); });
+    Request(Callbacks::onConsentFormDismissed, callback, [] { TheProxy().ShowPrivacyOptionsForm(); });
 }
 
 void ResetConsentInformation() {

@@ -23,6 +23,7 @@
 #include "meta/menu/GUI_MainMenu.h"
 #include "protocol/payloads/CollectionRecords.h"
 #include "protocol/session/Network.h"
+#include "support/Log.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -65,8 +66,12 @@ DESCRIBE_COMPONENT(GUI_Adventure, GUI_Page) {
 
 // Stories
 
-GUI_Adventure::Story GUI_Adventure::StoryData() {
+// A damaged record reads as a story of zeros: it is looked up on the way into a battle, which must go on.
+GUI_Adventure::Story GUI_Adventure::StoryData() try {
     return SettingsStoreEx::GetClass<Story>(storyDataKey);
+} catch (const support::FormatError& failure) {
+    support::Log::Error(std::string("The stored story data is damaged: ") + failure.what());
+    return {};
 }
 
 void GUI_Adventure::SetStoryData(const Story& story) {
