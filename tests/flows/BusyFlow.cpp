@@ -1,0 +1,97 @@
+// Whatever raises the busy indicator or lowers the curtain must lift it again, however its request or its routine
+// ends: with an answer, a refusal, a cut link, or a screen that goes away meanwhile. Otherwise the player is left
+// with nothing to press.
+
+#include "app/navigation/GUI_Loading.h"
+#include "protocol/link/GameClient.h"
+#include "standin/server/player/Profile.h"
+#include "tests/flows/DuelFlow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+constexpr auto askBoard = ProcessCode::GetPeriodicLeagueLeaderBoard;
+
+class Busy : public DuelFlow {
+protected:
+    static bool IsFree() { return Game::Door().IsOpen() && !Game::ShowLoader(); }
+
+    void WaitUntilFree() { robot.WaitUntil(IsFree, "the curtain is open and the busy indicator gone", 30.0f); }
+
+    void OpenUnlockPopup() {
+        SignIn();
+        robot.Press("GUI_MainMenu/Battle");
+        WaitForPage("GUI_SelectHero");
+        robot.Press("Hero7");
+        robot.WaitFor("Popup_UnlockHero/Battle");
+    }
+};
+
+// The unlock battle's request has no reply handler, so only the dispatcher can tell that the battle will not come.
+FLOW_ON(Busy, Busy, AfterARefusedUnlockBattleTheUnlockPopupIsBack) {
+    OpenUnlockPopup();
+    const std::vector errors{Error::SinglePlayerCompleted, Error::UserOffline, Error::InvalidHeroType};
+    for (const Error error : errors) {
+        SCOPED_TRACE(support::EnumName(error));
+        server.FailNext(ProcessCode::StartSinglePlayer, error);
+        robot.Press("Popup_UnlockHero/Battle");
+        robot.WaitUntil([] { return !Game::Door().IsOpen(); }, "the curtain falls");
+        WaitUntilFree();
+        EXPECT_TRUE(Game::IsInMenu());
+    }
+    // Now the server lets it through.
+    robot.Press("Popup_UnlockHero/Battle");
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the unlock battle begins");
+    WaitUntilFree();
+    EXPECT_EQ(server.Requests(ProcessCode::StartSinglePlayer).size(), errors.size() + 1);
+}
+
+// A player whom the server finds in a match already is taken to its board, and one for whom there turns out to be
+// none is taken to the main menu; neither is sent round in a loop.
+FLOW_ON(Busy, Busy, AnUnlockBattleRefusedForAMatchUnderWayLeadsToThatMatchOrOut) {
+    OpenUnlockPopup();
+    server.FailNext(ProcessCode::StartSinglePlayer, Error::UserIsPlaying);
+    server.FailNext(ProcessCode::GetBoardState, Error::UserOffline);
+    robot.Press("Popup_UnlockHero/Battle");
+    WaitForPage("GUI_MainMenu");
+    WaitUntilFree();
+    Frames::StepSeconds(5);
+    EXPECT_EQ(server.Requests(ProcessCode::StartSinglePlayer).size(), 1u);
+    EXPECT_EQ(server.Requests(ProcessCode::GetBoardState).size(), 1u);
+}
+
+// A page switch shows the indicator while its curtain falls. Should the scene change meanwhile, for a battle begins,
+// the switch ends with its scene, and the indicator must not stay over the battle.
+FLOW_ON(Busy, Busy, ARoutineCutShortByASceneChangeTakesTheIndicatorAlong) {
+    OpenUnlockPopup();
+    robot.Press("Popup_UnlockHero/Battle");
+    robot.WaitUntil([] { return Game::IsInGame(); }, "the battle scene is on its way");
+    Frames::StepSeconds(0.3f);
+    gui().OpenPage("GUI_Shop");
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the battle begins");
+    WaitUntilFree();
+}
+
+class BusyOverACutLink : public Busy {
+protected:
+    BusyOverACutLink() {
+        using namespace std::chrono_literals;
+        GameClient::SetTransportTimes({.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms});
+    }
+};
+
+// While the link is down the request waits, and so does the indicator; once the link is back the request goes again
+// and its answer lifts the indicator.
+FLOW_ON(BusyOverACutLink, Busy, ARequestCutOffByALostLinkEndsWhenTheLinkIsBack) {
+    SignIn();
+    server.LoseNext(askBoard);
+    robot.Press("GUI_MainMenu/Leagues");
+    robot.WaitUntil([&] { return !server.Requests(askBoard).empty(); }, "the request is sent");
+    EXPECT_TRUE(Game::ShowLoader());
+    server.Cut();
+    WaitUntilFree();
+    EXPECT_TRUE(gui().CurrentPage());
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
