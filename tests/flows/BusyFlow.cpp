@@ -46,9 +46,9 @@ FLOW_ON(Busy, Busy, AfterARefusedUnlockBattleTheUnlockPopupIsBack) {
     EXPECT_EQ(server.Requests(ProcessCode::StartSinglePlayer).size(), errors.size() + 1);
 }
 
-// A player whom the server finds in a match already is taken to its board, and one for whom there turns out to be
-// none is taken to the main menu; neither is sent round in a loop.
-FLOW_ON(Busy, Busy, AnUnlockBattleRefusedForAMatchUnderWayLeadsToThatMatchOrOut) {
+// A player whom the server finds in a match already is asked for its board, once; should there be none after all,
+// the player is taken to the main menu rather than round in a loop.
+FLOW_ON(Busy, Busy, AnUnlockBattleRefusedForAMatchThatIsNotThereLeadsToTheMenu) {
     OpenUnlockPopup();
     server.FailNext(ProcessCode::StartSinglePlayer, Error::UserIsPlaying);
     server.FailNext(ProcessCode::GetBoardState, Error::UserOffline);
@@ -58,6 +58,15 @@ FLOW_ON(Busy, Busy, AnUnlockBattleRefusedForAMatchUnderWayLeadsToThatMatchOrOut)
     Frames::StepSeconds(5);
     EXPECT_EQ(server.Requests(ProcessCode::StartSinglePlayer).size(), 1u);
     EXPECT_EQ(server.Requests(ProcessCode::GetBoardState).size(), 1u);
+}
+
+// Only the profile's reply opens the first page after a login, so its refusal must do so as well.
+FLOW_ON(Busy, Busy, ARefusedProfileStillLeadsToTheFirstPage) {
+    CreateAccount();
+    server.FailNext(ProcessCode::GetProfile, Error::UserOffline);
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).size(), 1u);
 }
 
 // A page switch shows the indicator while its curtain falls. Should the scene change meanwhile, for a battle begins,

@@ -64,7 +64,7 @@ void NetResultParser::ConvertToCommand(const ParseResult& data) {
         ThereIsError(request->error);
         if (request->result == NetRequest::Result::Handled) return;
     }
-    if (!data.Succeeded() && Game::IsInMenu()) LeadOutOfRefusedBattle(data);
+    if (!data.Succeeded() && Game::IsInMenu()) LeadOutOfRefusal(data);
     if (ProcessPush(data) || ThereIsError(data.ErrorType)) return;
     ProcessReply(data);
 }
@@ -177,9 +177,10 @@ bool NetResultParser::IsMatchRefused(std::optional<Error> error) {
     return error && error != Error::NoError && error != Error::UserIsPlaying && error != Error::RequestIsDuplicated;
 }
 
-// The curtain fell, or the wait for an opponent began, for a battle that will not come. Nothing else would lift
-// either, so the player is taken where there is something to do. A player who is in a match already gets its board.
-void NetResultParser::LeadOutOfRefusedBattle(const ParseResult& data) {
+// The curtain fell, or the wait for an opponent began, for a battle or a first page that will not come. Nothing else
+// would lift either, so the player is taken where there is something to do. A player who is in a match already gets
+// its board; one whose profile is refused gets the first page all the same, with the profile known so far.
+void NetResultParser::LeadOutOfRefusal(const ParseResult& data) {
     using enum ProcessCode;
     const ProcessCode code = data.ProcessCode.value_or(InvalidProcessCode);
     if (code == StartAdventure) return Game::LoadMenu("GUI_Adventure");
@@ -191,7 +192,11 @@ void NetResultParser::LeadOutOfRefusedBattle(const ParseResult& data) {
         return;
     }
     const bool awaitsBattle = !Game::Door().IsOpen() || guiManager().CurrentPage<GUI_FindOpponent>();
-    if (code == GetBoardState && awaitsBattle) Game::LoadMenu("GUI_MainMenu");
+    if (code == GetBoardState && awaitsBattle) return Game::LoadMenu("GUI_MainMenu");
+    if (code == GetProfileResponse) {
+        OpenFirstPage();
+        AccountManager::ReloadMainPage = false;
+    }
 }
 
 void NetResultParser::ProcessReadyToPlayResponse(const ParseResult& data) {
