@@ -4,6 +4,7 @@
 
 #include "app/navigation/GUI_Loading.h"
 #include "protocol/link/GameClient.h"
+#include "protocol/session/Network.h"
 #include "standin/server/player/Profile.h"
 #include "tests/flows/DuelFlow.h"
 
@@ -67,6 +68,19 @@ FLOW_ON(Busy, Busy, ARefusedProfileStillLeadsToTheFirstPage) {
     StartClient();
     WaitForPage("GUI_MainMenu");
     EXPECT_EQ(server.Requests(ProcessCode::GetProfile).size(), 1u);
+}
+
+// A refused move asks for the board again, to set it right; a refused board request must not ask for itself again,
+// or a server that keeps refusing it would be asked without end.
+FLOW_ON(Busy, Busy, ARefusedBoardIsNotAskedForAgainAndAgain) {
+    StartOn({}, {});
+    constexpr int refusals = 5;
+    for (int i = 0; i < refusals; ++i) server.FailNext(ProcessCode::GetBoardState, Error::RequestIsDuplicated);
+    Base::network().GetBoardState();
+    Frames::StepSeconds(5);
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1);
+    WaitUntilFree();
+    Play({Kind::EndTurn});
 }
 
 // A page switch shows the indicator while its curtain falls. Should the scene change meanwhile, for a battle begins,
