@@ -3,6 +3,8 @@
 // with nothing to press.
 
 #include "app/navigation/GUI_Loading.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Pointer.h"
 #include "protocol/link/GameClient.h"
 #include "protocol/session/Network.h"
 #include "standin/server/player/Profile.h"
@@ -27,6 +29,28 @@ protected:
         robot.WaitFor("Popup_UnlockHero/Battle");
     }
 };
+
+// The shut curtain takes every touch, where its leaves meet too, on every shape of screen; else a button behind it
+// could be pressed again and again while its request is on its way.
+FLOW_ON(Busy, Busy, TheShutCurtainCatchesEveryTouch) {
+    OpenUnlockPopup();
+    Frames::StepSeconds(Game::Door().Close() + 0.5f);
+    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {1024, 768}, {2400, 1080}, {640, 360}}) {
+        Screen::SetSize(size.x, size.y);
+        Frames::Step(2);
+        // A grid that takes in the middle line, where the leaves meet, and the edges.
+        constexpr int steps = 16;
+        for (int i = 0; i <= steps; ++i) {
+            for (int j = 0; j <= steps; ++j) {
+                const Vec2 spot = glm::min(Vec2(size) * Vec2(i, j) / static_cast<float>(steps), Vec2(size) - 0.5f);
+                const UiHit hit = EventSystem::Raycast(spot);
+                EXPECT_TRUE(hit.item && hit.item->Path().starts_with("Game/GUI_Loading_Door"))
+                    << size.x << "x" << size.y << " at " << spot.x << "," << spot.y << ": "
+                    << (hit.item ? hit.item->Path() : "nothing");
+            }
+        }
+    }
+}
 
 // The unlock battle's request has no reply handler, so only the dispatcher can tell that the battle will not come.
 FLOW_ON(Busy, Busy, AfterARefusedUnlockBattleTheUnlockPopupIsBack) {
