@@ -55,7 +55,8 @@ FLOW_ON(Busy, Busy, TheShutCurtainCatchesEveryTouch) {
 // The unlock battle's request has no reply handler, so only the dispatcher can tell that the battle will not come.
 FLOW_ON(Busy, Busy, AfterARefusedUnlockBattleTheUnlockPopupIsBack) {
     OpenUnlockPopup();
-    const std::vector errors{Error::SinglePlayerCompleted, Error::UserOffline, Error::InvalidHeroType};
+    const std::vector errors{Error::SinglePlayerCompleted, Error::UserOffline, Error::InvalidHeroType,
+                             Error::RequestIsDuplicated};
     for (const Error error : errors) {
         SCOPED_TRACE(support::EnumName(error));
         server.FailNext(ProcessCode::StartSinglePlayer, error);

@@ -186,13 +186,15 @@ void NetResultParser::LeadOutOfRefusal(const ParseResult& data) {
     if (code == StartAdventure) return Game::LoadMenu("GUI_Adventure");
     if (code == ReadyToPlayResponse && IsMatchRefused(data.ErrorType)) return Game::LoadMenu("GUI_MainMenu");
     if (code == StartSinglePlayer && data.ErrorType == Error::UserIsPlaying) return network().GetBoardState();
-    // The unlock popup is still there behind the curtain.
-    if (code == StartSinglePlayer && IsMatchRefused(data.ErrorType)) {
+    // The unlock popup is still there behind the curtain. After a duplicate as well: should the first request stand,
+    // its battle shuts the curtain again when it comes.
+    if (code == StartSinglePlayer) {
         Game::Door().Open(0);
         return;
     }
+    // A duplicate means that the board is on its way.
     const bool awaitsBattle = !Game::Door().IsOpen() || guiManager().CurrentPage<GUI_FindOpponent>();
-    if (code == GetBoardState && awaitsBattle) return Game::LoadMenu("GUI_MainMenu");
+    if (code == GetBoardState && awaitsBattle && IsMatchRefused(data.ErrorType)) return Game::LoadMenu("GUI_MainMenu");
     if (code == GetProfileResponse) {
         OpenFirstPage();
         AccountManager::ReloadMainPage = false;
