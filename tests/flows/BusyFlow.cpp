@@ -7,6 +7,8 @@
 #include "engine/ui/Pointer.h"
 #include "protocol/link/GameClient.h"
 #include "protocol/session/Network.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/GUI_Friendly.h"
 #include "standin/server/player/Profile.h"
 #include "tests/flows/DuelFlow.h"
 
@@ -106,6 +108,19 @@ FLOW_ON(Busy, Busy, ARefusedBoardIsNotAskedForAgainAndAgain) {
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1);
     WaitUntilFree();
     Play({Kind::EndTurn});
+}
+
+// The friends page and the friends poll wait under one reply code, and a refusal says nothing of whose it is. The poll
+// must leave it to the page, which otherwise waits behind its curtain for good.
+FLOW_ON(Busy, Busy, TheFriendsPollLeavesARefusalToThePageThatWaitsForIt) {
+    SignIn();
+    server.FailNext(ProcessCode::GetProfileAvailibilityStatus, Error::ImproperCharacter);
+    server.SetStalled(true);
+    robot.Press("GUI_MainMenu/Friends");
+    robot.WaitUntil([] { return static_cast<bool>(gui().CurrentPage<GUI_Friendly>()); }, "the friends page is made");
+    FriendsManager::GetFriendsStatus();
+    server.SetStalled(false);
+    WaitUntilFree();
 }
 
 // A page switch shows the indicator while its curtain falls. Should the scene change meanwhile, for a battle begins,
