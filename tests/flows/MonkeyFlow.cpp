@@ -230,6 +230,8 @@ private:
         static const std::vector<Error> errors{Error::RequestIsDuplicated, Error::ImproperCharacter,
                                                Error::UserOffline};
         const auto requests = server.Requests();
+        // The run may begin before the client has asked anything.
+        if (requests.empty()) return;
         const ProcessCode code =
             requests.at(requests.size() - 1 - chance_.Next(std::min<int>(requests.size(), 12))).code;
         support::Log::Info("The monkey upsets " + support::EnumName(code));
