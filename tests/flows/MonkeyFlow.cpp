@@ -125,7 +125,7 @@ private:
         ArrangeTheNextMatch();
         const int roll = chance_.Next(100);
         if (roll < 58) return PressAControl();
-        if (roll < 64) return robot.PressAt(Anywhere());
+        if (roll < 64) return PressAnywhere();
         if (roll < 78) return Drag();
         if (roll < 84) return Back();
         if (roll < 90) return Type();
@@ -139,6 +139,14 @@ private:
     // What ends the application would end the run, so it is left to the account's own flows.
     static bool Quits(const SceneItem& item) {
         return support::ContainsIgnoreCase(item.Name(), "Logout") || support::ContainsIgnoreCase(item.Name(), "Reset");
+    }
+
+    // Kept from the ways out as well.
+    void PressAnywhere() {
+        const Vec2 spot = Anywhere();
+        const auto target = EventSystem::PressTarget(EventSystem::Raycast(spot).item);
+        if (target && (Quits(*target) || LeavesTheTournament(*target))) return;
+        robot.PressAt(spot);
     }
 
     // The less often a control has been pressed, the likelier it is, so that the run gets everywhere.
