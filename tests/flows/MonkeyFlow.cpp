@@ -141,12 +141,13 @@ private:
         return support::ContainsIgnoreCase(item.Name(), "Logout") || support::ContainsIgnoreCase(item.Name(), "Reset");
     }
 
-    // Kept from the ways out as well.
+    // Presses, drags and the Enter key are kept from the ways out as well.
+    bool IsAWayOut(Ref<SceneItem> item) const { return item && (Quits(*item) || LeavesTheTournament(*item)); }
+    bool IsAWayOut(Vec2 spot) const { return IsAWayOut(EventSystem::PressTarget(EventSystem::Raycast(spot).item)); }
+
     void PressAnywhere() {
         const Vec2 spot = Anywhere();
-        const auto target = EventSystem::PressTarget(EventSystem::Raycast(spot).item);
-        if (target && (Quits(*target) || LeavesTheTournament(*target))) return;
-        robot.PressAt(spot);
+        if (!IsAWayOut(spot)) robot.PressAt(spot);
     }
 
     // The less often a control has been pressed, the likelier it is, so that the run gets everywhere.
@@ -167,8 +168,12 @@ private:
 
     // Mostly upwards from the foot of the screen, as cards are played.
     void Drag() {
-        robot.PutDown(Anywhere() * Vec2(1, chance_.Next(2) == 0 ? 1 : 0.45f));
-        robot.MoveTo(Anywhere(), chance_.NextFloat(0.05f, 0.5f));
+        const Vec2 from = Anywhere() * Vec2(1, chance_.Next(2) == 0 ? 1 : 0.45f);
+        const Vec2 to = Anywhere();
+        const float seconds = chance_.NextFloat(0.05f, 0.5f);
+        if (IsAWayOut(from) || IsAWayOut(to)) return;
+        robot.PutDown(from);
+        robot.MoveTo(to, seconds);
         robot.Lift();
     }
 
@@ -218,7 +223,7 @@ private:
     void Type() {
         static const std::vector<std::string> texts{"Sohrab", "سهراب ۱۲", "<b>#@^$", "{0}", "a@b.example", "🙂", " "};
         Input::Feed::Text(chance_.Pick(texts));
-        if (chance_.Next(3) == 0) robot.PressKey(Input::Key::Enter);
+        if (chance_.Next(3) == 0 && !IsAWayOut(EventSystem::Selected())) robot.PressKey(Input::Key::Enter);
     }
 
     void Pause() {
