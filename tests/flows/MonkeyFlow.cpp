@@ -125,7 +125,7 @@ private:
         ArrangeTheNextMatch();
         const int roll = chance_.Next(100);
         if (roll < 58) return PressAControl();
-        if (roll < 64) return robot.PressAt(Anywhere());
+        if (roll < 64) return PressAnywhere();
         if (roll < 78) return Drag();
         if (roll < 84) return Back();
         if (roll < 90) return Type();
@@ -139,6 +139,15 @@ private:
     // What ends the application would end the run, so it is left to the account's own flows.
     static bool Quits(const SceneItem& item) {
         return support::ContainsIgnoreCase(item.Name(), "Logout") || support::ContainsIgnoreCase(item.Name(), "Reset");
+    }
+
+    // Presses, drags and the Enter key are kept from the ways out as well.
+    bool IsAWayOut(Ref<SceneItem> item) const { return item && (Quits(*item) || LeavesTheTournament(*item)); }
+    bool IsAWayOut(Vec2 spot) const { return IsAWayOut(EventSystem::PressTarget(EventSystem::Raycast(spot).item)); }
+
+    void PressAnywhere() {
+        const Vec2 spot = Anywhere();
+        if (!IsAWayOut(spot)) robot.PressAt(spot);
     }
 
     // The less often a control has been pressed, the likelier it is, so that the run gets everywhere.
@@ -159,8 +168,12 @@ private:
 
     // Mostly upwards from the foot of the screen, as cards are played.
     void Drag() {
-        robot.PutDown(Anywhere() * Vec2(1, chance_.Next(2) == 0 ? 1 : 0.45f));
-        robot.MoveTo(Anywhere(), chance_.NextFloat(0.05f, 0.5f));
+        const Vec2 from = Anywhere() * Vec2(1, chance_.Next(2) == 0 ? 1 : 0.45f);
+        const Vec2 to = Anywhere();
+        const float seconds = chance_.NextFloat(0.05f, 0.5f);
+        if (IsAWayOut(from) || IsAWayOut(to)) return;
+        robot.PutDown(from);
+        robot.MoveTo(to, seconds);
         robot.Lift();
     }
 
@@ -210,7 +223,7 @@ private:
     void Type() {
         static const std::vector<std::string> texts{"Sohrab", "سهراب ۱۲", "<b>#@^$", "{0}", "a@b.example", "🙂", " "};
         Input::Feed::Text(chance_.Pick(texts));
-        if (chance_.Next(3) == 0) robot.PressKey(Input::Key::Enter);
+        if (chance_.Next(3) == 0 && !IsAWayOut(EventSystem::Selected())) robot.PressKey(Input::Key::Enter);
     }
 
     void Pause() {
@@ -230,6 +243,8 @@ private:
         static const std::vector<Error> errors{Error::RequestIsDuplicated, Error::ImproperCharacter,
                                                Error::UserOffline};
         const auto requests = server.Requests();
+        // The run may begin before the client has asked anything.
+        if (requests.empty()) return;
         const ProcessCode code =
             requests.at(requests.size() - 1 - chance_.Next(std::min<int>(requests.size(), 12))).code;
         support::Log::Info("The monkey upsets " + support::EnumName(code));

@@ -68,9 +68,8 @@ Routine GUIManager::DoSwitchPage(std::optional<std::string> target, bool closeDo
     while (isSwitching) co_await EndOfFrame();
     isSwitching = true;
     if (closeDoor) {
-        Game::SetShowLoader(true);
+        const Game::Busy busy;
         co_await Seconds(Game::Door().Close());
-        Game::SetShowLoader(false);
     }
 
     if (currentPage) Destroy(currentPage->sceneItem());

@@ -27,6 +27,26 @@ GUI_Loading& Game::Door() {
     return *instance->door;
 }
 
+Game::Busy::Busy() {
+    ++busyHolds;
+    ApplyLoader();
+}
+
+Game::Busy::~Busy() {
+    --busyHolds;
+    ApplyLoader();
+}
+
+void Game::SetShowLoader(bool show) {
+    loaderShown = show;
+    ApplyLoader();
+}
+
+// A hold may outlive the root at the end of the run.
+void Game::ApplyLoader() {
+    if (instance && instance->loader) instance->loader->SetActive(loaderShown || busyHolds > 0);
+}
+
 void Game::SetIsFinishing(bool finishing) {
     if (finishing) currState = GameState::InGameFinished;
 }
@@ -142,9 +162,10 @@ void Game::BeginGame() {
 }
 
 Routine Game::BehindTheDoor(Base::Callback start) {
-    SetShowLoader(true);
-    co_await Seconds(Door().Close());
-    SetShowLoader(false);
+    {
+        const Busy busy;
+        co_await Seconds(Door().Close());
+    }
     start();
 }
 

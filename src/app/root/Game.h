@@ -28,10 +28,21 @@ public:
     static inline MatchType matchType = MatchType::Adventure;
     static inline GameModeType gameModeType = GameModeType::PeriodicLeague;
 
+    // Shows the busy indicator for as long as it lives, whatever SetShowLoader says meanwhile. A routine that waits
+    // with the indicator up holds one, so that the indicator goes with the routine however it ends: a routine ends
+    // early, without a word, when its component goes with its screen or scene.
+    class Busy {
+    public:
+        Busy();
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
+
     static Ref<Game> Instance() { return instance; }
     static GUI_Loading& Door();
     static bool ShowLoader() { return instance->loader->ActiveSelf(); }
-    static void SetShowLoader(bool show) { instance->loader->SetActive(show); }
+    static void SetShowLoader(bool show);
 
     static bool IsInMenu() { return currState == GameState::Menu; }
     static bool IsInGame() { return !IsInMenu(); }
@@ -100,13 +111,19 @@ private:
     static void SetLanguage();
     static bool LocalUserPassIsValid() { return instance->player.LoggedinWithUserPass(); }
 
+    static void ApplyLoader();
+
     static inline Ref<Game> instance;
     static inline GameState currState = GameState::Menu;
-    // A new run of the game starts in the menu, with no match chosen.
+    static inline bool loaderShown = false;
+    static inline int busyHolds = 0;
+    // A new run of the game starts in the menu, with no match chosen and nothing busy.
     static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
         matchType = MatchType::Adventure;
         gameModeType = GameModeType::PeriodicLeague;
         currState = GameState::Menu;
+        loaderShown = false;
+        busyHolds = 0;
     });
 
     Ref<GUI_Loading> door;

@@ -80,9 +80,10 @@ void GUI_Shop::ShowPackages() {
 // The tiles of the open group come first. Once the curtain is open they come all at once, so that a new catalogue
 // makes the strip neither blink nor lose its place.
 Routine GUI_Shop::DoShowPackages() {
-    if (ShopItemManager::IsDownloading) Game::SetShowLoader(true);
-    co_await Until([] { return !ShopItemManager::IsDownloading; });
-    Game::SetShowLoader(false);
+    if (ShopItemManager::IsDownloading) {
+        const Game::Busy busy;
+        co_await Until([] { return !ShopItemManager::IsDownloading; });
+    }
 
     ShopPackages left = ShopItemManager::Packages();
     std::erase_if(left,

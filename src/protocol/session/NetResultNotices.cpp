@@ -75,7 +75,8 @@ bool ReactTo(Error error) {
             if (const auto board = Board::Instance()) ReactOnBoard(*board, error);
             return true;
 
-        // The board may no longer be what the server has.
+        // The board may no longer be what the server has. A refusal of the board itself is not asked again, or a
+        // server that kept refusing it would be asked without end; the next move that it refuses asks anew.
         case ProcessError:
         case RequestIsDuplicated:
         case WrongTurn:
@@ -85,7 +86,8 @@ bool ReactTo(Error error) {
         case CardsShouldBeInHand:
         case InvalidPosition:
         case InvalidCardOrCardsNumber:
-            if (Game::IsInGame()) Base::network().GetBoardState();
+            if (Game::IsInGame() && NetResultParser::LastMessage.ProcessCode != ProcessCode::GetBoardState)
+                Base::network().GetBoardState();
             return true;
 
         case InvalidUsernameOrPassword:

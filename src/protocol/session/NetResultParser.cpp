@@ -7,11 +7,13 @@
 #include "app/content/StickerManager.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/navigation/GUIManager.h"
+#include "app/navigation/GUI_Loading.h"
 #include "app/player/ConstantVariables.h"
 #include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
 #include "battle/commands/Command_ShowMessageTraining.h"
+#include "battle/screens/matchmaking/GUI_FindOpponent.h"
 #include "engine/templates/DescribeComponent.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "meta/menu/UINewsInbox.h"
@@ -62,12 +64,7 @@ void NetResultParser::ConvertToCommand(const ParseResult& data) {
         ThereIsError(request->error);
         if (request->result == NetRequest::Result::Handled) return;
     }
-    // The curtain fell, or the wait for an opponent began, for a battle that will not come.
-    if (!data.Succeeded() && Game::IsInMenu()) {
-        if (data.ProcessCode == ProcessCode::StartAdventure) Game::LoadMenu("GUI_Adventure");
-        if (data.ProcessCode == ProcessCode::ReadyToPlayResponse && IsMatchRefused(data.ErrorType))
-            Game::LoadMenu("GUI_MainMenu");
-    }
+    if (!data.Succeeded() && Game::IsInMenu()) LeadOutOfRefusal(data);
     if (ProcessPush(data) || ThereIsError(data.ErrorType)) return;
     ProcessReply(data);
 }
@@ -178,6 +175,30 @@ void NetResultParser::OpenFirstPage() {
 bool NetResultParser::IsMatchRefused(std::optional<Error> error) {
     // A player who is in a match already gets its board, and a duplicate means that the first request stands.
     return error && error != Error::NoError && error != Error::UserIsPlaying && error != Error::RequestIsDuplicated;
+}
+
+// The curtain fell, or the wait for an opponent began, for a battle or a first page that will not come. Nothing else
+// would lift either, so the player is taken where there is something to do. A player who is in a match already gets
+// its board; one whose profile is refused gets the first page all the same, with the profile known so far.
+void NetResultParser::LeadOutOfRefusal(const ParseResult& data) {
+    using enum ProcessCode;
+    const ProcessCode code = data.ProcessCode.value_or(InvalidProcessCode);
+    if (code == StartAdventure) return Game::LoadMenu("GUI_Adventure");
+    if (code == ReadyToPlayResponse && IsMatchRefused(data.ErrorType)) return Game::LoadMenu("GUI_MainMenu");
+    if (code == StartSinglePlayer && data.ErrorType == Error::UserIsPlaying) return network().GetBoardState();
+    // The unlock popup is still there behind the curtain. After a duplicate as well: should the first request stand,
+    // its battle shuts the curtain again when it comes.
+    if (code == StartSinglePlayer) {
+        Game::Door().Open(0);
+        return;
+    }
+    // A duplicate means that the board is on its way.
+    const bool awaitsBattle = !Game::Door().IsOpen() || guiManager().CurrentPage<GUI_FindOpponent>();
+    if (code == GetBoardState && awaitsBattle && IsMatchRefused(data.ErrorType)) return Game::LoadMenu("GUI_MainMenu");
+    if (code == GetProfileResponse) {
+        OpenFirstPage();
+        AccountManager::ReloadMainPage = false;
+    }
 }
 
 void NetResultParser::ProcessReadyToPlayResponse(const ParseResult& data) {

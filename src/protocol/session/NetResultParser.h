@@ -38,6 +38,7 @@ private:
     void ProcessGetProfileResponse(const ParseResult& data);
     void OpenFirstPage();
     static bool IsMatchRefused(std::optional<Error> error);
+    void LeadOutOfRefusal(const ParseResult& data);
     static void ProcessReadyToPlayResponse(const ParseResult& data);
     static void ProcessGetConstantVariablesResponse(const ParseResult& data);
 

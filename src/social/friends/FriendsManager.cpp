@@ -174,8 +174,9 @@ void FriendsManager::GetFriendsFromServer(Callback callback) {
 
 void FriendsManager::GetFriendsStatus(Callback callback) {
     auto onReply = [callback](NetRequest& request, const ParseResult& reply) {
-        // The player's own status comes under the same code, and the friends page is waiting for it.
-        if (reply.Value<std::string>()) return false;
+        // The player's own status comes under the same code, and the friends page is waiting for it. So may its
+        // refusal, which tells nothing of whose it is: taken here, it would leave the page waiting for good.
+        if (!reply.Succeeded() || reply.Value<std::string>()) return false;
         GetFriendsStatusResponse(reply);
         if (callback) callback();
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);

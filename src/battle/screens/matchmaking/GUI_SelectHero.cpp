@@ -137,7 +137,8 @@ void GUI_SelectHero::OnGoToCamp() {
 void GUI_SelectHero::GoToNextPage() {
     Game::SetShowLoader(true);
     auto onReply = [page = Ref(this)](NetRequest& request, const ParseResult& reply) {
-        if (!page || !reply.Succeeded()) Game::SetShowLoader(false);
+        // What follows a success holds the indicator on its own.
+        Game::SetShowLoader(false);
         if (page) page->OnPresetAnswered(reply.ErrorType);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
@@ -157,8 +158,10 @@ void GUI_SelectHero::OnPresetAnswered(std::optional<Error> error) {
 }
 
 Routine GUI_SelectHero::EnterBattle() {
-    co_await Seconds(Game::Door().Close());
-    Game::SetShowLoader(false);
+    {
+        const Game::Busy busy;
+        co_await Seconds(Game::Door().Close());
+    }
     game().opponent.SetNickName("");
     // A copy, since the action may configure the page anew.
     if (const auto onBattle = configuration.callbackOnBattleClick) {

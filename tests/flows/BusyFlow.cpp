@@ -1,0 +1,160 @@
+// Whatever raises the busy indicator or lowers the curtain must lift it again, however its request or its routine
+// ends: with an answer, a refusal, a cut link, or a screen that goes away meanwhile. Otherwise the player is left
+// with nothing to press.
+
+#include "app/navigation/GUI_Loading.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Pointer.h"
+#include "protocol/link/GameClient.h"
+#include "protocol/session/Network.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/GUI_Friendly.h"
+#include "standin/server/player/Profile.h"
+#include "tests/flows/DuelFlow.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+constexpr auto askBoard = ProcessCode::GetPeriodicLeagueLeaderBoard;
+
+class Busy : public DuelFlow {
+protected:
+    static bool IsFree() { return Game::Door().IsOpen() && !Game::ShowLoader(); }
+
+    void WaitUntilFree() { robot.WaitUntil(IsFree, "the curtain is open and the busy indicator gone", 30.0f); }
+
+    void OpenUnlockPopup() {
+        SignIn();
+        robot.Press("GUI_MainMenu/Battle");
+        WaitForPage("GUI_SelectHero");
+        robot.Press("Hero7");
+        robot.WaitFor("Popup_UnlockHero/Battle");
+    }
+};
+
+// The shut curtain takes every touch, where its leaves meet too, on every shape of screen; else a button behind it
+// could be pressed again and again while its request is on its way.
+FLOW_ON(Busy, Busy, TheShutCurtainCatchesEveryTouch) {
+    OpenUnlockPopup();
+    Frames::StepSeconds(Game::Door().Close() + 0.5f);
+    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {1024, 768}, {2400, 1080}, {640, 360}}) {
+        Screen::SetSize(size.x, size.y);
+        Frames::Step(2);
+        // A grid that takes in the middle line, where the leaves meet, and the edges.
+        constexpr int steps = 16;
+        for (int i = 0; i <= steps; ++i) {
+            for (int j = 0; j <= steps; ++j) {
+                const Vec2 spot = glm::min(Vec2(size) * Vec2(i, j) / static_cast<float>(steps), Vec2(size) - 0.5f);
+                const UiHit hit = EventSystem::Raycast(spot);
+                EXPECT_TRUE(hit.item && hit.item->Path().starts_with("Game/GUI_Loading_Door"))
+                    << size.x << "x" << size.y << " at " << spot.x << "," << spot.y << ": "
+                    << (hit.item ? hit.item->Path() : "nothing");
+            }
+        }
+    }
+}
+
+// The unlock battle's request has no reply handler, so only the dispatcher can tell that the battle will not come.
+FLOW_ON(Busy, Busy, AfterARefusedUnlockBattleTheUnlockPopupIsBack) {
+    OpenUnlockPopup();
+    const std::vector errors{Error::SinglePlayerCompleted, Error::UserOffline, Error::InvalidHeroType,
+                             Error::RequestIsDuplicated};
+    for (const Error error : errors) {
+        SCOPED_TRACE(support::EnumName(error));
+        server.FailNext(ProcessCode::StartSinglePlayer, error);
+        robot.Press("Popup_UnlockHero/Battle");
+        robot.WaitUntil([] { return !Game::Door().IsOpen(); }, "the curtain falls");
+        WaitUntilFree();
+        EXPECT_TRUE(Game::IsInMenu());
+    }
+    // Now the server lets it through.
+    robot.Press("Popup_UnlockHero/Battle");
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the unlock battle begins");
+    WaitUntilFree();
+    EXPECT_EQ(server.Requests(ProcessCode::StartSinglePlayer).size(), errors.size() + 1);
+}
+
+// A player whom the server finds in a match already is asked for its board, once; should there be none after all,
+// the player is taken to the main menu rather than round in a loop.
+FLOW_ON(Busy, Busy, AnUnlockBattleRefusedForAMatchThatIsNotThereLeadsToTheMenu) {
+    OpenUnlockPopup();
+    server.FailNext(ProcessCode::StartSinglePlayer, Error::UserIsPlaying);
+    server.FailNext(ProcessCode::GetBoardState, Error::UserOffline);
+    robot.Press("Popup_UnlockHero/Battle");
+    WaitForPage("GUI_MainMenu");
+    WaitUntilFree();
+    Frames::StepSeconds(5);
+    EXPECT_EQ(server.Requests(ProcessCode::StartSinglePlayer).size(), 1u);
+    EXPECT_EQ(server.Requests(ProcessCode::GetBoardState).size(), 1u);
+}
+
+// Only the profile's reply opens the first page after a login, so its refusal must do so as well.
+FLOW_ON(Busy, Busy, ARefusedProfileStillLeadsToTheFirstPage) {
+    CreateAccount();
+    server.FailNext(ProcessCode::GetProfile, Error::UserOffline);
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).size(), 1u);
+}
+
+// A refused move asks for the board again, to set it right; a refused board request must not ask for itself again,
+// or a server that keeps refusing it would be asked without end.
+FLOW_ON(Busy, Busy, ARefusedBoardIsNotAskedForAgainAndAgain) {
+    StartOn({}, {});
+    constexpr int refusals = 5;
+    for (int i = 0; i < refusals; ++i) server.FailNext(ProcessCode::GetBoardState, Error::RequestIsDuplicated);
+    Base::network().GetBoardState();
+    Frames::StepSeconds(5);
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1);
+    WaitUntilFree();
+    Play({Kind::EndTurn});
+}
+
+// The friends page and the friends poll wait under one reply code, and a refusal says nothing of whose it is. The poll
+// must leave it to the page, which otherwise waits behind its curtain for good.
+FLOW_ON(Busy, Busy, TheFriendsPollLeavesARefusalToThePageThatWaitsForIt) {
+    SignIn();
+    server.FailNext(ProcessCode::GetProfileAvailibilityStatus, Error::ImproperCharacter);
+    server.SetStalled(true);
+    robot.Press("GUI_MainMenu/Friends");
+    robot.WaitUntil([] { return static_cast<bool>(gui().CurrentPage<GUI_Friendly>()); }, "the friends page is made");
+    FriendsManager::GetFriendsStatus();
+    server.SetStalled(false);
+    WaitUntilFree();
+}
+
+// A page switch shows the indicator while its curtain falls. Should the scene change meanwhile, for a battle begins,
+// the switch ends with its scene, and the indicator must not stay over the battle.
+FLOW_ON(Busy, Busy, ARoutineCutShortByASceneChangeTakesTheIndicatorAlong) {
+    OpenUnlockPopup();
+    robot.Press("Popup_UnlockHero/Battle");
+    robot.WaitUntil([] { return Game::IsInGame(); }, "the battle scene is on its way");
+    Frames::StepSeconds(0.3f);
+    gui().OpenPage("GUI_Shop");
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the battle begins");
+    WaitUntilFree();
+}
+
+class BusyOverACutLink : public Busy {
+protected:
+    BusyOverACutLink() {
+        using namespace std::chrono_literals;
+        GameClient::SetTransportTimes({.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms});
+    }
+};
+
+// While the link is down the request waits, and so does the indicator; once the link is back the request goes again
+// and its answer lifts the indicator.
+FLOW_ON(BusyOverACutLink, Busy, ARequestCutOffByALostLinkEndsWhenTheLinkIsBack) {
+    SignIn();
+    server.LoseNext(askBoard);
+    robot.Press("GUI_MainMenu/Leagues");
+    robot.WaitUntil([&] { return !server.Requests(askBoard).empty(); }, "the request is sent");
+    EXPECT_TRUE(Game::ShowLoader());
+    server.Cut();
+    WaitUntilFree();
+    EXPECT_TRUE(gui().CurrentPage());
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
