@@ -1,5 +1,7 @@
 #include "app/root/Game.h"
 
+#include <algorithm>
+
 #include "app/content/Achievements.h"
 #include "app/helpers/Factory.h"
 #include "app/navigation/GUIManager.h"
@@ -32,8 +34,9 @@ Game::Busy::Busy() {
     ApplyLoader();
 }
 
+// The holds are forgotten when the run stops, so one that outlives the run has nothing left to give back.
 Game::Busy::~Busy() {
-    --busyHolds;
+    busyHolds = std::max(busyHolds - 1, 0);
     ApplyLoader();
 }
 
