@@ -2,6 +2,9 @@
 // ends: with an answer, a refusal, a cut link, or a screen that goes away meanwhile. Otherwise the player is left
 // with nothing to press.
 
+#include <chrono>
+#include <thread>
+
 #include "app/navigation/GUI_Loading.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Pointer.h"
@@ -152,6 +155,14 @@ FLOW_ON(BusyOverACutLink, Busy, ARequestCutOffByALostLinkEndsWhenTheLinkIsBack) 
     robot.WaitUntil([&] { return !server.Requests(askBoard).empty(); }, "the request is sent");
     EXPECT_TRUE(Game::ShowLoader());
     server.Cut();
+    // The link comes back by the real clock, which a busy machine slows, while frames go by as fast as it allows: the
+    // frames wait for it, so that the game's clock does not run out before the request has gone again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (server.Requests(askBoard).size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames::Step();
+    }
+    EXPECT_EQ(server.Requests(askBoard).size(), 2) << "The request goes again once the link is back";
     WaitUntilFree();
     EXPECT_TRUE(gui().CurrentPage());
 }
