@@ -6,11 +6,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
-
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -28,9 +28,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float transferSeconds = 3;
 
+std::function<void()> explain;  // What the input led to, for when a promise breaks.
+
 void Require(bool promise, const char* what) {
     if (promise) return;
     std::fprintf(stderr, "Broken promise: %s\n", what);
+    if (explain) explain();
     std::abort();
 }
 
@@ -103,7 +106,8 @@ struct Plain {
 
 bool IsToken(std::string_view name) {
     return !name.empty() && std::ranges::all_of(name, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
     });
 }
 
@@ -150,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     support::Log::SetEcho(false);
     const std::string_view answer(data, size);
     server.SetAnswer(answer);
+    explain = nullptr;
 
     const engine::HttpTransfer transfer(
         {.url = fmt::format("http://127.0.0.1:{}/1.3.0/config.xml", server.port), .timeout = transferSeconds});
@@ -163,9 +168,10 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     }
 
     const engine::HttpResponse& response = transfer.Response();
-    if (std::getenv("HTTP_FUZZ_DEBUG"))
-        std::fprintf(stderr, "status %d, error '%s', %zu bytes, %zu headers\n", response.status, response.error.c_str(),
-                     response.body.size(), response.headers.size());
+    explain = [&] {
+        std::fprintf(stderr, "Came: status %d, error '%s', %zu bytes, %zu headers\n", response.status,
+                     response.error.c_str(), response.body.size(), response.headers.size());
+    };
     Require(response.Succeeded() == response.error.empty(), "success is the absence of an error");
     Require(!response.Succeeded() || (response.status >= 200 && response.status < 400),
             "only a final status below 400 succeeds");

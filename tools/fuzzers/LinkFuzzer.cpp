@@ -37,8 +37,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int requestCount = 3;
-constexpr auto patience = 50ms;             // For the client to do something that it may or may not do.
-constexpr auto deliveryPatience = 3s;       // For what it must do.
+constexpr auto patience = 50ms;        // For the client to do something that it may or may not do.
+constexpr auto deliveryPatience = 3s;  // For what it must do.
 const std::string loopback = "127.0.0.1";
 
 void Require(bool promise, const char* what) {
@@ -228,8 +228,7 @@ private:
         const std::size_t piece = piece_ > 0 ? static_cast<std::size_t>(piece_) : bytes.size();
         for (std::size_t start = 0; start < bytes.size(); start += piece) {
             const std::string_view part = bytes.substr(start, piece);
-            if (send(peer_, part.data(), part.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(part.size()))
-                return Hang();
+            if (send(peer_, part.data(), part.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(part.size())) return Hang();
             written_.append(part);
             if (piece_ > 0) std::this_thread::sleep_for(20us);
         }
@@ -344,12 +343,12 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         std::this_thread::sleep_for(1ms);
     client.DisposeAll();
     const auto frames = heard.Frames();
-    if (std::getenv("LINK_DEBUG")) {
-        for (const auto& f : expected) std::fprintf(stderr, "expected %s\n", f.c_str());
-        for (const auto& f : frames) std::fprintf(stderr, "heard %s\n", f.c_str());
-        std::fprintf(stderr, "alarms %d\n", alarms.load());
+    const bool isWhole = alarms > 0 || frames.size() == expected.size();
+    if (!IsSubsequence(frames, expected) || !isWhole) {
+        for (const auto& frame : expected) std::fprintf(stderr, "expected %s\n", frame.c_str());
+        for (const auto& frame : frames) std::fprintf(stderr, "passed on %s\n", frame.c_str());
     }
     Require(IsSubsequence(frames, expected), "only frames that came whole are passed on, in order, and once");
-    Require(alarms > 0 || frames.size() == expected.size(), "no frame that came whole is lost");
+    Require(isWhole, "no frame that came whole is lost");
     return 0;
 }

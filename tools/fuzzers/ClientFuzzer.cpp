@@ -1,0 +1,207 @@
+// Feeds authentic replies to the whole client, headless and signed in to the stand-in server, and plays a few frames
+// after each. Each line of the input is one reply, "CODE PAYLOAD" or "CODE/ERROR PAYLOAD"; a first line "duel" first
+// sets a duel up from a board arrangement, as the server would.
+//
+// Whatever the replies, no exception may reach the engine's edge, and once the server has answered all that the client
+// asked, no busy indicator may stay up and the curtain must be open. Between inputs the client goes back to the main
+// menu; only when a reply has made it quit is it started again.
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+
+#include "app/navigation/GUI_Loading.h"
+#include "battle/commands/CommandManager.h"
+#include "engine/core/Loop.h"
+#include "meta/menu/GUI_MainMenu.h"
+#include "protocol/link/GameClient.h"
+#include "protocol/session/NetResultParser.h"
+#include "protocol/session/Network.h"
+#include "protocol/wire/Frame.h"
+#include "standin/server/World.h"
+#include "standin/server/duel/Duels.h"
+#include "support/Log.h"
+#include "support/Numbers.h"
+#include "support/Text.h"
+#include "tests/common/Scratch.h"
+#include "tests/flows/DuelFlow.h"
+
+const std::filesystem::path& tests::ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "tarvelund-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        return pattern;
+    }();
+    return folder;
+}
+
+namespace Lumo::Tarvelund {
+namespace {
+
+using GameClient::Field;
+
+constexpr int mostReplies = 12;
+constexpr float settleSeconds = 20;  // Of game time, for the server to answer what the replies made the client ask.
+
+// The log's last lines, to tell what led to a broken promise.
+std::deque<std::string> lastLines;
+std::mutex lastLinesLock;
+
+void Require(bool promise, const char* what) {
+    if (promise) return;
+    {
+        const std::lock_guard lock(lastLinesLock);
+        for (const std::string& line : lastLines) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    std::fprintf(stderr, "Broken promise: %s\n", what);
+    std::abort();
+}
+
+void Remember(const support::Log::Entry& entry) {
+    constexpr std::size_t kept = 150;
+    const std::lock_guard lock(lastLinesLock);
+    lastLines.push_back(entry.message.substr(0, 300));
+    if (lastLines.size() > kept) lastLines.pop_front();
+}
+
+class Client : public DuelFlow {
+public:
+    void TestBody() override {}
+
+    void Begin() {
+        Enter();
+        robot.patience = 60;
+    }
+
+    // The player's turn in a duel against the stand-in's bot; one that is still on goes on.
+    void EnterDuel() {
+        if (Game::IsInGame() && Board::Instance() && IsAtRest()) return;
+        Reset();
+        StartOn({}, {});
+    }
+
+    // As the transport would hand it over.
+    void Deliver(std::string_view code, std::string_view error, std::string_view payload) {
+        // The client waits behind the curtain for the board of a match that the server announced, however long.
+        if (code == "1007") awaitsBoard = true;
+        GameClient::MessageRecord record;
+        record[Field::Code] = std::string(code);
+        record[Field::Erro] = std::string(error);
+        record[Field::Date] = "240315093000";
+        record[Field::Desc] = support::ValidUtf8(payload);
+        GameClient::OnReceiveMessage.Raise(WriteFrame(record, GameClient::CryptographicAlgorithm::MasterKey()));
+        Frames::Step(2);
+    }
+
+    static Ref<NetResultParser> Dispatcher() { return Base::game().sceneItem().GetComponent<NetResultParser>(); }
+
+    // While a notice waits for the player the dispatcher is off, and whatever waits for a reply waits with it.
+    static bool IsAtRest() {
+        if (!Dispatcher()->Enabled()) return true;
+        return GUIManager::Instance() && !Game::ShowLoader() && !gui().IsSwitching() && Game::Door().IsOpen() &&
+               GameClient::IsAtRest() && !Network::Instance()->HasMessages();
+    }
+
+    void Settle() {
+        if (Frames::StepUntil(IsAtRest, settleSeconds) || std::exchange(awaitsBoard, false)) return;
+        const auto page = GUIManager::Instance() ? gui().CurrentPage() : nullptr;
+        std::fprintf(stderr, "Loader %d, switching %d, curtain open %d, link at rest %d, messages %d, page %s\n",
+                     Game::ShowLoader(), GUIManager::Instance() && gui().IsSwitching(), Game::Door().IsOpen(),
+                     GameClient::IsAtRest(), Network::Instance()->HasMessages(),
+                     page ? std::string(page->TypeName()).c_str() : "none");
+        Require(false, "no busy indicator or curtain stays once all is answered");
+    }
+
+    // Back to the main menu, with nothing left open.
+    void Reset() {
+        awaitsBoard = false;
+        EndMatch();
+        gui().ClosePopup(true);
+        Dispatcher()->SetEnabled(true);
+        if (const auto commands = CommandManager::Instance()) commands->ClearAllCommand();
+        if (Game::IsInGame() || !gui().CurrentPage<GUI_MainMenu>() || !Game::Door().IsOpen())
+            Game::LoadMenu<GUI_MainMenu>();
+        WaitForPage("GUI_MainMenu");
+    }
+
+private:
+    // A match that is still on would refuse the next one.
+    void EndMatch() {
+        const auto isPlaying = [this] {
+            return server.Do(
+                [id = account.id](standin::World& world) { return world.Get<standin::Duels>().IsPlaying(id); });
+        };
+        if (!isPlaying()) return;
+        Base::network().Withdraw();
+        robot.WaitUntil([&] { return !isPlaying(); }, "the match to end");
+    }
+
+    bool awaitsBoard = false;
+};
+
+Client* client = nullptr;
+
+void StartClient() {
+    delete client;
+    client = new Client;
+    client->Begin();
+}
+
+// What earlier inputs did to the server can keep it from starting a duel, or the client from finding its way back to
+// the menu; a fresh start, on a new account, cannot.
+void Prepare(void (Client::*step)()) {
+    try {
+        return (client->*step)();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "Starting again, for %s\n", failure.what());
+    }
+    StartClient();
+    (client->*step)();
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
+
+using namespace Lumo::Tarvelund;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("XDG_DATA_HOME", (tests::ScratchFolder() / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (tests::ScratchFolder() / "cache").c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    support::Log::SetEcho(false);
+    static const support::Log::Listener watch([](const support::Log::Entry& entry) {
+        Remember(entry);
+        Require(entry.kind != support::Log::Kind::Exception, "no exception reaches the engine's edge");
+        Require(entry.kind != support::Log::Kind::Assert, "no assertion fails");
+    });
+    StartClient();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    auto lines = support::Split(std::string_view(data, size), '\n');
+    if (lines.size() > mostReplies) return -1;
+    if (Loop::QuitRequested()) StartClient();
+
+    const bool inDuel = !lines.empty() && lines.front() == "duel";
+    if (inDuel) {
+        lines.erase(lines.begin());
+        Prepare(&Client::EnterDuel);
+    } else if (Game::IsInGame()) {
+        Prepare(&Client::Reset);
+    }
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        const std::size_t blank = line.find(' ');
+        const std::string head = line.substr(0, blank);
+        const std::size_t slash = head.find('/');
+        const std::string code = std::to_string(support::ToInt(head.substr(0, slash)));
+        const std::string error = slash == std::string::npos ? "0" : head.substr(slash + 1);
+        client->Deliver(code, error, blank == std::string::npos ? "" : std::string_view(line).substr(blank + 1));
+    }
+    client->Settle();
+    if (!inDuel && !Loop::QuitRequested()) Prepare(&Client::Reset);
+    return 0;
+}
