@@ -78,6 +78,7 @@ void Game::DelayCall(float seconds, Base::Callback callback) {
 
 void Game::LoadMenu(std::string pageType) {
     Wakeup();
+    awaitsBoard = false;
     currState = GameState::Menu;
     instance->StartRoutine(DoLoadMenu(std::move(pageType)));
 }
@@ -104,6 +105,7 @@ Routine Game::DoLoadMenu(std::string pageType) {
 
 void Game::LoadGame() {
     Wakeup();
+    awaitsBoard = false;
     currState = GameState::InGame;
     instance->StartRoutine(DoLoadGame());
 }
@@ -121,6 +123,7 @@ Routine Game::DoLoadGame() {
 }
 
 void Game::LoadGame(bool wasPlaying) {
+    awaitsBoard = true;
     if (const auto manager = GUIManager::Instance()) manager->ClosePopup(true);
     instance->StartRoutine(DoPrepareGame(wasPlaying));
 }
