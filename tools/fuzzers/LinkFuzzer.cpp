@@ -37,8 +37,9 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int requestCount = 3;
-constexpr auto patience = 50ms;        // For the client to do something that it may or may not do.
+constexpr auto patience = 20ms;        // For the client to do something that it may or may not do.
 constexpr auto deliveryPatience = 3s;  // For what it must do.
+constexpr int mostWaits = 6;           // Each costs a sending; more would only slow the fuzzer down.
 const std::string loopback = "127.0.0.1";
 
 void Require(bool promise, const char* what) {
@@ -187,7 +188,9 @@ private:
             case 'K': return Write(KeepAlivePacket);
             case 'S': piece_ = std::clamp(support::ToInt(support::Trim(rest)), 0, 1 << 16); return;
             case 'C': return Hang();
-            case 'W': ReadRequest(patience); return;
+            case 'W':
+                if (++waits_ <= mostWaits) ReadRequest(patience);
+                return;
             default: return Write(rest);
         }
     }
@@ -290,6 +293,7 @@ private:
     ClientNetwork& client_;
     int peer_ = -1;
     int piece_ = 0;
+    int waits_ = 0;
     std::string written_;  // On this connection.
     FrameSplitter fromClient_;
     std::string lastRead_;
@@ -326,7 +330,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         .ipChanged = [](const std::string&) {},
     });
     client.SetTimes({.ThreadSleepTime = 1ms,
-                     .WaitTimeTotalSecound = 40ms,
+                     .WaitTimeTotalSecound = 20ms,
                      .WaitTimeSendKeepAlivePacket = 1h,
                      .WaitTimeReceiveKeepAlivePacket = 1h});
     for (int request = 0; request < requestCount; ++request) client.AsyncSend(Request(request));
