@@ -48,12 +48,25 @@ constexpr float settleSeconds = 20;  // Of game time, for the server to answer w
 std::deque<std::string> lastLines;
 std::mutex lastLinesLock;
 
+// The inputs before, which may have set the client up for what broke; each is one line, with its own lines escaped.
+std::deque<std::string> earlierInputs;
+
+void Remember(std::string_view input) {
+    constexpr std::size_t kept = 8;
+    std::string escaped;
+    for (const char c : input)
+        escaped += c == '\n' ? std::string("\\n") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+    earlierInputs.push_back(std::move(escaped));
+    if (earlierInputs.size() > kept) earlierInputs.pop_front();
+}
+
 void Require(bool promise, const char* what) {
     if (promise) return;
     {
         const std::lock_guard lock(lastLinesLock);
         for (const std::string& line : lastLines) std::fprintf(stderr, "%s\n", line.c_str());
     }
+    for (const std::string& input : earlierInputs) std::fprintf(stderr, "Input: %s\n", input.c_str());
     std::fprintf(stderr, "Broken promise: %s\n", what);
     std::abort();
 }
@@ -181,6 +194,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    Remember(std::string_view(data, size));
     auto lines = support::Split(std::string_view(data, size), '\n');
     if (lines.size() > mostReplies) return -1;
     if (Loop::QuitRequested()) StartClient();
