@@ -139,15 +139,22 @@ public:
     }
 
 private:
-    // A match that is still on would refuse the next one.
+    // A match that is still on would refuse the next one, and one that has ended but is not yet forgotten would
+    // answer a later request for the board with its ending alone.
     void EndMatch() {
-        const auto isPlaying = [this] {
-            return server.Do(
-                [id = account.id](standin::World& world) { return world.Get<standin::Duels>().IsPlaying(id); });
+        const auto hasMatch = [this](bool orEnded) {
+            return server.Do([id = account.id, orEnded](standin::World& world) {
+                const auto& duels = world.Get<standin::Duels>();
+                return orEnded ? duels.MatchOf(id) != nullptr : duels.IsPlaying(id);
+            });
         };
-        if (!isPlaying()) return;
-        Base::network().Withdraw();
-        robot.WaitUntil([&] { return !isPlaying(); }, "the match to end");
+        if (hasMatch(false)) {
+            Base::network().Withdraw();
+            robot.WaitUntil([&] { return !hasMatch(false); }, "the match to end");
+        }
+        if (!hasMatch(true)) return;
+        Base::network().ConfirmGameFinished();
+        robot.WaitUntil([&] { return !hasMatch(true); }, "the match to be forgotten");
     }
 
     bool awaitsBoard = false;
