@@ -1,15 +1,20 @@
 // Feeds authentic replies to the whole client, headless and signed in to the stand-in server, and plays a few frames
-// after each. Each line of the input is one reply, "CODE PAYLOAD" or "CODE/ERROR PAYLOAD"; a first line "duel" first
-// sets a duel up from a board arrangement, as the server would.
+// after each. Each line of the input is one reply, "CODE PAYLOAD" or "CODE/ERROR PAYLOAD"; a first line "duel" puts the
+// player first in a duel against the stand-in's bot, at the player's turn.
 //
 // Whatever the replies, no exception may reach the engine's edge, and once the server has answered all that the client
 // asked, no busy indicator may stay up and the curtain must be open. Between inputs the client goes back to the main
-// menu; only when a reply has made it quit is it started again.
+// menu, and a duel that the next input wants goes on. Only when a reply has made the client quit, or an earlier input
+// has left it unable to find its way back, is it started again, on a new account.
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+
+#include <unistd.h>
 
 #include "app/navigation/GUI_Loading.h"
 #include "battle/commands/CommandManager.h"
@@ -27,11 +32,22 @@
 #include "tests/common/Scratch.h"
 #include "tests/flows/DuelFlow.h"
 
+// The client's data and cache folders. libFuzzer ends its process without running exit handlers, so each run clears
+// up after those that have gone, by the process number in the folder's name.
 const std::filesystem::path& tests::ScratchFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "tarvelund-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
+        namespace fs = std::filesystem;
+        const std::string prefix = "tarvelund-fuzz-";
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path())) {
+            const std::string name = entry.path().filename().string();
+            const int owner = support::ToInt(std::string_view(name).substr(std::min(name.size(), prefix.size())));
+            if (name.starts_with(prefix) && owner > 0 && kill(owner, 0) != 0 && errno == ESRCH) fs::remove_all(entry);
+        }
+        const fs::path made = fs::temp_directory_path() / (prefix + std::to_string(getpid()));
+        fs::remove_all(made);
+        fs::create_directory(made);
+        fs::permissions(made, fs::perms::owner_all);
+        return made;
     }();
     return folder;
 }
@@ -51,7 +67,7 @@ std::mutex lastLinesLock;
 // The inputs before, which may have set the client up for what broke; each is one line, with its own lines escaped.
 std::deque<std::string> earlierInputs;
 
-void Remember(std::string_view input) {
+void NoteInput(std::string_view input) {
     constexpr std::size_t kept = 8;
     std::string escaped;
     for (const char c : input)
@@ -201,7 +217,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    Remember(std::string_view(data, size));
+    NoteInput(std::string_view(data, size));
     auto lines = support::Split(std::string_view(data, size), '\n');
     if (lines.size() > mostReplies) return -1;
     if (Loop::QuitRequested()) StartClient();
