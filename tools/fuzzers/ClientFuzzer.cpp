@@ -90,7 +90,7 @@ void Require(bool promise, const char* what) {
 void Remember(const support::Log::Entry& entry) {
     constexpr std::size_t kept = 150;
     const std::lock_guard lock(lastLinesLock);
-    lastLines.push_back(entry.message.substr(0, 300));
+    lastLines.push_back(entry.message.substr(0, 300) + (entry.trace.empty() ? "" : "\n" + entry.trace));
     if (lastLines.size() > kept) lastLines.pop_front();
 }
 
