@@ -111,9 +111,7 @@ public:
     }
 
     // As the transport would hand it over.
-    void Deliver(std::string_view code, std::string_view error, std::string_view payload) {
-        // The client waits behind the curtain for the board of a match that the server announced, however long.
-        if (code == "1007") awaitsBoard = true;
+    static void Deliver(std::string_view code, std::string_view error, std::string_view payload) {
         GameClient::MessageRecord record;
         record[Field::Code] = std::string(code);
         record[Field::Erro] = std::string(error);
@@ -125,15 +123,16 @@ public:
 
     static Ref<NetResultParser> Dispatcher() { return Base::game().sceneItem().GetComponent<NetResultParser>(); }
 
-    // While a notice waits for the player the dispatcher is off, and whatever waits for a reply waits with it.
+    // While a notice waits for the player the dispatcher is off, and whatever waits for a reply waits with it. For the
+    // board of a match that the server announced, the client waits behind the curtain for as long as the server takes.
     static bool IsAtRest() {
-        if (!Dispatcher()->Enabled()) return true;
+        if (!Dispatcher()->Enabled() || (Game::AwaitsBoard() && Game::IsInMenu())) return true;
         return GUIManager::Instance() && !Game::ShowLoader() && !gui().IsSwitching() && Game::Door().IsOpen() &&
                GameClient::IsAtRest() && !Network::Instance()->HasMessages();
     }
 
     void Settle() {
-        if (Frames::StepUntil(IsAtRest, settleSeconds) || std::exchange(awaitsBoard, false)) return;
+        if (Frames::StepUntil(IsAtRest, settleSeconds)) return;
         const auto page = GUIManager::Instance() ? gui().CurrentPage() : nullptr;
         std::fprintf(stderr, "Loader %d, switching %d, curtain open %d, link at rest %d, messages %d, page %s\n",
                      Game::ShowLoader(), GUIManager::Instance() && gui().IsSwitching(), Game::Door().IsOpen(),
@@ -144,9 +143,10 @@ public:
 
     // Back to the main menu, with nothing left open.
     void Reset() {
-        awaitsBoard = false;
         EndMatch();
         gui().ClosePopup(true);
+        // What a notice held back belongs to the input before.
+        while (Network::Instance()->PeekMessage()) continue;
         Dispatcher()->SetEnabled(true);
         if (const auto commands = CommandManager::Instance()) commands->ClearAllCommand();
         if (Game::IsInGame() || !gui().CurrentPage<GUI_MainMenu>() || !Game::Door().IsOpen())
@@ -172,8 +172,6 @@ private:
         Base::network().ConfirmGameFinished();
         robot.WaitUntil([&] { return !hasMatch(true); }, "the match to be forgotten");
     }
-
-    bool awaitsBoard = false;
 };
 
 Client* client = nullptr;
@@ -236,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         const std::size_t slash = head.find('/');
         const std::string code = std::to_string(support::ToInt(head.substr(0, slash)));
         const std::string error = slash == std::string::npos ? "0" : head.substr(slash + 1);
-        client->Deliver(code, error, blank == std::string::npos ? "" : std::string_view(line).substr(blank + 1));
+        Client::Deliver(code, error, blank == std::string::npos ? "" : std::string_view(line).substr(blank + 1));
     }
     client->Settle();
     if (!inDuel && !Loop::QuitRequested()) Prepare(&Client::Reset);
