@@ -66,6 +66,7 @@ std::mutex lastLinesLock;
 
 // The inputs before, which may have set the client up for what broke; each is one line, with its own lines escaped.
 std::deque<std::string> earlierInputs;
+int freshStarts = 0;  // Requests of a client that went stay pending in the next, whose replies they may take.
 
 void NoteInput(std::string_view input) {
     constexpr std::size_t kept = 8;
@@ -83,6 +84,7 @@ void Require(bool promise, const char* what) {
         for (const std::string& line : lastLines) std::fprintf(stderr, "%s\n", line.c_str());
     }
     for (const std::string& input : earlierInputs) std::fprintf(stderr, "Input: %s\n", input.c_str());
+    std::fprintf(stderr, "The client was started afresh %d times before.\n", freshStarts);
     std::fprintf(stderr, "Broken promise: %s\n", what);
     std::abort();
 }
@@ -177,21 +179,34 @@ private:
 Client* client = nullptr;
 
 void StartClient() {
+    ++freshStarts;
     delete client;
     client = new Client;
     client->Begin();
 }
 
-// What earlier inputs did to the server can keep it from starting a duel, or the client from finding its way back to
-// the menu; a fresh start, on a new account, cannot.
-void Prepare(void (Client::*step)()) {
+// What earlier inputs did to the client can leave it unable to find its way back to the menu; a fresh start, on a new
+// account, cannot.
+void Reset() {
     try {
-        return (client->*step)();
+        return client->Reset();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "Starting again, for %s\n", failure.what());
     }
     StartClient();
-    (client->*step)();
+}
+
+// What earlier inputs did to the player's decks, say, can keep the server from starting a duel. Such an input is
+// passed over.
+bool EnterDuel() {
+    try {
+        client->EnterDuel();
+        return true;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "Passed over, for %s\n", failure.what());
+    }
+    Reset();
+    return false;
 }
 
 }  // namespace
@@ -211,6 +226,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         Require(entry.kind != support::Log::Kind::Assert, "no assertion fails");
     });
     StartClient();
+    freshStarts = 0;
     return 0;
 }
 
@@ -223,9 +239,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     const bool inDuel = !lines.empty() && lines.front() == "duel";
     if (inDuel) {
         lines.erase(lines.begin());
-        Prepare(&Client::EnterDuel);
+        if (!EnterDuel()) return -1;
     } else if (Game::IsInGame()) {
-        Prepare(&Client::Reset);
+        Reset();
     }
     for (const std::string& line : lines) {
         if (line.empty()) continue;
@@ -237,6 +253,6 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         Client::Deliver(code, error, blank == std::string::npos ? "" : std::string_view(line).substr(blank + 1));
     }
     client->Settle();
-    if (!inDuel && !Loop::QuitRequested()) Prepare(&Client::Reset);
+    if (!inDuel && !Loop::QuitRequested()) Reset();
     return 0;
 }
