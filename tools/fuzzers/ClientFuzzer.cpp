@@ -119,6 +119,9 @@ public:
         StartOn({}, {});
     }
 
+    // A reply that refused the stored account has the client register another, for which no duel is arranged.
+    bool IsOnItsAccount() const { return player().Username() == account.user; }
+
     // As the transport would hand it over.
     static void Deliver(std::string_view code, std::string_view error, std::string_view payload) {
         GameClient::MessageRecord record;
@@ -206,6 +209,7 @@ void Reset() {
 // What earlier inputs did to the player's decks, say, can keep the server from starting a duel. Such an input is
 // passed over.
 bool EnterDuel() {
+    if (!client->IsOnItsAccount()) StartClient();
     try {
         client->EnterDuel();
         return true;
