@@ -138,7 +138,7 @@ public:
     // While a notice waits for the player the dispatcher is off, and whatever waits for a reply waits with it. For the
     // board of a match that the server announced, the client waits behind the curtain for as long as the server takes.
     static bool IsAtRest() {
-        if (!Dispatcher()->Enabled() || (Game::AwaitsBoard() && Game::IsInMenu())) return true;
+        if (!Dispatcher()->Enabled() || Game::AwaitsBoard()) return true;
         return GUIManager::Instance() && !Game::ShowLoader() && !gui().IsSwitching() && Game::Door().IsOpen() &&
                GameClient::IsAtRest() && !Network::Instance()->HasMessages();
     }
