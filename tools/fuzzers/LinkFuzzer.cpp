@@ -64,7 +64,7 @@ std::string Request(int request) {
     return Authentic(record);
 }
 
-// Listens once for the whole run.
+// Listens for one input: a connection that an earlier client was still making cannot reach it.
 class Listener {
 public:
     Listener() : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -87,10 +87,9 @@ public:
         return peer;
     }
 
-    // Those left over from an earlier input.
-    void Drain() const {
-        for (int stale; (stale = Accept(0ms)) >= 0;) close(stale);
-    }
+    ~Listener() { close(descriptor_); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
     int port = 0;
 
@@ -315,12 +314,11 @@ bool IsSubsequence(const std::vector<std::string>& part, const std::vector<std::
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    static const Listener listener;
+    const Listener listener;
     static const support::Log::Listener watch([](const support::Log::Entry& entry) {
         Require(entry.kind != support::Log::Kind::Exception, "nothing is thrown on the link's threads");
     });
     support::Log::SetEcho(false);
-    listener.Drain();
 
     Heard heard;
     std::atomic<int> alarms = 0;
