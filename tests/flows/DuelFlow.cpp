@@ -219,6 +219,15 @@ FLOW_ON(DuelFlow, Duel, CanBeSurrendered) {
     EXPECT_TRUE(player().lossLastMatch);
 }
 
+// The tournament's page belongs to the menu. Opened in the battle scene, it went back to the battle's page there when
+// the server knew of no tournament after all, and nothing opened the curtain again.
+FLOW_ON(DuelFlow, Duel, IsLeftForTheTournamentThatALoginNames) {
+    StartOn({}, {});
+    server.Push({ProcessCode::LoginReponse, "", Error::UserIsPlayingTournament});
+    robot.WaitUntil([&] { return !server.Requests(ProcessCode::GetStateInTournament).empty(); }, "the request");
+    WaitForPage("GUI_MainMenu");
+}
+
 FLOW_ON(DuelFlow, Duel, GoesOnAfterTheClientWasKilled) {
     CreateAccount();
     duellist.emplace(robot, server, account.id);

@@ -129,6 +129,15 @@ FLOW_ON(StartFlow, Start, LetsInAPlayerWhoIsInAFriendlyFight) {
     EXPECT_EQ(Payloads(ProcessCode::Login).size(), 1);
 }
 
+// The match that the login spoke of has ended before its board was asked for: the curtain must not stay shut.
+FLOW_ON(StartFlow, Start, GoesToTheMenuWhenTheBattleToResumeIsGone) {
+    CreateAccount();
+    server.FailNext(ProcessCode::Login, Error::UserIsPlaying);
+    StartClient();
+    WaitForRequests(ProcessCode::GetBoardState, 1);
+    WaitForMenuOf("Rostam");
+}
+
 FLOW_ON(StartFlow, Start, GivesUpForABlockedPlayer) {
     CreateAccount();
     server.FailNext(ProcessCode::Login, Error::UserIsBlocked);

@@ -102,6 +102,7 @@ void Game::DelayCall(float seconds, Base::Callback callback) {
 
 void Game::LoadMenu(std::string pageType) {
     Wakeup();
+    awaitsBoard = false;
     currState = GameState::Menu;
     instance->StartRoutine(DoLoadMenu(std::move(pageType)));
 }
@@ -128,6 +129,7 @@ Routine Game::DoLoadMenu(std::string pageType) {
 
 void Game::LoadGame() {
     Wakeup();
+    awaitsBoard = false;
     currState = GameState::InGame;
     instance->StartRoutine(DoLoadGame());
 }
@@ -145,6 +147,7 @@ Routine Game::DoLoadGame() {
 }
 
 void Game::LoadGame(bool wasPlaying) {
+    awaitsBoard = true;
     if (const auto manager = GUIManager::Instance()) manager->ClosePopup(true);
     instance->StartRoutine(DoPrepareGame(wasPlaying));
 }

@@ -68,6 +68,8 @@ public:
     static void LoadGame();
     // Shuts the curtain for a battle that the server is about to describe, and asks for it if it is under way.
     static void LoadGame(bool wasPlaying);
+    // Since LoadGame(bool), until the battle scene or the menu is loaded: behind the curtain, the board is awaited.
+    static bool AwaitsBoard() { return awaitsBoard; }
     static void BeginGame();
     static void LoadSinglePlayer(HeroType hero);
     static void LoadAdventure(int id);
@@ -81,6 +83,7 @@ public:
 
 private:
     static constexpr std::string_view LoginLogName = "[PlayerLogin]";
+    static inline bool awaitsBoard = false;
     static constexpr float RetryDelay = 4;
 
     void OnCreate() override;

@@ -105,6 +105,9 @@ public:
             response.error = tooLarge_ ? "The response is too large" : curl_easy_strerror(result);
         } else if (response.IsHttpError()) {
             response.error = fmt::format("HTTP status {}", status);
+        } else if (status < 200) {
+            // An interim answer that the connection ended after is no answer to the request.
+            response.error = fmt::format("No final status came, only {}", status);
         }
         Detach();
     }

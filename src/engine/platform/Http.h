@@ -25,7 +25,7 @@ struct HttpResponse {
     int status = 0;  // 0 when no answer came.
     HttpHeaders headers;
     std::string body;   // The bytes as they came.
-    std::string error;  // Empty exactly when the transfer was complete and the status is below 400.
+    std::string error;  // Empty exactly when the transfer was complete with a final status from 200 to 399.
 
     bool Succeeded() const { return error.empty(); }
     bool IsHttpError() const { return status >= 400; }

@@ -1,5 +1,10 @@
 // What the dispatcher makes of a battle's messages: commands, in the order of the events.
 
+#include <stdexcept>
+#include <variant>
+
+#include <fmt/format.h>
+
 #include "app/helpers/CustomDebug.h"
 #include "app/hints/Popup_Help.h"
 #include "app/navigation/GUIManager.h"
@@ -20,6 +25,7 @@
 #include "meta/shop/ShopItemManager.h"
 #include "protocol/session/NetResultParser.h"
 #include "social/ticket/TicketLeagueManager.h"
+#include "support/FormatError.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -98,6 +104,11 @@ void ProcessValueEvent(const GameAction& event) {
     if (known == std::end(paramEvents)) return;
     if (known->hero) return Queue<Command_SetCardParam>(*known->hero, known->param, TextOf(event));
     Queue<Command_SetCardParam>(ReadNumber(event, 0, 2), known->param, ReadString(event, 2));
+}
+
+void DropTheRest(const GameAction& event, const std::exception& failure) {
+    support::Log::Error(fmt::format("The battle event {} cannot be read ({}), and the events after it are dropped",
+                                    static_cast<int>(event.Action), failure.what()));
 }
 
 void QueueAttack(int attacker, int target) {
@@ -231,10 +242,22 @@ void NetResultParser::ProcessAction(const GameAction& event) {
     }
 }
 
+// An event whose value its kind cannot read is a fault of the whole message: the events after it are dropped, and
+// those before it stay queued. The fault ends here, not at the engine's edge.
 void NetResultParser::ProcessLastEvent(const ParseResult& data) {
     const auto* events = data.Value<std::vector<GameAction>>();
     if (!events) return;
-    for (const GameAction& event : *events) ProcessAction(event);
+    for (const GameAction& event : *events) {
+        try {
+            ProcessAction(event);
+        } catch (const support::FormatError& failure) {
+            return DropTheRest(event, failure);
+        } catch (const std::bad_variant_access& failure) {
+            return DropTheRest(event, failure);
+        } catch (const std::out_of_range& failure) {
+            return DropTheRest(event, failure);
+        }
+    }
 }
 
 void NetResultParser::ProcessTargetList(const ParseResult& data) {

@@ -72,7 +72,12 @@ bool ReactTo(Error error) {
         case NoSuchRequestExist:
         case FirstAttackToDefender:
         case TrainingDisobedience:
-            if (const auto board = Board::Instance()) ReactOnBoard(*board, error);
+            if (const auto board = Board::Instance()) {
+                ReactOnBoard(*board, error);
+            } else if (error == NoSuchRequestExist && Game::AwaitsBoard()) {
+                // The battle that the curtain shut for is not there, and nothing else would open it.
+                Game::LoadMenu("GUI_MainMenu");
+            }
             return true;
 
         // The board may no longer be what the server has. A refusal of the board itself is not asked again, or a

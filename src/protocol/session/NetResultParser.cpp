@@ -159,6 +159,8 @@ void NetResultParser::OpenFirstPage() {
     if (std::exchange(loginResponsePlayerInFriendlyFight, false) && challenge)
         return GUI_Friendly::GoToSelectHero(*challenge);
     if (std::exchange(loginResponsePlayerInTournament, false)) {
+        // The page belongs to the menu: in the battle scene, going back from it would leave the curtain shut.
+        if (Game::IsInGame()) return Game::LoadMenu<GUI_Tournament>();
         guiManager().ClosePopup(true);
         return guiManager().OpenPage<GUI_Tournament>();
     }

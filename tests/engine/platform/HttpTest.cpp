@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/platform/Folder.h"
 #include "engine/platform/Http.h"
@@ -145,6 +148,35 @@ TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     server_ = std::make_unique<httplib::SSLServer>(pem.c_str(), (pem + ".key").c_str());
     EXPECT_THAT(Fetch({Serve("https")}).error, HasSubstr("certificate"));
+}
+
+// Answers one connection with bytes that no well-behaved server would send, and hangs up.
+std::string ServeRaw(std::string answer, std::thread& thread) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof local;
+    auto* address = reinterpret_cast<sockaddr*>(&local);
+    EXPECT_EQ(bind(listener, address, size) | listen(listener, 1) | getsockname(listener, address, &size), 0);
+    thread = std::thread([listener, answer = std::move(answer)] {
+        const int peer = accept(listener, nullptr, nullptr);
+        std::array<char, 4096> request{};
+        recv(peer, request.data(), request.size(), 0);
+        send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
+        shutdown(peer, SHUT_WR);
+        close(peer);
+        close(listener);
+    });
+    return "http://127.0.0.1:" + std::to_string(ntohs(local.sin_port)) + "/";
+}
+
+TEST_F(Http, AnAnswerWithoutAFinalStatusIsAnError) {
+    for (const std::string answer : {"HTTP/1.1 199\n", "HTTP/1.1 100\n"}) {
+        std::thread server;
+        const HttpResponse response = Fetch({ServeRaw(answer, server)});
+        server.join();
+        EXPECT_FALSE(response.Succeeded()) << answer;
+        EXPECT_THAT(response.error, HasSubstr("final status")) << answer;
+    }
 }
 
 }  // namespace
