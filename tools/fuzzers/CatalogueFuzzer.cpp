@@ -100,11 +100,6 @@ const std::array catalogues{
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::StartGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     if (size == 0) return -1;
     const fuzzing::LogWatch watch;

@@ -39,3 +39,8 @@ void SettleGame() {
 }
 
 }  // namespace fuzzing
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzing::StartGame();
+    return 0;
+}

@@ -5,7 +5,7 @@
 
 namespace fuzzing {
 
-// Once per process, before the first input.
+// Once per process, before the first input: a fuzzer that links the harness has it done as libFuzzer starts.
 void StartGame();
 // Ends whatever an input set going (downloads, messages on screen), so that inputs do not pile up.
 void SettleGame();

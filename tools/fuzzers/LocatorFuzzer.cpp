@@ -8,11 +8,6 @@
 
 using namespace Lumo::Tarvelund;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::StartGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     const fuzzing::LogWatch watch;
     const std::string document(data, size);

@@ -31,11 +31,6 @@ void Offer(CardPicsManager& pictures, support::ByteView bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzing::StartGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     const fuzzing::LogWatch watch;
     CardPicsManager& pictures = *CardManager::Instance()->cardPics;
