@@ -1,5 +1,5 @@
 // Crosses the screens at random while the server is now and then late or refuses.
-// TESTS_SEED picks another course, and TESTS_MINUTES sets its length in game time.
+// TESTS_SEED picks another course, and TESTS_MINUTES sets its length in game time; TESTS_LOG prints what it logged.
 // Each seed also sets up some of what a player meets only now and then (see SetTheScene), so that between them a few
 // seeds reach every screen that the game shows; the run lists the screens that it did not reach.
 
@@ -206,8 +206,11 @@ private:
         duellist_->ArrangeQuickEnd(wins);
     }
 
-    // A course that has entered a tournament plays it through, up to its prize.
-    bool PlaysTheTournament() const { return seed % 2 == 0 && !visited.contains("Popup_TournamentReward"); }
+    // A course that has entered a tournament plays it through, up to its prize or until the player is knocked out, as
+    // the server tells the client.
+    bool PlaysTheTournament() const {
+        return seed % 2 == 0 && !visited.contains("Popup_TournamentReward") && !tests::WasLogged("State[Loser]");
+    }
     bool LeavesTheTournament(const SceneItem& item) const {
         return PlaysTheTournament() && item.Path().starts_with("GUI_Tournament/") &&
                support::ContainsIgnoreCase(item.Name(), "Back");
@@ -320,6 +323,9 @@ BILINGUAL_FLOW_ON(Monkey, Monkey, BreaksNothing) {
     std::cout << "Visited: " << support::Join(std::vector(visited.begin(), visited.end()), " ") << '\n'
               << "Not reached: " << support::Join(missed, " ") << '\n';
 
+    if (std::getenv("TESTS_LOG")) {
+        for (const auto& line : tests::LoggedLines()) std::cout << "| " << line.message << '\n';
+    }
     for (const auto& line : tests::LoggedLines()) {
         if (line.kind == support::Log::Kind::Exception)
             ADD_FAILURE() << "An exception: " << line.message << " in " << line.trace << "; seed " << seed;
