@@ -121,6 +121,7 @@ protected:
 
 private:
     void Act() {
+        isKnockedOut_ = isKnockedOut_ || tests::WasLogged("State[Loser]");
         if (tests::Duellist::CanMove() && chance_.Next(3) == 0) return PlayFairly();
         ArrangeTheNextMatch();
         const int roll = chance_.Next(100);
@@ -209,7 +210,7 @@ private:
     // A course that has entered a tournament plays it through, up to its prize or until the player is knocked out, as
     // the server tells the client.
     bool PlaysTheTournament() const {
-        return seed % 2 == 0 && !visited.contains("Popup_TournamentReward") && !tests::WasLogged("State[Loser]");
+        return seed % 2 == 0 && !visited.contains("Popup_TournamentReward") && !isKnockedOut_;
     }
     bool LeavesTheTournament(const SceneItem& item) const {
         return PlaysTheTournament() && item.Path().starts_with("GUI_Tournament/") &&
@@ -293,6 +294,7 @@ private:
     support::Random chance_{static_cast<std::uint64_t>(seed)};
     std::map<std::string, int> presses_;
     int busyFrames_ = 0;
+    bool isKnockedOut_ = false;
     std::optional<tests::Duellist> duellist_;  // Once there is an account.
     Ref<GUI_Page> arrangedOn_;
 };
