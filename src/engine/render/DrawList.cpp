@@ -137,7 +137,11 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint) {
     state.blends = !image.opaque || state.mask != 0 || !std::ranges::all_of(vertices_, IsSolid);
     const Outline* outline = texture ? texture->GetOutline() : nullptr;
     const bool outlined = outline && !blurred && !image.repeats && image.level <= OutlinedLevels;
-    if (outlined && Trim(mesh, triangles, material.main, *outline)) {
+    // Where the picture has no outline, that of its mask will do: nothing shows where the mask is empty.
+    const Outline* maskOutline = state.mask != 0 ? material.mask.texture->GetOutline() : nullptr;
+    const bool masked = !outlined && maskOutline && !extra.repeats && extra.level <= OutlinedLevels;
+    if ((outlined && Trim(mesh, triangles, material.main, *outline)) ||
+        (masked && Trim(mesh, triangles, material.mask, *maskOutline))) {
         Submit(state, trimmed_);
     } else {
         Submit(state, bounds_, vertices_, triangles);

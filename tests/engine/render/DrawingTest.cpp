@@ -231,6 +231,36 @@ TEST_F(Drawing, AnOutlinedPictureFillsOnlyItsOutlineAndLooksTheSame) {
     EXPECT_LT(differing, 20);
 }
 
+TEST_F(Drawing, AMaskLendsItsOutlineToAPictureThatHasNone) {
+    Pixels pattern(48, 48);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x)
+            pattern.Row(y)[x] = {static_cast<std::uint8_t>(x * 5), 90, static_cast<std::uint8_t>(y * 5), 255};
+    }
+    const Texture picture(std::move(pattern));
+    const auto ring = Ring();
+    Material outlinedMask, wholeMask;
+    outlinedMask.mask.texture = ring;
+    wholeMask.mask.texture = std::make_shared<Texture>(ring->GetPixels());
+    const Material* material = &outlinedMask;
+    AddSketch([&](DrawList& list) {
+        Fill(list, {0, 0, 100, 100}, {.tint = Blue});
+        Mesh mesh;
+        mesh.AddQuad({-35, -30, 70, 60}, {0, 0, 1, 1});
+        list.Add(mesh, glm::rotate(glm::translate(Mat4(1), {50, 50, 0}), 0.3f, {0, 0, 1}),
+                 {.texture = &picture, .material = material});
+    });
+    const Pixels trimmed = TakePicture();
+    EXPECT_EQ(Graphics::LastStats().vertices, 4 + 4 * 4);
+    material = &wholeMask;
+    const Pixels drawnWhole = TakePicture();
+    EXPECT_EQ(Graphics::LastStats().vertices, 4 + 4);
+    for (std::size_t index = 0; index < trimmed.All().size(); ++index) {
+        const Rgba a = trimmed.All()[index], b = drawnWhole.All()[index];
+        ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1) << "at pixel " << index;
+    }
+}
+
 TEST_F(Drawing, AnOutlineIsLeftAsideWhereItWouldNotHold) {
     const auto ring = Ring();
     Material patterned;
