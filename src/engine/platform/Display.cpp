@@ -30,11 +30,8 @@ void FollowSize(const Window& window) {
 
 const FrameService draw(Phase::Draw, [] {
     if (!shown) return;
-    const glm::ivec2 size(Screen::Size());
-    shown->device.Begin(0, size.x, size.y);
-    // The first picture goes out at once. Each one after it readies one more drawing state, under the clear.
-    if (picturesShown++ > 0) shown->device.Prepare();
-    Graphics::DrawScene(*shown);
+    // The first picture goes out at once. Each one after it readies one more drawing state.
+    Graphics::DrawWindow(*shown, picturesShown++ > 0);
 });
 
 const FrameService present(Phase::Present, [] {

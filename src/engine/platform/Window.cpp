@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include "engine/input/Input.h"
@@ -73,6 +74,17 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+// Only EGL can tell, and be asked to keep it. A picture drawn off the screen is left alone by being shown.
+bool SurfaceKeepsPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    // Only a pbuffer answers this.
+    EGLint largest = -1;
+    if (eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1) return true;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+}
+
 }  // namespace
 
 struct Window::Handles {
@@ -104,6 +116,7 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
     if (!handles_->context) Fail("OpenGL ES 3 is needed, but could not be started");
     SDL_SetWindowMinimumSize(handles_->window, 480, 270);
     SDL_GL_SetSwapInterval(options.waitsForDisplay ? 1 : 0);
+    keepsPicture_ = SurfaceKeepsPicture();
 }
 
 Window::~Window() = default;

@@ -31,6 +31,9 @@ public:
     glm::ivec2 PixelSize() const;
     void SetIcon(const Pixels& icon);
     void Present();
+    // Whether what was drawn into the window is still there after Present, so that the next picture need only change
+    // it. Otherwise the window's pixels are undefined until drawn again.
+    bool KeepsPicture() const { return keepsPicture_; }
 
     // Takes in what has happened, and feeds the player's part of it to Input. Waits up to `patience` for something to.
     void TakeEvents(std::chrono::milliseconds patience = {});
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<Handles> handles_;
     bool minimised_ = false;
     bool closed_ = false;
+    bool keepsPicture_ = false;
 };
 
 }  // namespace engine

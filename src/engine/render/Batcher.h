@@ -71,6 +71,14 @@ public:
 
         bool Overlaps(const PixelBox& box) const;
     };
+    // What was added, in the order that it was, in patches: runs of triangles that share corners, such as the quad of
+    // one particle or one letter. Two patches of the same look show the same, wherever the same textures hold the same
+    // pixels.
+    struct Patch {
+        std::uint64_t look = 0;
+        PixelBox area;  // Where its corners lie, from -1 to 1 across the target.
+        PixelBox clip;  // In pixels.
+    };
 
     void Add(const DrawState& state, const PixelBox& bounds, std::span<const GpuVertex> vertices,
              std::span<const std::uint32_t> triangles);
@@ -78,12 +86,17 @@ public:
 
     std::span<const GpuVertex> Vertices() const { return vertices_; }
     std::span<const Batch> Batches() const { return batches_; }
+    std::span<const Patch> Patches() const { return patches_; }
 
 private:
     Batch& BatchFor(const DrawState& state, const PixelBox& bounds);
 
     std::vector<GpuVertex> vertices_;
     std::vector<Batch> batches_;
+    void AddPatches(const DrawState& state, std::span<const GpuVertex> vertices,
+                    std::span<const std::uint32_t> triangles);
+
+    std::vector<Patch> patches_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Device.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -169,12 +170,16 @@ void Device::Write(unsigned image, int x, int y, const Pixels& pixels) {
 }
 
 void Device::DeleteImage(unsigned image) {
+    if (image == attached_) attached_ = 0;
     glDeleteTextures(1, &image);
 }
 
 void Device::Begin(unsigned target, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, target == 0 ? 0 : framebuffer_);
-    if (target != 0) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    if (target != 0 && target != attached_) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+        attached_ = target;
+    }
     glViewport(0, 0, width, height);
     width_ = width;
     height_ = height;
@@ -186,22 +191,74 @@ void Device::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+int Device::Draw(const Batcher& batcher) {
+    Upload(batcher);
+    return DrawWithin(batcher, {Vec2(0), Vec2(width_, height_)});
+}
+
+int Device::Redraw(const Batcher& batcher, std::span<const PixelBox> regions, Color background) {
+    if (regions.empty()) return 0;
+    // A driver clears part of a target by drawing in a state of its own, which it would have to build first, and keep.
+    // Filling the part in a state that the screens use anyway costs nothing more.
+    if (blank_ == 0) blank_ = CreateImage(Pixels(3, 3, {255, 255, 255, 255}));
+    const Rgba color = Premultiplied(background.WithAlpha(1));
+    std::array<GpuVertex, 6> fillCorners{};
+    std::ranges::transform(
+        std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}, fillCorners.begin(),
+        [&](Vec2 corner) { return GpuVertex{.clip = {corner, 0, 1}, .uv = Vec2(0.5f), .color = color}; });
+    Upload(batcher, fillCorners);
+    const auto fill = static_cast<GLint>(corners_.size() - fillCorners.size());
+
+    const PixelBox whole{Vec2(0), Vec2(width_, height_)};
+    const DrawState filling{.image = blank_, .blends = false, .clip = whole};
+    int calls = 0;
+    for (const PixelBox& region : regions) {
+        if (region.Contains(whole)) {
+            Clear(background.WithAlpha(1));
+        } else {
+            Use(filling, region);
+            glDrawArrays(GL_TRIANGLES, fill, 6);
+            ++calls;
+        }
+        calls += DrawWithin(batcher, region);
+    }
+    return calls;
+}
+
+void Device::Show(unsigned image) {
+    const glm::ivec2 size(width_, height_);
+    Begin(image, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Begin(0, size.x, size.y);
+}
+
 // Corners are written out, not indexed: only then does a software renderer recognise rectangles.
-void Device::Draw(const Batcher& batcher) {
+void Device::Upload(const Batcher& batcher, std::span<const GpuVertex> after) {
     corners_.clear();
     for (const auto& batch : batcher.Batches()) {
         for (const std::uint32_t index : batch.triangles) corners_.push_back(batcher.Vertices()[index]);
     }
-    if (corners_.empty()) return;
-    glBufferData(GL_ARRAY_BUFFER, std::span(corners_).size_bytes(), corners_.data(), GL_STREAM_DRAW);
+    corners_.insert(corners_.end(), after.begin(), after.end());
+    if (!corners_.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, std::span(corners_).size_bytes(), corners_.data(), GL_STREAM_DRAW);
+    }
+}
 
+int Device::DrawWithin(const Batcher& batcher, const PixelBox& region) {
+    int calls = 0;
     GLint first = 0;
     for (const auto& batch : batcher.Batches()) {
         const auto count = static_cast<GLsizei>(batch.triangles.size());
-        Use(batch.state);
-        glDrawArrays(GL_TRIANGLES, first, count);
+        if (batch.Overlaps(region) && batch.state.clip.Overlaps(region)) {
+            Use(batch.state, region);
+            glDrawArrays(GL_TRIANGLES, first, count);
+            ++calls;
+        }
         first += count;
     }
+    return calls;
 }
 
 Pixels Device::Read() {
@@ -233,10 +290,10 @@ bool Device::Prepare() {
     Batcher batcher;
     batcher.Add(state, state.clip, corners, std::array<std::uint32_t, 3>{0, 1, 2});
     Draw(batcher);
-    if (prepared_ < std::size(Rehearsals)) return true;
-
-    for (unsigned& image : samples_) DeleteImage(std::exchange(image, 0));
-    return false;
+    if (prepared_ == std::size(Rehearsals)) {
+        for (unsigned& image : samples_) DeleteImage(std::exchange(image, 0));
+    }
+    return true;
 }
 
 unsigned Device::Allocate(int width, int height, const Rgba* pixels) {
@@ -245,7 +302,7 @@ unsigned Device::Allocate(int width, int height, const Rgba* pixels) {
     return image;
 }
 
-void Device::Use(const DrawState& state) {
+void Device::Use(const DrawState& state, const PixelBox& region) {
     unsigned& program = programs_.at(static_cast<std::size_t>(state.program));
     if (program == 0) program = Build(state.program);
     glUseProgram(program);
@@ -259,10 +316,14 @@ void Device::Use(const DrawState& state) {
     if (state.mask != 0) bind(1, state.mask, state.maskRepeats);
     bind(0, state.image, state.imageRepeats);
 
-    const glm::ivec2 corner(state.clip.min);
-    const glm::ivec2 size = glm::ivec2(state.clip.max) - corner;
+    Scissor(state.clip.Within(region));
+}
+
+void Device::Scissor(const PixelBox& box) {
+    const glm::ivec2 corner(box.min);
+    const glm::ivec2 size = glm::max(glm::ivec2(box.max) - corner, 0);
     glScissor(corner.x, corner.y, size.x, size.y);
-    (size == glm::ivec2(width_, height_) ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    (corner == glm::ivec2(0) && size == glm::ivec2(width_, height_) ? glDisable : glEnable)(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine

@@ -28,27 +28,39 @@ public:
     // Makes `target` the image that the calls below work on.
     void Begin(unsigned target, int width, int height);
     void Clear(Color color);
-    void Draw(const Batcher& batcher);
+    // Returns how many draw calls it took.
+    int Draw(const Batcher& batcher);
+    // The same inside `regions` alone, each cleared to `background` first.
+    int Redraw(const Batcher& batcher, std::span<const PixelBox> regions, Color background);
+    // Copies all of `image`, which has the target's size, onto the window, which then becomes the target.
+    void Show(unsigned image);
     Pixels Read();
     // Waits until everything has been drawn.
     void Finish();
 
     // A software renderer builds code for each state that it is asked to draw in, when it is first asked, and that
     // can hold up a frame for a long moment. This draws one more of the states that the game's screens use, as a
-    // speck that the next clear covers. Returns whether any are left.
+    // speck on the pixel at the target's origin, to be drawn over. Returns whether it drew.
     bool Prepare();
 
 private:
     unsigned Allocate(int width, int height, const Rgba* pixels);
-    void Use(const DrawState& state);
+    // The batches' corners, and then `after`.
+    void Upload(const Batcher& batcher, std::span<const GpuVertex> after = {});
+    int DrawWithin(const Batcher& batcher, const PixelBox& region);
+    void Use(const DrawState& state, const PixelBox& region);
+    void Scissor(const PixelBox& box);
 
     bool keepsDxt1_ = false;
     unsigned framebuffer_ = 0;
+    unsigned attached_ = 0;  // The image that the framebuffer draws into.
     unsigned clamping_ = 0;
     unsigned repeating_ = 0;
     std::array<unsigned, 4> programs_{};  // By Program; each is compiled when it is first needed.
     std::size_t prepared_ = 0;
-    std::array<unsigned, 4> samples_{};  // Images for Prepare, by whether their width and height are powers of two.
+    std::array<unsigned, 4> samples_{};
+    unsigned blank_ = 0;  // White, to fill with a colour.  // Images for Prepare, by whether their width and height are
+                          // powers of two.
     int width_ = 0;
     int height_ = 0;
     std::vector<GpuVertex> corners_;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Device.h"
 #include "engine/render/TextureStore.h"
 
@@ -22,6 +23,13 @@ struct Gpu {
     Device device;
     TextureStore textures{device};
     Batcher batcher;
+
+    // What the window shows, kept from frame to frame so that each draws only what has changed.
+    struct Shown {
+        unsigned image = 0;
+        glm::ivec2 size{0};
+        Damage damage;
+    } shown;
 };
 
 }  // namespace engine

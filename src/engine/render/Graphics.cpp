@@ -56,6 +56,11 @@ void RaisePostRender() {
     }
 }
 
+Color Background() {
+    const auto cameras = Camera::All();
+    return cameras.empty() ? Colors::Black : cameras.front()->background.WithAlpha(1);
+}
+
 // They are kept between frames, for a capture that is taken then.
 const FrameService dropLooseMeshes(Phase::Input, [] { looseMeshes.clear(); }, -1000);
 const FrameService beforeDrawing(Phase::Layout, RaisePreRender, 1000);
@@ -84,10 +89,32 @@ void BatchScene(Gpu& gpu) {
 
 void DrawScene(Gpu& gpu) {
     BatchScene(gpu);
-    const auto cameras = Camera::All();
-    gpu.device.Clear(cameras.empty() ? Colors::Black : cameras.front()->background.WithAlpha(1));
-    gpu.device.Draw(gpu.batcher);
-    stats = {static_cast<int>(gpu.batcher.Batches().size()), static_cast<int>(gpu.batcher.Vertices().size())};
+    gpu.device.Clear(Background());
+    const int calls = gpu.device.Draw(gpu.batcher);
+    stats = {calls, static_cast<int>(gpu.batcher.Vertices().size())};
+}
+
+void DrawWindow(Gpu& gpu, bool rehearse) {
+    BatchScene(gpu);
+    const glm::ivec2 size(Screen::Size());
+    // Where the window does not keep its picture, one is kept beside it and copied over.
+    Gpu::Shown& shown = gpu.shown;
+    const bool beside = !gpu.window.KeepsPicture();
+    if (beside && shown.size != size) {
+        if (shown.image != 0) gpu.device.DeleteImage(shown.image);
+        shown.image = gpu.device.CreateImage(size.x, size.y);
+        shown.size = size;
+        shown.damage.Forget();
+    }
+    gpu.device.Begin(beside ? shown.image : 0, size.x, size.y);
+    const PixelBox speck = rehearse && gpu.device.Prepare() ? PixelBox{Vec2(0), Vec2(1)} : PixelBox{};
+
+    const Color background = Background();
+    const auto regions =
+        shown.damage.Compare(gpu.batcher.Patches(), {size, background, gpu.textures.Generation()}, speck);
+    const int calls = gpu.device.Redraw(gpu.batcher, regions, background);
+    if (beside) gpu.device.Show(shown.image);
+    stats = {calls, static_cast<int>(gpu.batcher.Vertices().size())};
 }
 
 const Stats& LastStats() {

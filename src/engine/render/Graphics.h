@@ -25,9 +25,12 @@ void DrawMesh(std::shared_ptr<const Mesh> mesh, const Mat4& toWorld, std::shared
 void BatchScene(Gpu& gpu);
 // The same, and then GL draws it into the target that the device has begun.
 void DrawScene(Gpu& gpu);
+// The same onto the window, as a change to the picture that it showed last. With `rehearse`, the driver is readied for
+// one more state as well.
+void DrawWindow(Gpu& gpu, bool rehearse);
 
 struct Stats {
-    int drawCalls = 0;
+    int drawCalls = 0;  // Into the window, only those that drew anew.
     int vertices = 0;
 };
 // Of the scene as it was last drawn.

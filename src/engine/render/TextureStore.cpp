@@ -122,6 +122,7 @@ void TextureStore::RecycleSheets() {
     const bool isNewScene = std::exchange(scene_, Scene::Name()) != Scene::Name();
     const bool overflowed = sheets_.size() > sheetLimit_;
     if (!isNewScene && !overflowed) return;
+    ++generation_;
 
     for (; sheets_.size() > sheetLimit_; sheets_.pop_back()) device_.DeleteImage(sheets_.back().image);
     for (Sheet& sheet : sheets_) sheet.shelves.clear();
@@ -142,6 +143,8 @@ void TextureStore::DropIdleSingles() {
     for (const Single& single : idle) {
         bytes += single.bytes;
         if (bytes <= IdleBytesKept) continue;
+        // GL may give its number to the next image.
+        ++generation_;
         device_.DeleteImage(single.image);
         for (auto& singles : singles_) {
             std::erase_if(singles, [&](const auto& entry) { return entry.second.image == single.image; });

@@ -28,6 +28,10 @@ public:
     // Makes room. Placements from earlier pictures must not be used after it.
     void BeginPicture();
 
+    // Changes whenever a placement that was handed out may now show other pixels, when its space is given to another
+    // texture. Until then, what the same coordinates on the same image show stays the same.
+    std::uint64_t Generation() const { return generation_; }
+
     Placement Place(const Texture& texture, int level = 0);
     Placement PlaceAlone(const Texture& texture, int level = 0);
 
@@ -61,6 +65,7 @@ private:
 
     Device& device_;
     std::uint64_t picture_ = 0;
+    std::uint64_t generation_ = 0;
     std::vector<Sheet> sheets_;
     std::string scene_;  // Whose pictures they hold.
     std::size_t sheetLimit_ = 2;

@@ -1,10 +1,15 @@
+#include <algorithm>
+
 #include <SDL2/SDL.h>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "tests/common/LogWatch.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/Picture.h"
@@ -56,6 +61,39 @@ TEST_F(Displays, ReadiesTheDriverOneStateAFrameWhereNothingShowsOfIt) {
         ASSERT_TRUE(tests::Shows(Gpu::Current()->device.Read(), {0, 0}, {0, 1, 0})) << "frame " << frame;
     }
     EXPECT_FALSE(Gpu::Current()->device.Prepare()) << "all are ready";
+    Screen::SetSize(1280, 720);
+}
+
+// Whatever changes from frame to frame, the window shows what a picture of the whole scene would.
+TEST_F(Displays, RedrawsOnlyWhatChangedAndShowsTheWholeScene) {
+    Display display(Small);
+    const auto camera = Make("Camera: {at: [320, 180, -100], Camera: {orthographic: true, orthographicSize: 180}}");
+    const auto still = Make("Quad: {at: [100, 100], scale: 80, MeshRenderer: {material: {color: [0, 0, 1]}}}");
+    const auto moving = Make("Quad: {at: [500, 250], scale: 40, MeshRenderer: {material: {color: [1, 0, 0, 0.5]}}}");
+    auto sameAsWhole = [&](const char* change) {
+        display.Frame();
+        Pixels shown = Gpu::Current()->device.Read();
+        Pixels whole = Graphics::CaptureScreen();
+        for (auto* picture : {&shown, &whole}) std::ranges::for_each(picture->All(), [](Rgba& pixel) { pixel.a = 0; });
+        EXPECT_TRUE(std::ranges::equal(shown.All(), whole.All())) << change;
+    };
+    sameAsWhole("the first picture");
+    for (int frame = 0; frame < 20; ++frame) display.Frame();
+    EXPECT_EQ(Graphics::LastStats().drawCalls, 0) << "nothing changed";
+
+    moving->transform().SetPosition({480, 240, 0});
+    sameAsWhole("a half-transparent square moved a little");
+    EXPECT_GT(Graphics::LastStats().drawCalls, 0);
+    moving->transform().SetPosition({110, 110, -1});
+    sameAsWhole("it moved over the other");
+    still->GetComponent<MeshRenderer>()->SetMaterialColor({0, 1, 0});
+    sameAsWhole("the one under it changed its colour");
+    moving->transform().SetPosition({110, 110, 1});
+    sameAsWhole("it went under the other");
+    still->SetActive(false);
+    sameAsWhole("the other is gone");
+    camera->GetComponent<Camera>()->background = {0.5f, 0.5f, 0};
+    sameAsWhole("the background changed");
     Screen::SetSize(1280, 720);
 }
 
