@@ -30,7 +30,7 @@ void DrawScene(Gpu& gpu);
 void DrawWindow(Gpu& gpu, bool rehearse);
 
 struct Stats {
-    int drawCalls = 0;  // Into the window, only those that drew anew.
+    int drawCalls = 0;  // Into the window, only those that drew what changed.
     int vertices = 0;
 };
 // Of the scene as it was last drawn.
