@@ -90,12 +90,11 @@ public:
 
 private:
     Batch& BatchFor(const DrawState& state, const PixelBox& bounds);
-
-    std::vector<GpuVertex> vertices_;
-    std::vector<Batch> batches_;
     void AddPatches(const DrawState& state, std::span<const GpuVertex> vertices,
                     std::span<const std::uint32_t> triangles);
 
+    std::vector<GpuVertex> vertices_;
+    std::vector<Batch> batches_;
     std::vector<Patch> patches_;
 };
 

@@ -31,7 +31,7 @@ std::pair<std::vector<bool>, std::vector<bool>> Kept(std::span<const Batcher::Pa
     std::vector<int> before(newer.size(), -1);
     for (int index = 0; index < std::ssize(partner); ++index) {
         if (partner[index] < 0) continue;
-        const auto at = std::ranges::lower_bound(ends, partner[index], {}, [&](int piece) { return partner[piece]; });
+        const auto at = std::ranges::lower_bound(ends, partner[index], {}, [&](int patch) { return partner[patch]; });
         if (at != ends.begin()) before[index] = *std::prev(at);
         if (at == ends.end()) {
             ends.push_back(index);
@@ -82,8 +82,10 @@ void Damage::Mark(const Batcher::Patch& patch) {
 }
 
 void Damage::Mark(const PixelBox& box) {
-    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(box.min / float(Tile))), glm::ivec2(0), tiles_);
-    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(box.max / float(Tile))), glm::ivec2(0), tiles_);
+    const PixelBox seen = box.Within(Whole());
+    if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) return;
+    const glm::ivec2 first(glm::floor(seen.min / float(Tile)));
+    const glm::ivec2 last(glm::ceil(seen.max / float(Tile)));
     for (int y = first.y; y < last.y; ++y) {
         std::fill_n(marked_.begin() + std::ptrdiff_t{y} * tiles_.x + first.x, std::max(last.x - first.x, 0), true);
     }

@@ -68,7 +68,7 @@ void MeasureFullestBoard() {
         client.stage().Frame();
         drawCalls = std::max(drawCalls, Graphics::LastStats().drawCalls);
     });
-    Report("a frame", frame, "ms", GetReference().frame, 1.25);
+    Report("a frame", frame, "ms", GetReference().frame, 1);
     Report("draw calls, at most", drawCalls, "", 100, 1);
 
     // Undrawn frames are paced like a phone's, so that each sees as many particles come and go.
