@@ -68,7 +68,7 @@ public:
     static Ref<UICard> CreateUICard(std::string_view code, Ref<SceneItem> cardParent = {});
 
     // The decimal digit that is the code's second character; nothing for a code that is too short or has something
-    // else there. A card whose code has no rarity is shown nowhere.
+    // else there. The menus leave out a card whose code has no rarity.
     static std::optional<int> TryGetRarityFromCode(std::string_view code);
     // The same, but throws support::FormatError where that gives nothing.
     static int GetRarityFromCode(std::string_view code);
