@@ -3,11 +3,15 @@
 #include "app/content/CountryManager.h"
 #include "app/content/HeroManager.h"
 #include "app/content/StickerManager.h"
+#include "app/player/PlayerCards.h"
 #include "engine/render/Sprite.h"
 #include "meta/collection/CampCardPreset.h"
 #include "meta/collection/UICard.h"
 #include "protocol/session/Network.h"
+#include "protocol/wire/CardCode.h"
 #include "standin/server/player/Inventory.h"
+#include "support/Bytes.h"
+#include "support/Bzip2.h"
 #include "tests/flows/Flow.h"
 
 namespace Lumo::Tarvelund {
@@ -15,6 +19,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// As the server packs a long list: the text's length in four bytes, low first, then its bzip2 stream, in base 64.
+std::string Packed(const std::string& text) {
+    support::Bytes bytes = support::Bzip2Compress(support::AsBytes(text));
+    for (const int shift : {24, 16, 8, 0}) bytes.insert(bytes.begin(), static_cast<std::uint8_t>(text.size() >> shift));
+    return support::ToBase64(bytes);
+}
 
 void Reload(NetContent& catalogue, const std::string& entries) {
     catalogue.contents.at(0).SetSavedContentText("<all>" + entries + "</all>");
@@ -105,6 +116,22 @@ FLOW(Catalogues, NameHeroesFlagsAndStickers) {
     Reload(*StickerManager::Instance(), R"(<!-- packs --><sticker id="1"><id>9</id><group>3</group></sticker>)");
     EXPECT_EQ(StickerManager::GetStickersByAsset(Asset::StickerPack_3).at(0).index, 9);
     EXPECT_FALSE(StickerManager::IsStickerGroupUnlocked(3));
+}
+
+// The server's extra card has a name that holds no rarity; should the catalogue know it, it is left out, and only it.
+FLOW(Collection, LeavesOutAnOwnedCardWhoseCodeHoldsNoRarity) {
+    SignIn();
+    PlayerCards& collection = *Base::game().playerCards;
+    CardManager::Instance()->cardSpecs.push_back({.code = "Extra"});
+    const int g105 = GameClient::CardCodeNumber("G105").value();
+    tests::ExpectError("An owned card whose code has no rarity: Extra");
+    server.AnswerNext(
+        ProcessCode::GetAvailableCardsForCreatePreset,
+        {ProcessCode::GetAvailableCardsForCreatePresetResponse,
+         Packed(fmt::format("2#10#5#{}$3#10#5#{}", static_cast<int>(GameClient::CardCode::Extra), g105))});
+    collection.GetCardsFromServer();
+    robot.WaitUntil([&] { return collection.GetCardByCode("G105")->count == 3; }, "the refill");
+    EXPECT_THAT(UICard::CodesOf(collection.GetCards("0&*")), ElementsAre("G105"));
 }
 
 FLOW(Collection, FiltersPagesAndNoticesNewCards) {

@@ -1,10 +1,12 @@
 // After a match: the verdict, the offer of the score shield, and the rewards.
 
+#include "app/content/CardManager.h"
 #include "app/player/ConstantVariables.h"
 #include "battle/commands/CombatCommands.h"
 #include "battle/screens/result/GUI_Rewards.h"
 #include "battle/screens/result/UIReward.h"
 #include "engine/ui/Label.h"
+#include "meta/collection/UICard.h"
 #include "protocol/payloads/ConstantRecords.h"
 #include "standin/server/duel/Outcome.h"
 #include "standin/server/player/Inventory.h"
@@ -95,6 +97,31 @@ FLOW_ON(MatchResult, MatchResult, AVideoDoublesTheStones) {
     EXPECT_THAT(Amounts(), ElementsAre(Signed("+", 90), Signed("+", 25), Signed("+", 25), Signed("+", 25)));
     EXPECT_FALSE(robot.Find("TwiceStone"));
     EXPECT_EQ(server.Read<standin::Inventory>(account.id).Count(Asset::Stone_0), 100);
+}
+
+// Codes too short to hold a rarity may still come in the downloaded catalogue; such a card is left out, and only it.
+FLOW_ON(MatchResult, MatchResult, ACardThatCannotBeShownCostsTheRestOfTheRewardsNothing) {
+    Win([](MatchSetup& setup) {
+        setup.onFinished = [](standin::Outcome& outcome) {
+            standin::Payout& payout = outcome.players[0];
+            payout.Give(RewardType::Stone_0, 25);
+            payout.GiveCard("G");
+            payout.GiveCard("GA");
+            payout.GiveCard("H201");
+            payout.Give(RewardType::Elixir_1, 1);
+        };
+    });
+    for (const char* code : {"G", "GA"}) CardManager::Instance()->cardSpecs.push_back({.code = code});
+    ConstantVariables::UpdateData({.TapSellShowProbability = 100});
+    tests::ExpectError("A card code without a rarity: G");
+    tests::ExpectError("A card code without a rarity: GA");
+    tests::AllowError("An owned card whose code has no rarity");
+    robot.Press("GUI_WinLoss/Continue");
+    robot.Press("GUI_Rewards/TwiceStone");
+    EXPECT_THAT(Amounts(), ElementsAre(Signed("+", 25), Signed("+", 1), Signed("+", 25)));
+    EXPECT_EQ(robot.Find("GUI_Rewards")->GetComponentsInChildren<UICard>().size(), 1);
+    robot.Press("GUI_Rewards/PlayAgain");
+    WaitForPage("GUI_SelectHero");
 }
 
 BILINGUAL_FLOW_ON(MatchResult, MatchResult, AnOfferThatRunsOutLeavesTheScoreLost) {

@@ -1,3 +1,4 @@
+#include "app/content/CardManager.h"
 #include "battle/board/Board.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
@@ -174,6 +175,19 @@ BILINGUAL_FLOW_ON(TournamentFlow, Tournament, ListsItsKindsAndShowsEachPrize) {
         robot.Back();
         robot.WaitUntilGone("Popup_TournamentReward");
     }
+}
+
+// A prize card whose code holds no rarity is not shown, and the popup still closes.
+FLOW_ON(TournamentFlow, Tournament, LeavesOutAPrizeCardThatCannotBeShown) {
+    SignIn();
+    CardManager::Instance()->cardSpecs.push_back({.code = "G"});
+    tests::ExpectError("A card code without a rarity: G");
+    gui().OpenPopup<Popup_TournamentReward>()->Setup({RewardType::Card, "G"});
+    robot.Back();
+    robot.WaitUntilGone("Popup_TournamentReward/Victory");
+    EXPECT_FALSE(robot.Find("Popup_TournamentReward/Card"));
+    robot.Back();
+    robot.WaitUntilGone("Popup_TournamentReward");
 }
 
 FLOW_ON(TournamentFlow, Tournament, SurvivesRefusals) {

@@ -145,6 +145,10 @@ Ref<Card> CardManager::CreateCard(std::string_view code) {
 
 Ref<UICard> CardManager::CreateUICard(std::string_view code, Ref<SceneItem> cardParent) {
     const CardSpec* spec = GetSpecByCode(code);
+    if (spec && !TryGetRarityFromCode(spec->code)) {
+        support::Log::Error("A card code without a rarity: " + spec->code);
+        return nullptr;
+    }
     const auto card = spec ? CloneProtoform<UICard>(Config().cardProtoformUI, *spec) : nullptr;
     if (!card) return nullptr;
     for (const auto image : {card->face, card->frame, card->classImage, card->rarity, card->health, card->attack}) {
@@ -155,8 +159,16 @@ Ref<UICard> CardManager::CreateUICard(std::string_view code, Ref<SceneItem> card
     return card;
 }
 
+std::optional<int> CardManager::TryGetRarityFromCode(std::string_view code) {
+    if (support::Length(code) < 2) return std::nullopt;
+    const char16_t digit = support::CharAt(code, 1);
+    if (digit < u'0' || digit > u'9') return std::nullopt;
+    return digit - u'0';
+}
+
 int CardManager::GetRarityFromCode(std::string_view code) {
-    return support::ParseInt(support::Substring(code, 1, 1));
+    if (const auto rarity = TryGetRarityFromCode(code)) return *rarity;
+    throw support::FormatError("A card code without a rarity digit");
 }
 
 int CardManager::GetRarityCode(std::string_view code) {

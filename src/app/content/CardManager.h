@@ -64,9 +64,13 @@ public:
     // The card of the battle board, at the top of the scene.
     static Ref<Card> CreateCard(std::string_view code);
     // The widget of the menus, at the top of the scene; with `cardParent`, inside a copy of that cell.
+    // Null, after an error in the log, for an unknown code and for one without a rarity.
     static Ref<UICard> CreateUICard(std::string_view code, Ref<SceneItem> cardParent = {});
 
-    // Throws unless the second character is a digit.
+    // The decimal digit that is the code's second character; nothing for a code that is too short or has something
+    // else there. The menus leave out a card whose code has no rarity.
+    static std::optional<int> TryGetRarityFromCode(std::string_view code);
+    // The same, but throws support::FormatError where that gives nothing.
     static int GetRarityFromCode(std::string_view code);
     // The same, but 5 to 9 for special cards.
     static int GetRarityCode(std::string_view code);

@@ -7,6 +7,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "protocol/payloads/CollectionRecords.h"
 #include "protocol/session/Network.h"
+#include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
 
@@ -77,6 +78,10 @@ Routine PlayerCards::Refill(std::vector<CardData> received) {
     for (PlayerCardList& list : cardsList) list.cards.clear();
     for (const CardData& data : received) {
         if (!CardManager::GetSpecByCode(data.Code)) continue;
+        if (!CardManager::TryGetRarityFromCode(support::Trim(data.Code))) {
+            support::Log::Error("An owned card whose code has no rarity: " + support::Trim(data.Code));
+            continue;
+        }
         auto card = std::make_shared<PlayerCard>(data);
         cardsList.at(static_cast<size_t>(HeroManager::GetHeroTypeFromCode(card->code))).cards.push_back(card);
     }

@@ -63,12 +63,13 @@ void Popup_TournamentReward::DisplayReward() {
     }
 }
 
+// A card that cannot be made leaves its frame hidden, rather than empty.
 void Popup_TournamentReward::ShowCard(const std::string& code) {
     game().playerCards->GetCardsFromServer();
-    cardReward->UpdateData(code);
-    cardReward->SetVisible(true);
     const auto card = CardManager::CreateUICard(code);
     if (!card) return;
+    cardReward->UpdateData(code);
+    cardReward->SetVisible(true);
     TransformEM::SetParent(card->sceneItem(), CardHolder(), Vec3(0), Vec3(1));
     card->SetEnabled(false);  // Or it would start greyed out, for the collection that holds it is still on its way.
 }
