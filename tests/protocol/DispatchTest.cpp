@@ -149,22 +149,29 @@ TEST_F(Routing, AnAnswerGoesOnlyToTheRequestWhoseNumberItBears) {
     send("latest", login);
     numbers["unsent"] = StringUtilities::GetNewMessageNumber();
 
+    // Every reply is a login reply.
     const struct {
         const char* bears;  // Null for a push.
-        int code;
         const char* taker;
         bool isRepeat;
     } replies[]{
-        {"older", 1001, "older", false},                                      // Before the newer one's.
-        {"older", 1001, nullptr, true},   {"unasked", 1001, nullptr, false},  // For the dispatcher, though others wait
-                                                                              // for its code.
-        {"unasked", 1001, nullptr, true}, {"profile", 1001, nullptr, false},  // Its request waits for another code.
-        {"unsent", 1001, nullptr, false}, {"none", 1001, nullptr, false},    {"newer", 1001, "newer", false},
-        {nullptr, 1001, "latest", false}, {nullptr, 1001, nullptr, false},
+        // The older request's answer comes first, then a copy of it, then the newer one's.
+        {"older", "older", false},
+        {"older", nullptr, true},
+        {"newer", "newer", false},
+        // Answers that belong to the dispatcher, though a request waits for their code.
+        {"unasked", nullptr, false},
+        {"unasked", nullptr, true},
+        {"profile", nullptr, false},
+        {"unsent", nullptr, false},
+        {"none", nullptr, false},
+        // Pushes go by their code.
+        {nullptr, "latest", false},
+        {nullptr, nullptr, false},
     };
     for (const auto& reply : replies) {
         const std::string bears = reply.bears ? reply.bears : "push";
-        const ParseResult data = reply.bears ? AnswerUnder(numbers.at(bears), reply.code) : Receive(reply.code, "");
+        const ParseResult data = reply.bears ? AnswerUnder(numbers.at(bears), 1001) : Receive(1001, "");
         EXPECT_EQ(IsRepeat(data), reply.isRepeat) << bears;
         EXPECT_EQ(HandleServerRespond(data), reply.taker ? waiting.at(reply.taker) : nullptr) << bears;
     }
