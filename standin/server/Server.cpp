@@ -86,8 +86,8 @@ int Server::Connections() {
     return Do([&](World&) { return static_cast<int>(parts_->link.Connections().size()); });
 }
 
-void Server::Push(const Reply& frame) {
-    Run([&](World&) { parts_->sessions.Broadcast(frame); });
+void Server::Push(const Reply& frame, const std::string& number) {
+    Run([&](World&) { parts_->sessions.Broadcast(frame, number); });
 }
 
 void Server::PushBytes(const std::string& bytes) {

@@ -23,6 +23,7 @@ struct Received {
     AccountId account = 0;  // 0 if it came from nobody that the server knows.
     int round = 0;
     bool resent = false;  // A copy of the frame before it, which was not carried out again.
+    std::string number;   // The message number that it bore, and its answer bears.
 };
 
 // An account and the way into it.
@@ -81,8 +82,9 @@ public:
     void LeaveUncounted(AccountId account);
     int Connections();
 
-    // To every connection. World::Push reaches one player.
-    void Push(const Reply& frame);
+    // To every connection. World::Push reaches one player. A push bears no message number; given one, the frame
+    // passes for the answer to the request that bore it.
+    void Push(const Reply& frame, const std::string& number = {});
     void PushBytes(const std::string& bytes);
 
     // Each of these applies to the next request with that code. Several for one code take turns.

@@ -125,6 +125,22 @@ FLOW_ON(CollectionFlow, Camp, SendsTheSavedDeckIntoTheNextDuel) {
     EXPECT_THAT(played, testing::UnorderedElementsAreArray(CampCardPreset::GetArray()));
 }
 
+// Nothing asks for the list of decks, so one that bears the number of another request is an old answer to something
+// else. A push of it is the list that the player has now.
+FLOW_ON(CollectionFlow, Decks, AreReplacedByAPushedListButNotByAnOldAnswer) {
+    SignIn();
+    const std::size_t decks = player().Presets().size();
+    ASSERT_GT(decks, 1);
+    const standin::Reply oneDeck{ProcessCode::GetPresetResponse, "081"};
+    server.Push(oneDeck, server.Requests(ProcessCode::GetProfile).at(0).number);
+    Frames::StepSeconds(1);
+    EXPECT_EQ(player().Presets().size(), decks);
+    EXPECT_TRUE(tests::WasLogged("[Parser] Dropped"));
+
+    server.Push(oneDeck);
+    robot.WaitUntil([] { return player().Presets().size() == 1; }, "the pushed list of decks");
+}
+
 BILINGUAL_FLOW_ON(CollectionFlow, Camp, ExplainsItselfOnTheFirstVisit) {
     SignIn([](standin::Account& made) { made.Edit<Inventory>().cards["H201"] = 2; });
     for (const auto type : {DialogType::Dialog_Camp, DialogType::Dialog_Camp_Stack, DialogType::Dialog_Camp_30Cards,

@@ -102,6 +102,39 @@ FLOW_ON(PurchaseFlow, Purchase, ThatIsUnfinishedGoesBeforeTheNextAndIsAnnouncedA
     EXPECT_EQ(OnServer(Asset::Stone_0), stones + boughtStones);
 }
 
+// A late answer to the purchase before, or a push of the same code, must not finish this one: the server never
+// credited it, and its token would be consumed and forgotten.
+FLOW_ON(PurchaseFlow, Purchase, MovesOnOnlyByTheAnswerToItsOwnRequest) {
+    SignIn();
+    BuyStones();
+    robot.WaitForText(Text(101061));
+    WaitUntilSettled();
+    const std::string earlierAnswer = server.Requests(sendResult).at(0).number;
+    const int stones = player().Stone();
+
+    server.AnswerNext(sendResult, {sendResult});
+    PressTile("20");
+    robot.WaitUntil([&] { return server.Requests(sendResult).size() == 2; }, "the second result to be sent");
+    Frames::StepSeconds(1);
+    ASSERT_TRUE(TokenExist());
+    const std::string token = Token.Get();
+    for (const std::string& number : {earlierAnswer, std::string()}) {
+        server.Push({ProcessCode::UpdateMarketPurchaseStatusResponse, "20"}, number);
+        Frames::StepSeconds(1);
+        EXPECT_EQ(Token.Get(), token) << number;
+        EXPECT_EQ(phone().HeldPurchases().size(), 1) << number;
+        EXPECT_EQ(player().Stone(), stones) << number;
+    }
+    EXPECT_TRUE(tests::WasLogged("[Parser] Dropped"));
+
+    PressTile("23");
+    robot.WaitForText(Text(101060));
+    robot.WaitForText(Text(101061));
+    WaitUntilSettled();
+    EXPECT_EQ(player().Stone(), stones + boughtStones);
+    EXPECT_EQ(OnServer(Asset::Stone_0), player().Stone());
+}
+
 BILINGUAL_FLOW_ON(PurchaseFlow, Purchase, OfAnUnknownPackageIsKeptUntilThePlayerGivesItUp) {
     SignIn();
     server.AnswerNext(sendResult, {ProcessCode::UpdateMarketPurchaseStatusResponse, "999"});

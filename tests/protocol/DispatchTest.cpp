@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "Replies.h"
 #include "protocol/link/NetRequest.h"
 #include "protocol/payloads/ProfileRecords.h"
 #include "protocol/payloads/SocialRecords.h"
+#include "protocol/wire/StringUtilities.h"
 
 namespace Lumo::Tarvelund::GameClient {
 namespace {
@@ -111,6 +114,71 @@ TEST_F(Routing, ARequestMadeInACallbackWaitsForTheNextReply) {
     EXPECT_EQ(inner->error, Error::NoError);
     EXPECT_FALSE(inner->IsInvalid(NetRequest::NoCaller, std::nullopt));
     EXPECT_TRUE(inner->IsInvalid(NetRequest::NoCaller, ""));
+}
+
+// A reply that bears a message number, as an answer does.
+ParseResult AnswerUnder(int number, int code) {
+    MessageRecord record;
+    record[Field::Code] = std::to_string(code);
+    record[Field::Numb] = fmt::format("{:06}", number);
+    record[Field::Erro] = "0";
+    return HandleMessage::HandleReceiveMessage(record);
+}
+
+TEST_F(Routing, AnAnswerGoesOnlyToTheRequestWhoseNumberItBears) {
+    using namespace NetRequestManager;
+    constexpr auto login = ProcessCode::LoginReponse;
+    std::vector<std::string> offers;
+    std::map<std::string, int> numbers{{"none", 0}};
+    std::map<std::string, std::shared_ptr<NetRequest>> waiting;
+    // As the client sends them: each request under a new number, and some without a callback.
+    const auto send = [&](const std::string& name, std::optional<ProcessCode> awaits) {
+        const auto takes = [&offers, name](NetRequest& request, const ParseResult&) {
+            offers.push_back(name);
+            return request.Return(std::nullopt, NetRequest::Result::Handled);
+        };
+        waiting[name] = awaits ? AddRequest(*awaits, takes, NetRequest::NoCaller, name) : nullptr;
+        numbers[name] = StringUtilities::GetNewMessageNumber();
+        Sent(numbers[name]);
+        if (waiting[name]) waiting[name]->number = numbers[name];
+    };
+    send("unasked", std::nullopt);
+    send("older", login);
+    send("newer", login);
+    send("profile", ProcessCode::GetProfileResponse);
+    send("latest", login);
+    numbers["unsent"] = StringUtilities::GetNewMessageNumber();
+
+    // Every reply is a login reply.
+    const struct {
+        const char* bears;  // Null for a push.
+        const char* taker;
+        bool isRepeat;
+    } replies[]{
+        // The older request's answer comes first, then a copy of it, then the newer one's.
+        {"older", "older", false},
+        {"older", nullptr, true},
+        {"newer", "newer", false},
+        // Answers that belong to the dispatcher, though a request waits for their code.
+        {"unasked", nullptr, false},
+        {"unasked", nullptr, true},
+        {"profile", nullptr, false},
+        {"unsent", nullptr, false},
+        {"none", nullptr, false},
+        // Pushes go by their code.
+        {nullptr, "latest", false},
+        {nullptr, nullptr, false},
+    };
+    for (const auto& reply : replies) {
+        const std::string bears = reply.bears ? reply.bears : "push";
+        const ParseResult data = reply.bears ? AnswerUnder(numbers.at(bears), 1001) : Receive(1001, "");
+        EXPECT_EQ(IsRepeat(data), reply.isRepeat) << bears;
+        EXPECT_EQ(HandleServerRespond(data), reply.taker ? waiting.at(reply.taker) : nullptr) << bears;
+    }
+    EXPECT_THAT(offers, ElementsAre("older", "newer", "latest"));
+    EXPECT_TRUE(waiting.at("profile")->IsOwnReply(AnswerUnder(numbers.at("profile"), 1019)));
+    EXPECT_FALSE(waiting.at("profile")->IsOwnReply(AnswerUnder(numbers.at("latest"), 1019)));
+    EXPECT_FALSE(waiting.at("profile")->IsOwnReply(Receive(1019, "")));
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ auto Is(ProcessCode code, Error error = Error::NoError) {
     return testing::AllOf(Field(&Message::code, code), Field(&Message::error, error));
 }
 
+// The answer bears the number of the request, by which the client knows whose it is.
+auto Answers(const std::string& request) {
+    return Field(&Message::number,
+                 wire::ReadFrame(request, wire::CryptographicAlgorithm::MasterKey())->Text(wire::Field::Numb));
+}
+
 class LinkTest : public StandinTest {
 protected:
     // A request that shows how often it was carried out.
@@ -62,7 +68,7 @@ TEST_F(LinkTest, AnAnswerCanBeAnErrorLostOrLate) {
     client.Send(purchase);
     EXPECT_THAT(client.Take(), IsEmpty());
     client.Send(purchase);
-    EXPECT_THAT(client.Take(), ElementsAre(Is(BuyMarketItemResponse)));
+    EXPECT_THAT(client.Take(), ElementsAre(testing::AllOf(Is(BuyMarketItemResponse), Answers(purchase))));
     EXPECT_EQ(Purchases(), 1);
 
     const std::string slow = client.Frame(BuyMarketItem, "10");
@@ -73,7 +79,7 @@ TEST_F(LinkTest, AnAnswerCanBeAnErrorLostOrLate) {
     EXPECT_THAT(client.Take(), IsEmpty());
     server.Advance(1s);
     const std::vector<Message> late = client.Take();
-    ASSERT_THAT(late, ElementsAre(Is(BuyMarketItemResponse), Is(OpponentChat)));
+    ASSERT_THAT(late, ElementsAre(testing::AllOf(Is(BuyMarketItemResponse), Answers(slow)), Is(OpponentChat)));
     EXPECT_EQ(late[1].number, "");
     EXPECT_EQ(Purchases(), 2);
 }
@@ -100,7 +106,8 @@ TEST_F(LinkTest, BadFramesGetTheirErrorAndOnlyGarbageEndsAConnection) {
     std::string forged = purchase;
     forged.back() = forged.back() == '0' ? '1' : '0';
     client.Send(forged);
-    EXPECT_THAT(client.Take(), ElementsAre(Is(BuyMarketItemResponse, Error::SecurityError)));
+    EXPECT_THAT(client.Take(),
+                ElementsAre(testing::AllOf(Is(BuyMarketItemResponse, Error::SecurityError), Answers(purchase))));
     EXPECT_EQ(Purchases(), 0);
     EXPECT_THAT(client.Ask(SetVasID), Is(SetVasIDResponse, Error::RequestWasNotSuccessfull));
     EXPECT_THAT(client.Ask(UseMarketItem, "two#1"), Is(UseMarketItemResponse, Error::FormatError));

@@ -39,6 +39,8 @@ using namespace PurchaseInfo;
 using support::Mask;
 
 constexpr auto handled = NetRequest::Result::Handled;
+// A purchase moves on only by the answer to its own request. A push or a late answer of the same code would clear a
+// token, or have the store consume it, while the server never credited it.
 
 template <class... Arguments>
 void Trace(std::string_view format, const Arguments&... arguments) {
@@ -171,6 +173,7 @@ void StartStorePurchase() {
 }
 
 bool OnPayload(NetRequest& request, const ParseResult& reply) {
+    if (!request.IsOwnReply(reply)) return false;
     Trace("[2] Payload received from server, IsValid:{0}, ErrorType:{1}.", true, reply.ErrorType);
     const auto* issued = reply.Succeeded() ? reply.Value<std::vector<std::string>>() : nullptr;
     if (!issued || issued->size() < 2) {
@@ -223,6 +226,7 @@ void Purchase(std::string_view packageId, std::optional<MarketStore> store) {
     Game::SetShowLoader(true);
     if (TakesGameCurrency(*store)) {
         const auto onReply = [](NetRequest& request, const ParseResult& reply) {
+            if (!request.IsOwnReply(reply)) return false;
             OnMarketItemBought(reply);
             return request.Return(reply.ErrorType, handled);
         };
@@ -240,6 +244,7 @@ void SendPurchaseResult(bool cancelled) {
           cancelled ? result : Mask(result));
 
     const auto onReply = [cancelled](NetRequest& request, const ParseResult& reply) {
+        if (!request.IsOwnReply(reply)) return false;
         if (!cancelled) {
             RecallPaidPackage();
             OnMarketItemBought(reply);

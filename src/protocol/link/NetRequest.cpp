@@ -1,8 +1,21 @@
 #include "protocol/link/NetRequest.h"
 
+#include <algorithm>
 #include <deque>
+#include <set>
+
+#include "support/Numbers.h"
 
 namespace Lumo::Tarvelund::GameClient {
+namespace {
+
+// The number that a reply bears. One that is no number gives 0, which no request goes out under.
+std::optional<int> NumberOf(const ParseResult& reply) {
+    if (!reply.MessageNumber) return std::nullopt;
+    return support::TryParse<int>(*reply.MessageNumber).value_or(0);
+}
+
+}  // namespace
 
 bool NetRequest::IsInvalid(std::uint64_t callerObject, std::optional<std::string_view> userDesc) const {
     return callerObject != caller || userDesc != userdesc;
@@ -14,10 +27,25 @@ bool NetRequest::Return(std::optional<Error> replyError, Result outcome) {
     return true;
 }
 
+bool NetRequest::IsOwnReply(const ParseResult& reply) const {
+    return number && NumberOf(reply) == number;
+}
+
 namespace NetRequestManager {
 namespace {
 
 std::deque<std::shared_ptr<NetRequest>> requests;  // Newest first.
+
+// Numbers only grow, so those of this run that are neither awaited nor above the last one were answered or used up.
+std::set<int> awaited;
+std::optional<int> firstSent;
+int lastSent = 0;
+
+std::shared_ptr<NetRequest> Offer(std::shared_ptr<NetRequest> request, const ParseResult& data) {
+    if (!request->callback(*request, data)) return nullptr;
+    std::erase(requests, request);
+    return request;
+}
 
 }  // namespace
 
@@ -27,18 +55,35 @@ std::shared_ptr<NetRequest> AddRequest(ProcessCode code, NetRequestCallback call
     return requests.emplace_front(std::make_shared<NetRequest>(code, std::move(callback), caller, std::move(userdesc)));
 }
 
+void Sent(int number) {
+    awaited.insert(number);
+    firstSent = std::min(firstSent.value_or(number), number);
+    lastSent = std::max(lastSent, number);
+}
+
+bool IsRepeat(const ParseResult& data) {
+    const std::optional<int> number = NumberOf(data);
+    return number && firstSent && *number >= *firstSent && *number <= lastSent && !awaited.contains(*number);
+}
+
 std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data) {
+    if (!data.ProcessCode || IsRepeat(data)) return nullptr;
+    if (const std::optional<int> number = NumberOf(data)) {
+        awaited.erase(*number);
+        const auto own = std::ranges::find_if(requests, [&](const auto& request) { return request->number == number; });
+        return own != requests.end() && (*own)->code == data.ProcessCode ? Offer(*own, data) : nullptr;
+    }
     const auto waiting = requests;  // A callback may send requests of its own.
     for (const auto& request : waiting) {
-        if (request->code != data.ProcessCode || !request->callback(*request, data)) continue;
-        std::erase(requests, request);
-        return request;
+        if (request->code != data.ProcessCode) continue;
+        if (auto taker = Offer(request, data)) return taker;
     }
     return nullptr;
 }
 
 void Clear() {
     requests.clear();
+    awaited.clear();
 }
 
 }  // namespace NetRequestManager

@@ -16,7 +16,8 @@ struct NetRequest;
 // Gives true when it took the reply, normally by `return request.Return(...)`.
 using NetRequestCallback = std::function<bool(NetRequest& request, const ParseResult& reply)>;
 
-// A request that waits for its reply. Nothing but the reply's code links the two.
+// A request that waits for its reply. The server answers under the request's message number; a frame without one (a
+// push) is offered by its code alone.
 struct NetRequest {
     enum class Result {
         Handled,
@@ -31,12 +32,16 @@ struct NetRequest {
     // Takes the reply. The dispatcher reacts to the error that is passed here; pass none to keep it quiet.
     bool Return(std::optional<Error> replyError, Result outcome);
 
+    // Whether the reply bears this request's message number, and so is its answer and not a push of the same code.
+    bool IsOwnReply(const ParseResult& reply) const;
+
     ProcessCode code = ProcessCode::InvalidProcessCode;
     NetRequestCallback callback;
     std::uint64_t caller = NoCaller;  // An identity that is never reused.
     std::optional<std::string> userdesc;
     Error error = Error::NoError;
     Result result = Result::Handled;
+    std::optional<int> number;  // The message number that the request went out under, once it has.
 };
 
 // The requests that are waiting. They are never cancelled and never time out. Main thread only.
@@ -46,7 +51,16 @@ namespace NetRequestManager {
 std::shared_ptr<NetRequest> AddRequest(ProcessCode code, NetRequestCallback callback, std::uint64_t caller,
                                        std::optional<std::string> userdesc);
 
-// Offers a reply to the requests for its code, newest first. The one that takes it is removed and returned.
+// Notes that a request went out under this number, so that its answer is awaited, with a callback or without.
+void Sent(int number);
+
+// Whether the reply bears the number of a request that went out earlier in this run and is no longer awaited: a copy
+// of an answer that came before, or an old answer under a number that is used up. Such a frame is dropped.
+bool IsRepeat(const ParseResult& data);
+
+// A reply that bears a number is offered only to the request with that number, if it waits for the reply's code.
+// One without a number is offered to the requests for its code, newest first. The one that takes it is removed and
+// returned; null leaves the reply to the dispatcher.
 std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data);
 
 // Forgets every waiting request, once no reply can come: their callbacks hold on to what the link's owner had.

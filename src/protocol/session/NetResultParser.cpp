@@ -53,6 +53,10 @@ void NetResultParser::OnFrame() {
     if (NetContent::IsDownloading() || !GUIManager::Instance()) return;
     const auto message = network().PeekMessage();
     if (!message) return;
+    if (NetRequestManager::IsRepeat(*message)) {
+        return support::Log::Warning("[Parser] Dropped, for it bears the number of a request that was answered: " +
+                                     message->Dump());
+    }
     LastMessage = *message;
     if (const auto board = Board::Instance(); board && Game::IsInGame()) board->waitForRespond = false;
     LogMessage(*message);

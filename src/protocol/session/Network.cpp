@@ -284,10 +284,14 @@ MessageRecord Network::CreateBaseMessage() const {
     return record;
 }
 
-void Network::SendMessageToServer(MessageRecord record) {
+std::optional<int> Network::SendMessageToServer(MessageRecord record) {
     if (Game::IsTraining() && IsMoveInMatch(CodeOf(record))) Command_ShowMessageTraining::DismissAll();
     LogRequest(record);
-    GameClient::AsyncSendMessage(GameClient::CreateMessage(record));
+    std::optional<std::string> frame = GameClient::CreateMessage(record);
+    const std::optional<int> number = frame ? support::TryParse<int>(record.Text(Field::Numb)) : std::nullopt;
+    if (number) NetRequestManager::Sent(*number);
+    GameClient::AsyncSendMessage(std::move(frame));
+    return number;
 }
 
 void Network::SendDebugMessage(std::string_view processCode, std::string_view desc) {

@@ -111,7 +111,8 @@ public:
     std::optional<ParseResult> PeekMessage();
     bool HasMessages() const;
     MessageRecord CreateBaseMessage() const;
-    void SendMessageToServer(MessageRecord record);
+    // Gives the message number that the request went out under, if it could be written.
+    std::optional<int> SendMessageToServer(MessageRecord record);
     void SendDebugMessage(std::string_view processCode, std::string_view desc);
 
     // Account.

@@ -56,8 +56,10 @@ MessageRecord Network::Request(ProcessCode code, std::string_view desc) const {
 }
 
 void Network::Ask(MessageRecord record, ProcessCode replyCode, AwaitedReply reply) {
-    NetRequestManager::AddRequest(replyCode, std::move(reply.callback), reply.caller, std::move(reply.tag));
-    SendMessageToServer(std::move(record));
+    const auto request =
+        NetRequestManager::AddRequest(replyCode, std::move(reply.callback), reply.caller, std::move(reply.tag));
+    const std::optional<int> number = SendMessageToServer(std::move(record));
+    if (request) request->number = number;
 }
 
 void Network::Ask(ProcessCode code, std::string_view desc, ProcessCode replyCode, AwaitedReply reply) {

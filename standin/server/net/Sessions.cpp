@@ -84,8 +84,11 @@ void Sessions::Serve(ConnectionId id, const wire::MessageRecord& record, Exchang
     }
     request.Answer();
 
-    exchange.request = {code, code == ProcessCode::ChangePassword ? "" : request.payload,
-                        request.account ? request.account->Id() : 0, request.round};
+    exchange.request = {.code = code,
+                        .payload = code == ProcessCode::ChangePassword ? "" : request.payload,
+                        .account = request.account ? request.account->Id() : 0,
+                        .round = request.round,
+                        .number = record.Text(Field::Numb)};
     Record(exchange.request);
 }
 
@@ -158,9 +161,9 @@ void Sessions::Push(AccountId account, const Reply& reply) {
     }
 }
 
-void Sessions::Broadcast(const Reply& reply) {
+void Sessions::Broadcast(const Reply& reply, std::string number) {
     // The client obeys an order to drop the connection only if it bears a number; none of its own is zero.
-    const std::string number = reply.code == ProcessCode::DropConnection ? Digits(0, 6) : "";
+    if (reply.code == ProcessCode::DropConnection && number.empty()) number = Digits(0, 6);
     for (const ConnectionId id : link_.Connections()) {
         sessions_[id].queued.push_back(envelope_.Seal(reply, world_.clock.Now(), number));
     }

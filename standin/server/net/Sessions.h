@@ -36,7 +36,7 @@ public:
 
     bool IsOnline(AccountId account) const override;
     void Push(AccountId account, const Reply& reply) override;
-    void Broadcast(const Reply& reply);
+    void Broadcast(const Reply& reply, std::string number = {});
 
     void Plan(Mishap mishap) { mishaps_.push_back(std::move(mishap)); }
     const std::vector<Received>& Log() const { return log_; }
