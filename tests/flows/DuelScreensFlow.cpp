@@ -217,6 +217,39 @@ BILINGUAL_FLOW_ON(DuelScreens, Targets, AreChosenCancelledOrTimedOut) {
     EXPECT_EQ(LastPayload(ProcessCode::PlaceCardOnTheGroundWithTarget), "040102");
 }
 
+// The next drag must find the same card where it was: the arrow at the right end, the archer in the middle.
+BILINGUAL_FLOW_ON(DuelScreens, Targets, PutTheCardBackInItsPlaceInTheHandWhenNoneIsChosen) {
+    StartOn({.hand = {{"H001", "G003", "G001"}}, .energy = 6, .draws = false}, {.desk = {"G011"}});
+    const auto handFromTheLeft = [] {
+        std::vector<std::pair<float, int>> cards;
+        for (const auto card : board().ownHand->Cards()) cards.emplace_back(card->position.x, card->ingameId);
+        std::ranges::sort(cards);
+        std::vector<int> numbers;
+        for (const auto& [x, number] : cards) numbers.push_back(number);
+        return numbers;
+    };
+    const std::vector<int> hand = handFromTheLeft();
+    ASSERT_EQ(hand, (std::vector{5, 4, 3})) << "The newest card lies at the left end";
+
+    const Move moves[]{{Kind::Cast, 3}, {Kind::Place, 4}};
+    for (const Move& move : moves) {
+        for (const bool waitsForTheTime : {false, true}) {
+            SCOPED_TRACE(fmt::format("card {}, {}", move.card, waitsForTheTime ? "timed out" : "cancelled"));
+            duellist->Carry(move);
+            robot.Lift();
+            robot.WaitFor("GUI_SelectTarget");
+            if (waitsForTheTime) {
+                robot.WaitForText(Text(102712));
+            } else {
+                robot.Back();
+            }
+            ASSERT_TRUE(duellist->WaitForTurn());
+            Frames::StepSeconds(1);
+            EXPECT_EQ(handFromTheLeft(), hand);
+        }
+    }
+}
+
 BILINGUAL_FLOW_ON(DuelScreens, QuickHelp, LightsTheKeywordsOfTheCardThatIsHeld) {
     StartOn({.hand = {{"G002"}}, .draws = false}, {}, [](MatchSetup& setup) { setup.timed = true; });
     const auto opacityOf = [&](std::string letter) {
