@@ -1,6 +1,7 @@
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/player/ConstantVariables.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "meta/collection/CampCardPreset.h"
 #include "meta/collection/GUI_Camp.h"
@@ -144,6 +145,24 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, ExplainsItselfOnTheFirstVisit) {
     Pick("H201");
     robot.Press("Save");
     read(100942);
+}
+
+// The toast of a saved deck comes with the guide to the other heroes, and stands clear of the guide's text and button.
+BILINGUAL_FLOW_ON(CollectionFlow, Camp, ShowsTheToastOfASavedDeckClearOfTheGuide) {
+    OpenCamp(0, {{"H201", 2}});
+    MessageBoxManager::GetDialogByType(DialogType::Dialog_Camp_ChangeHero)->SetCanShow(true);
+    for (const char* code : {"H001", "H201", "H201"}) Pick(code);
+    robot.Press("Save");
+    robot.WaitForText(Text(100942));
+    Frames::StepSeconds(1.5f);
+    ASSERT_TRUE(robot.Find("UINotificationBox"));
+    Picture("UINotificationBox_OverTheGuide");
+    for (const auto* kept : {"GuideHint/Ok", "GuideHint/Panel/Text"}) {
+        const Rect rect = ScreenRectOf(*robot.Find(kept)->rectTransform());
+        EXPECT_FALSE(ScreenRectOf(*robot.Find("UINotificationBox")->rectTransform()).Overlaps(rect)) << kept;
+    }
+    robot.Press("GuideHint/Ok");
+    robot.WaitUntilGone("GuideHint");
 }
 
 BILINGUAL_FLOW_ON(CollectionFlow, Camp, PointsAtNewCardsAndAtANewcomersNextStep) {
