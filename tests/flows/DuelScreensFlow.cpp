@@ -1,5 +1,6 @@
 // What lies over the board: the opening hand, the turn's clock, targets, stickers and the settings.
 
+#include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
 #include "battle/board/BoardSlot.h"
 #include "battle/board/Card.h"
@@ -215,6 +216,28 @@ BILINGUAL_FLOW_ON(DuelScreens, Targets, AreChosenCancelledOrTimedOut) {
     EXPECT_EQ(LastPayload(ProcessCode::UseMagicWithTarget), "0302");
     Play({Kind::Place, 4, 2, 1});
     EXPECT_EQ(LastPayload(ProcessCode::PlaceCardOnTheGroundWithTarget), "040102");
+}
+
+// A touch on a popup that lies over a marker is the popup's: it chooses nothing, and the choice goes on after it.
+FLOW_ON(DuelScreens, Targets, AreNotChosenThroughAPopup) {
+    StartOn({.hand = {{"H001"}}, .energy = 6, .draws = false}, {.desk = {"G011"}});
+    duellist->Carry({Kind::Cast, 3});
+    robot.Lift();
+    robot.WaitFor("GUI_SelectTarget");
+    Frames::StepSeconds(0.6f);
+    const Vec2 opponent = tests::Duellist::PointOn(2);
+    Popup_MessageBox::Show(102712, 600, 300);
+    robot.WaitFor("Popup_MessageBox");
+    robot.PressAt(opponent);
+    Frames::StepSeconds(0.5f);
+    EXPECT_EQ(Sent(ProcessCode::UseMagicWithTarget), 0);
+    ASSERT_TRUE(robot.Find("GUI_SelectTarget"));
+
+    robot.Back();
+    robot.WaitUntilGone("Popup_MessageBox");
+    robot.PressAt(opponent);
+    WaitForRequest(ProcessCode::UseMagicWithTarget);
+    EXPECT_EQ(LastPayload(ProcessCode::UseMagicWithTarget), "0302");
 }
 
 // The next drag must find the same card where it was: the arrow at the right end, the archer in the middle.
