@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "battle/screens/hud/GUI_SelectTarget.h"
 #include "battle/screens/result/GUI_WinLoss.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -363,6 +364,28 @@ BILINGUAL_FLOW_ON(AdventureFlow, Adventure, ShowsTheToastOfAnArrivalClearOfTheLe
     }
     robot.Press("Popup_AdventurePopup/Travel");
     robot.WaitFor("Panel/Boost");
+}
+
+// A drag on a level's popup is the popup's; once it has gone, the same drag moves the map.
+FLOW_ON(AdventureFlow, Adventure, ScrollsTheMapOnlyForADragOnTheMap) {
+    SignIn(Passed(7, 7));
+    OpenMap();
+    OpenLevel(5);
+    const auto land = robot.Find("View/Land");
+    const Vec3 before = land->transform().LocalPosition();
+    const Vec2 from = Screen::Size() / 2.0f;
+    const auto drag = [&] {
+        robot.PutDown(from);
+        robot.MoveTo(from + Vec2(200, 150));
+        robot.Lift();
+        Frames::StepSeconds(0.5f);
+    };
+    drag();
+    EXPECT_EQ(land->transform().LocalPosition(), before);
+    robot.Back();
+    robot.WaitUntilGone("Popup_AdventurePopup");
+    drag();
+    EXPECT_NE(land->transform().LocalPosition(), before);
 }
 
 FLOW_ON(AdventureFlow, Adventure, RefreshesOnceASecondHoweverOftenALevelIsSelected) {

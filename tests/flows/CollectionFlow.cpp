@@ -217,6 +217,23 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, GivesAnotherHeroItsFirstDeck) {
     EXPECT_EQ(LastPayload(ProcessCode::InsertPreset), "03" + support::Join(starter, " ") + " ");
 }
 
+// The deck list and the hero drawer lie over the book, and a swipe on them is theirs: it turns no page behind them.
+FLOW_ON(CollectionFlow, Camp, TurnsThePageOnlyForASwipeOnTheBook) {
+    OpenCamp();
+    const int pages = 1 + Base::game().playerCards->GetPageCount("0&G", 10);
+    robot.Press("Stack");
+    robot.Swipe("DeckList/H002", {-300, 0});
+    robot.Back();
+    robot.WaitUntilGone("DeckList/Content");
+    robot.Press("Context/Hero");
+    robot.Swipe("HeroDrawer/Mage", {300, 0});
+    robot.Back();
+    robot.WaitUntilGone("HeroDrawer/Mage");
+    ExpectPage("", 1, pages);
+    robot.Swipe("Book/H003", {-300, 0});
+    ExpectPage("G", 2, pages);
+}
+
 FLOW_ON(CollectionFlow, Camp, PagesThroughTheGroupsAsOneBook) {
     OpenCamp();
     PlayerCards& collection = *Base::game().playerCards;
