@@ -240,6 +240,22 @@ FLOW_ON(DuelScreens, Targets, AreNotChosenThroughAPopup) {
     EXPECT_EQ(LastPayload(ProcessCode::UseMagicWithTarget), "0302");
 }
 
+// A tap on the ground ripples it, but not one on a popup that lies over the ground.
+FLOW_ON(DuelScreens, Ground, RipplesOnlyUnderATapThatReachesIt) {
+    StartOn({}, {});
+    const Vec2 ground = Camera::Main()->WorldToScreenPoint(Vec3(0));
+    const auto ripples = [] { return std::ranges::count(Scene::Roots(), "Touch", &SceneItem::Name); };
+    robot.PressAt(ground);
+    Frames::Step(2);
+    EXPECT_EQ(ripples(), 1);
+    Frames::StepSeconds(2);
+    Popup_MessageBox::Show(102712, 600, 300);
+    robot.WaitFor("Popup_MessageBox");
+    robot.PressAt(ground);
+    Frames::Step(2);
+    EXPECT_EQ(ripples(), 0);
+}
+
 // The next drag must find the same card where it was: the arrow at the right end, the archer in the middle.
 BILINGUAL_FLOW_ON(DuelScreens, Targets, PutTheCardBackInItsPlaceInTheHandWhenNoneIsChosen) {
     StartOn({.hand = {{"H001", "G003", "G001"}}, .energy = 6, .draws = false}, {.desk = {"G011"}});
