@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "meta/collection/CampCardPreset.h"
 #include "meta/collection/GUI_Camp.h"
 #include "meta/collection/UICard.h"
@@ -161,6 +162,9 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, ShowsTheToastOfASavedDeckClearOfTheGuide
         const Rect rect = ScreenRectOf(*robot.Find(kept)->rectTransform());
         EXPECT_FALSE(ScreenRectOf(*robot.Find("UINotificationBox")->rectTransform()).Overlaps(rect)) << kept;
     }
+    const auto toast = robot.Find("UINotificationBox");
+    const auto under = EventSystem::Raycast(ScreenRectOf(*toast->rectTransform()).Center()).item;
+    EXPECT_TRUE(!under || !under->IsAtOrBelow(*toast)) << "a toast takes no touch";
     robot.Press("GuideHint/Ok");
     robot.WaitUntilGone("GuideHint");
 }
