@@ -1,5 +1,6 @@
 #include "app/account/AccountManager.h"
 #include "app/content/CardManager.h"
+#include "app/dialogs/UINotificationBox.h"
 #include "app/helpers/TransformEM.h"
 #include "app/hints/Popup_StoryBox.h"
 #include "app/hints/Popup_TrainingBox.h"
@@ -7,6 +8,8 @@
 #include "app/sound/SoundManager.h"
 #include "battle/screens/hud/GUI_SelectTarget.h"
 #include "battle/screens/result/GUI_WinLoss.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/adventure/GUI_Adventure.h"
@@ -345,6 +348,44 @@ FLOW_ON(AdventureFlow, Adventure, AsksOnceForEachRoadOfATrip) {
     EXPECT_EQ(Sent(ProcessCode::GetAdventurerLocation), asked + 3) << "at the start, at the fork and at the end";
     EXPECT_EQ(map().adventurePlayer->rectTransform()->AnchoredPosition(),
               map().adventureList->GetItemById(5)->rectTransform()->AnchoredPosition());
+}
+
+// A toast stands clear of the lesson's text and of the button that sets out for it.
+BILINGUAL_FLOW_ON(AdventureFlow, Adventure, ShowsTheToastOfAnArrivalClearOfTheLesson) {
+    SignIn(Passed(7, 7));
+    OpenMap();
+    OpenLevel(5);
+    UINotificationBox::Show(101585);
+    Frames::StepSeconds(1.5f);
+    Picture("UINotificationBox_OverTheLesson");
+    for (const auto* kept : {"Popup_AdventurePopup/Context/Lesson/Paper/Text", "Popup_AdventurePopup/Travel"}) {
+        const Rect rect = ScreenRectOf(*robot.Find(kept)->rectTransform());
+        EXPECT_FALSE(ScreenRectOf(*robot.Find("UINotificationBox")->rectTransform()).Overlaps(rect)) << kept;
+    }
+    robot.Press("Popup_AdventurePopup/Travel");
+    robot.WaitFor("Panel/Boost");
+}
+
+// A drag on a level's popup is the popup's; once it has gone, the same drag moves the map.
+FLOW_ON(AdventureFlow, Adventure, ScrollsTheMapOnlyForADragOnTheMap) {
+    SignIn(Passed(7, 7));
+    OpenMap();
+    OpenLevel(5);
+    const auto land = robot.Find("View/Land");
+    const Vec3 before = land->transform().LocalPosition();
+    const Vec2 from = Screen::Size() / 2.0f;
+    const auto drag = [&] {
+        robot.PutDown(from);
+        robot.MoveTo(from + Vec2(200, 150));
+        robot.Lift();
+        Frames::StepSeconds(0.5f);
+    };
+    drag();
+    EXPECT_EQ(land->transform().LocalPosition(), before);
+    robot.Back();
+    robot.WaitUntilGone("Popup_AdventurePopup");
+    drag();
+    EXPECT_NE(land->transform().LocalPosition(), before);
 }
 
 FLOW_ON(AdventureFlow, Adventure, RefreshesOnceASecondHoweverOftenALevelIsSelected) {

@@ -2,7 +2,9 @@
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/player/ConstantVariables.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "meta/collection/CampCardPreset.h"
 #include "meta/collection/GUI_Camp.h"
 #include "meta/collection/UICard.h"
@@ -163,6 +165,27 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, ExplainsItselfOnTheFirstVisit) {
     read(100942);
 }
 
+// The toast of a saved deck comes with the guide to the other heroes, and stands clear of the guide's text and button.
+BILINGUAL_FLOW_ON(CollectionFlow, Camp, ShowsTheToastOfASavedDeckClearOfTheGuide) {
+    OpenCamp(0, {{"H201", 2}});
+    MessageBoxManager::GetDialogByType(DialogType::Dialog_Camp_ChangeHero)->SetCanShow(true);
+    for (const char* code : {"H001", "H201", "H201"}) Pick(code);
+    robot.Press("Save");
+    robot.WaitForText(Text(100942));
+    Frames::StepSeconds(1.5f);
+    ASSERT_TRUE(robot.Find("UINotificationBox"));
+    Picture("UINotificationBox_OverTheGuide");
+    for (const auto* kept : {"GuideHint/Ok", "GuideHint/Panel/Text"}) {
+        const Rect rect = ScreenRectOf(*robot.Find(kept)->rectTransform());
+        EXPECT_FALSE(ScreenRectOf(*robot.Find("UINotificationBox")->rectTransform()).Overlaps(rect)) << kept;
+    }
+    const auto toast = robot.Find("UINotificationBox");
+    const auto under = EventSystem::Raycast(ScreenRectOf(*toast->rectTransform()).Center()).item;
+    EXPECT_TRUE(!under || !under->IsAtOrBelow(*toast)) << "a toast takes no touch";
+    robot.Press("GuideHint/Ok");
+    robot.WaitUntilGone("GuideHint");
+}
+
 BILINGUAL_FLOW_ON(CollectionFlow, Camp, PointsAtNewCardsAndAtANewcomersNextStep) {
     OpenCamp();
     for (const char* code : {"M201", "G201", "G301"}) Base::game().playerCards->UpdateCardCount(code, 3);
@@ -213,6 +236,23 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, GivesAnotherHeroItsFirstDeck) {
     robot.Press("Save");
     robot.WaitForText(Text(102402));
     EXPECT_EQ(LastPayload(ProcessCode::InsertPreset), "03" + support::Join(starter, " ") + " ");
+}
+
+// The deck list and the hero drawer lie over the book, and a swipe on them is theirs: it turns no page behind them.
+FLOW_ON(CollectionFlow, Camp, TurnsThePageOnlyForASwipeOnTheBook) {
+    OpenCamp();
+    const int pages = 1 + Base::game().playerCards->GetPageCount("0&G", 10);
+    robot.Press("Stack");
+    robot.Swipe("DeckList/H002", {-300, 0});
+    robot.Back();
+    robot.WaitUntilGone("DeckList/Content");
+    robot.Press("Context/Hero");
+    robot.Swipe("HeroDrawer/Mage", {300, 0});
+    robot.Back();
+    robot.WaitUntilGone("HeroDrawer/Mage");
+    ExpectPage("", 1, pages);
+    robot.Swipe("Book/H003", {-300, 0});
+    ExpectPage("G", 2, pages);
 }
 
 FLOW_ON(CollectionFlow, Camp, PagesThroughTheGroupsAsOneBook) {

@@ -1,5 +1,6 @@
 // What lies over the board: the opening hand, the turn's clock, targets, stickers and the settings.
 
+#include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
 #include "battle/board/BoardSlot.h"
 #include "battle/board/Card.h"
@@ -215,6 +216,77 @@ BILINGUAL_FLOW_ON(DuelScreens, Targets, AreChosenCancelledOrTimedOut) {
     EXPECT_EQ(LastPayload(ProcessCode::UseMagicWithTarget), "0302");
     Play({Kind::Place, 4, 2, 1});
     EXPECT_EQ(LastPayload(ProcessCode::PlaceCardOnTheGroundWithTarget), "040102");
+}
+
+// A touch on a popup that lies over a marker is the popup's: it chooses nothing, and the choice goes on after it.
+FLOW_ON(DuelScreens, Targets, AreNotChosenThroughAPopup) {
+    StartOn({.hand = {{"H001"}}, .energy = 6, .draws = false}, {.desk = {"G011"}});
+    duellist->Carry({Kind::Cast, 3});
+    robot.Lift();
+    robot.WaitFor("GUI_SelectTarget");
+    Frames::StepSeconds(0.6f);
+    const Vec2 opponent = tests::Duellist::PointOn(2);
+    Popup_MessageBox::Show(102712, 600, 300);
+    robot.WaitFor("Popup_MessageBox");
+    robot.PressAt(opponent);
+    Frames::StepSeconds(0.5f);
+    EXPECT_EQ(Sent(ProcessCode::UseMagicWithTarget), 0);
+    ASSERT_TRUE(robot.Find("GUI_SelectTarget"));
+
+    robot.Back();
+    robot.WaitUntilGone("Popup_MessageBox");
+    robot.PressAt(opponent);
+    WaitForRequest(ProcessCode::UseMagicWithTarget);
+    EXPECT_EQ(LastPayload(ProcessCode::UseMagicWithTarget), "0302");
+}
+
+// A tap on the ground ripples it, but not one on a popup that lies over the ground.
+FLOW_ON(DuelScreens, Ground, RipplesOnlyUnderATapThatReachesIt) {
+    StartOn({}, {});
+    const Vec2 ground = Camera::Main()->WorldToScreenPoint(Vec3(0));
+    const auto ripples = [] { return std::ranges::count(Scene::Roots(), "Touch", &SceneItem::Name); };
+    robot.PressAt(ground);
+    Frames::Step(2);
+    EXPECT_EQ(ripples(), 1);
+    Frames::StepSeconds(2);
+    Popup_MessageBox::Show(102712, 600, 300);
+    robot.WaitFor("Popup_MessageBox");
+    robot.PressAt(ground);
+    Frames::Step(2);
+    EXPECT_EQ(ripples(), 0);
+}
+
+// The next drag must find the same card where it was: the arrow at the right end, the archer in the middle.
+BILINGUAL_FLOW_ON(DuelScreens, Targets, PutTheCardBackInItsPlaceInTheHandWhenNoneIsChosen) {
+    StartOn({.hand = {{"H001", "G003", "G001"}}, .energy = 6, .draws = false}, {.desk = {"G011"}});
+    const auto handFromTheLeft = [] {
+        std::vector<std::pair<float, int>> cards;
+        for (const auto card : board().ownHand->Cards()) cards.emplace_back(card->position.x, card->ingameId);
+        std::ranges::sort(cards);
+        std::vector<int> numbers;
+        for (const auto& [x, number] : cards) numbers.push_back(number);
+        return numbers;
+    };
+    const std::vector<int> hand = handFromTheLeft();
+    ASSERT_EQ(hand, (std::vector{5, 4, 3})) << "The newest card lies at the left end";
+
+    const Move moves[]{{Kind::Cast, 3}, {Kind::Place, 4}};
+    for (const Move& move : moves) {
+        for (const bool waitsForTheTime : {false, true}) {
+            SCOPED_TRACE(fmt::format("card {}, {}", move.card, waitsForTheTime ? "timed out" : "cancelled"));
+            duellist->Carry(move);
+            robot.Lift();
+            robot.WaitFor("GUI_SelectTarget");
+            if (waitsForTheTime) {
+                robot.WaitForText(Text(102712));
+            } else {
+                robot.Back();
+            }
+            ASSERT_TRUE(duellist->WaitForTurn());
+            Frames::StepSeconds(1);
+            EXPECT_EQ(handFromTheLeft(), hand);
+        }
+    }
 }
 
 BILINGUAL_FLOW_ON(DuelScreens, QuickHelp, LightsTheKeywordsOfTheCardThatIsHeld) {

@@ -124,7 +124,7 @@ Ref<Card> Board::FindLiving(std::string_view code, int ingameId) const {
     return card && card->code == code && !card->isDying ? card : nullptr;
 }
 
-Ref<Card> Board::CreateCard(std::string_view paddedCode, CompetSide side, int ingameId) {
+Ref<Card> Board::CreateCard(std::string_view paddedCode, CompetSide side, int ingameId, int location) {
     const std::string code(support::Trim(paddedCode));
     auto card = FindLiving(code, ingameId);
     if (!card) {
@@ -136,7 +136,7 @@ Ref<Card> Board::CreateCard(std::string_view paddedCode, CompetSide side, int in
     if (!HandOf(side)->IsCardExist(card)) RemoveFromRows(card);
     HandOver(*card, side);
     card->updatePosition = true;
-    HandOf(side)->AddCard(card, 0);
+    HandOf(side)->AddCard(card, location);
     VerifyCardsEnergy();
     return card;
 }

@@ -72,8 +72,8 @@ public:
 
     Ref<Hero> LoadHero(std::string_view code, CompetSide side, int ingameId, int imageIndex, int altImage,
                        int abilityImage);
-    // Into a hand.
-    Ref<Card> CreateCard(std::string_view code, CompetSide side, int ingameId);
+    // Into a hand, at its left end unless told otherwise. A card that is in that hand already stays where it is.
+    Ref<Card> CreateCard(std::string_view code, CompetSide side, int ingameId, int location = 0);
     // Straight onto a desk.
     Ref<Card> SummonCard(std::string_view code, CompetSide side, int ingameId, int location, bool showSummonEffect);
     // From a hand to its desk.

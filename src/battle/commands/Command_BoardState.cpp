@@ -4,6 +4,7 @@
 #include "app/content/HeroManager.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
+#include "battle/board/BoardSlot.h"
 #include "battle/board/Draggable.h"
 #include "battle/screens/hud/TurnSystem.h"
 #include "protocol/session/Network.h"
@@ -37,6 +38,15 @@ void SetValues(Card& card, const CardStatus& status) {
     card.SetParam("energy", status.Energy, false);
     card.SetParam("damage", status.Damage, false);
     card.SetParam("rarity", card.code, false);
+}
+
+// A snapshot that fills an empty hand puts each card at its left end in turn, so a hand shows the server's list from
+// the right. A card that comes back to a hand that holds others, such as one whose target was not chosen, goes to the
+// left of those listed after it, and so takes again the place that it left.
+int PlaceInHand(CompetSide side, std::span<const CardStatus> listedAfter) {
+    const auto cards = Board::Instance()->HandOf(side)->Cards();
+    return static_cast<int>(
+        std::ranges::count_if(cards, [&](const Ref<Card>& card) { return IsListed(*card, listedAfter); }));
 }
 
 // A face is kept for each hero, so the hero goes first.
@@ -95,7 +105,10 @@ void Command_BoardState::HandleSide(const Status& status, CompetSide side, int i
     } else {
         support::Log::Warning("A side of the board has no commander");
     }
-    for (const CardStatus& card : OrNone(status.OnTheHandCardStatus)) HandleCreateCard(card, side);
+    const auto hand = OrNone(status.OnTheHandCardStatus);
+    for (auto card = hand.begin(); card != hand.end(); ++card) {
+        HandleCreateCard(*card, side, PlaceInHand(side, {std::next(card), hand.end()}));
+    }
 
     // Taken from the left, each lands in its slot whatever the row held before.
     auto desk = OrNone(status.OnTheGroundCardStatus);
@@ -125,9 +138,9 @@ Ref<Hero> Command_BoardState::HandleHero(const Status& status, int imageIndex, C
     return hero;
 }
 
-Ref<Card> Command_BoardState::HandleCreateCard(const CardStatus& status, CompetSide side) {
+Ref<Card> Command_BoardState::HandleCreateCard(const CardStatus& status, CompetSide side, int location) {
     Board& board = *Board::Instance();
-    const auto card = board.CreateCard(status.Code, side, ToInt(status.Number));
+    const auto card = board.CreateCard(status.Code, side, ToInt(status.Number), location);
     if (!card) return nullptr;
     SetValues(*card, status);
     // It may have lain on a desk, and its cost may have changed.

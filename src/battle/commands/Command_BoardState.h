@@ -23,7 +23,7 @@ public:
     // The heroes and looks of both players, and the opponent's name.
     static void UpdatePlayers(const GeneralBoardState& setup);
     // These put a card in its place with the record's values. They give none for a code that the catalogue lacks.
-    static Ref<Card> HandleCreateCard(const CardStatus& status, CompetSide side);
+    static Ref<Card> HandleCreateCard(const CardStatus& status, CompetSide side, int location = 0);
     static Ref<Card> HandleSummonCard(const OnTheGroundCardStatus& status, CompetSide side,
                                       bool showSummonEffect = false);
     // Switches every mark on or off, as the record has it.

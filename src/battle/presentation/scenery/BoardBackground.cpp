@@ -2,6 +2,7 @@
 
 #include "app/content/HeroManager.h"
 #include "app/helpers/Stored.h"
+#include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "battle/board/Board.h"
 #include "battle/gestures/GestureManager.h"
@@ -31,8 +32,10 @@ void BoardBackground::OnStart() {
     if (const auto board = Board::Instance()) board->background = this;
 }
 
+// A tap on the interface, such as a popup over the table, is not the ground's.
 void BoardBackground::Touched() {
-    if (gesture()->currentType != GestureType::TAP || Board::Instance()->PickCardByRay().card) return;
+    if (gesture()->currentType != GestureType::TAP || guiManager().PointIsOverUI()) return;
+    if (Board::Instance()->PickCardByRay().card) return;
     if (const auto hit = Board::PickBoardRay().hit) Instantiate(touchParticle)->transform().SetPosition(hit->point);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "protocol/session/Network.h"
 #include "support/Format.h"
 #include "support/Log.h"
@@ -101,7 +102,10 @@ bool GUI_SelectTarget::FollowTargets() {
     return true;
 }
 
+// A touch reaches the markers only through this page's own backdrop: one on a popup or a button above them is theirs.
 void GUI_SelectTarget::ChooseTouchedTarget() {
+    const auto above = EventSystem::Raycast(gesture()->TouchPosition(0)).item;
+    if (above && (!above->IsAtOrBelow(sceneItem()) || EventSystem::PressTarget(above))) return;
     RaycastHit hit;
     if (!CastRay(markerLayerMask, hit)) return;
     const auto touched = std::ranges::find(targets, Ref(hit.collider->sceneItem()), &TargetItem::visual);
