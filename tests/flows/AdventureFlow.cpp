@@ -9,6 +9,7 @@
 #include "battle/screens/hud/GUI_SelectTarget.h"
 #include "battle/screens/result/GUI_WinLoss.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -533,6 +534,42 @@ FLOW_ON(AdventureFlow, Adventure, ShowsDefaultPicturesForNumbersOutOfRange) {
               robot.Find("Own/Face")->GetComponent<Image>()->sprite);
     EXPECT_TRUE(robot.Sees(Text(101555, 5)));
     EXPECT_THAT(robot.Audit(), testing::IsEmpty());
+}
+
+// Dragged to the ends of its travel, at 1280 by 720, the map's tiles meet at the middle of a row or a column of pixels.
+// Nowhere does a line of the night behind them show through.
+FLOW_ON(AdventureFlow, Adventure, ShowsNoSeamBetweenItsTilesAtTheEndsOfItsTravel) {
+    SignIn(Passed(6, 6));
+    OpenMap();
+    WaitPastPopups("Content/View");
+    ASSERT_EQ(Screen::Size(), Vec2(1280, 720));
+    const Rgba night = Premultiplied(robot.Find("Content/View")->GetComponent<Image>()->color);
+    for (const Vec2& step : {Vec2(0, -300), Vec2(0, 300), Vec2(300, 0), Vec2(-300, 0)}) {
+        for (int drag = 0; drag < 10; ++drag) robot.Drag("Content/View", step);
+        Frames::StepSeconds(1);
+        const Pixels picture = Graphics::CaptureScreen();
+        // From the foot of the screen, between the panel that lies over the map's foot and the page's header.
+        const Rect view = ScreenRectOf(*robot.Find("Content/View")->rectTransform());
+        const Rect panel = ScreenRectOf(*robot.Find("Content/Panel")->rectTransform());
+        const glm::ivec2 low(view.x, panel.Max().y), high(view.Max().x, view.Max().y);
+        std::vector<int> rows(high.y - low.y), columns(high.x - low.x);
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) {
+                const Rgba pixel = picture.At(x, y);
+                const bool dark = std::max({std::abs(pixel.r - night.r), std::abs(pixel.g - night.g),
+                                            std::abs(pixel.b - night.b)}) <= 8;
+                rows[y - low.y] += dark;
+                columns[x - low.x] += dark;
+            }
+        }
+        for (const auto& [lines, length, what] :
+             {std::tuple(&rows, columns.size(), "row"), std::tuple(&columns, rows.size(), "column")}) {
+            for (std::size_t line = 0; line < lines->size(); ++line) {
+                EXPECT_LT((*lines)[line] * 2, int(length))
+                    << what << " " << line << " from the foot, dragged by " << step.x << ", " << step.y;
+            }
+        }
+    }
 }
 
 }  // namespace

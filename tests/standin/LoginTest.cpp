@@ -232,33 +232,42 @@ TEST(AccountStore, AccountsAndResetsOutliveTheServerAndHoldNoPassword) {
     EXPECT_EQ(file.find("open-sesame"), file.npos);
 }
 
-// The folder may be one that others can read, such as one given with --data. Its files are the server's own.
+// The folder may be one that others can read, such as one given with --data. Its files are the server's own, also
+// those that an earlier server left open to others, whether or not a letter goes out before it stops.
 TEST(AccountStore, KeepsItsFilesPrivateInAFolderThatIsNot) {
     namespace fs = std::filesystem;
-    Options options = TestOptions();
-    options.data = tests::ScratchFolder() / "shared";
-    fs::create_directories(options.data);
-    fs::permissions(options.data, fs::perms::all);
-    std::ofstream(options.data / "outbox.txt") << "To someone: an older letter\n";
-    fs::permissions(options.data / "outbox.txt", fs::perms::all);
-    const mode_t before = umask(0);
-    {
-        Server server(options);
-        TestClient client(server);
-        RegisterAs(client, "gord@example.org", "open-sesame");
-        client.credentials = {.user = "gord@example.org"};
-        EXPECT_EQ(client.Ask(ForgotPassword).error, Error::NoError);
-    }
-    umask(before);
+    for (const bool sendsALetter : {true, false}) {
+        SCOPED_TRACE(sendsALetter ? "with a letter" : "without a letter");
+        Options options = TestOptions();
+        options.data = tests::ScratchFolder() / (sendsALetter ? "shared" : "shared-quiet");
+        fs::create_directories(options.data);
+        fs::permissions(options.data, fs::perms::all);
+        std::ofstream(options.data / "outbox.txt") << "To someone: an older letter\n";
+        fs::permissions(options.data / "outbox.txt", fs::perms::all);
+        const mode_t before = umask(0);
+        {
+            Server server(options);
+            if (sendsALetter) {
+                TestClient client(server);
+                RegisterAs(client, "gord@example.org", "open-sesame");
+                client.credentials = {.user = "gord@example.org"};
+                EXPECT_EQ(client.Ask(ForgotPassword).error, Error::NoError);
+            }
+            // Checked while the server runs: what it narrows, it narrows at start.
+            const fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
+            std::vector<std::string> files;
+            for (const auto& entry : fs::directory_iterator(options.data)) {
+                files.push_back(entry.path().filename());
+                EXPECT_EQ(entry.status().permissions(), own) << entry.path();
+            }
+            EXPECT_THAT(files, testing::IsSupersetOf({"accounts.sqlite", "outbox.txt"}));
+        }
+        umask(before);
 
-    const fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(options.data)) {
-        files.push_back(entry.path().filename());
-        EXPECT_EQ(entry.status().permissions(), own) << entry.path();
+        const std::string outbox = (std::ostringstream() << std::ifstream(options.data / "outbox.txt").rdbuf()).str();
+        EXPECT_TRUE(outbox.starts_with("To someone: an older letter\n")) << outbox;
+        EXPECT_EQ(fs::status(options.data).permissions(), fs::perms::all) << "The folder is not the server's to change";
     }
-    EXPECT_THAT(files, testing::IsSupersetOf({"accounts.sqlite", "outbox.txt"}));
-    EXPECT_EQ(fs::status(options.data).permissions(), fs::perms::all) << "The folder is not the server's to change";
 }
 
 }  // namespace

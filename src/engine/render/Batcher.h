@@ -70,6 +70,8 @@ public:
         PixelBox bounds;
 
         bool Overlaps(const PixelBox& box) const;
+        // Whether drawing a part of the screen takes a call for this batch.
+        bool Reaches(const PixelBox& region) const { return Overlaps(region) && state.clip.Overlaps(region); }
     };
     // What was added, in the order that it was, in patches: runs of triangles that share corners, such as the quad of
     // one particle or one letter. Two patches of the same look show the same, wherever the same textures hold the same

@@ -52,6 +52,30 @@ int Area(const PixelBox& box) {
     return size.x * size.y;
 }
 
+// The two boxes that join with least waste become one, which swallows whatever it then overlaps.
+void JoinClosest(std::vector<PixelBox>& boxes) {
+    std::size_t best = 0, other = 1;
+    int waste = std::numeric_limits<int>::max();
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t two = one + 1; two < boxes.size(); ++two) {
+            const int extra = Area(boxes[one].Joined(boxes[two])) - Area(boxes[one]) - Area(boxes[two]);
+            if (extra < waste) std::tie(waste, best, other) = std::tuple(extra, one, two);
+        }
+    }
+    PixelBox joined = boxes[best].Joined(boxes[other]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best));
+    for (bool swallowed = true; swallowed;) {
+        const auto overlapped = std::ranges::find_if(boxes, [&](const PixelBox& box) { return box.Overlaps(joined); });
+        swallowed = overlapped != boxes.end();
+        if (swallowed) {
+            joined = joined.Joined(*overlapped);
+            boxes.erase(overlapped);
+        }
+    }
+    boxes.push_back(joined);
+}
+
 }  // namespace
 
 std::vector<PixelBox> Damage::Compare(std::span<const Batcher::Patch> patches, const Setting& setting,
@@ -74,6 +98,25 @@ std::vector<PixelBox> Damage::Compare(std::span<const Batcher::Patch> patches, c
     last_.assign(patches.begin(), patches.end());
     if (whole) return {Whole()};
     return Regions();
+}
+
+std::vector<PixelBox> Damage::Compare(const Batcher& batcher, const Setting& setting, const PixelBox& spoilt) {
+    std::vector<PixelBox> boxes = Compare(batcher.Patches(), setting, spoilt);
+    const PixelBox whole = Whole();
+    const int most = MostDrawCalls(DrawCalls(std::span(&whole, 1), batcher.Batches(), whole));
+    // One box takes at most one call more than the whole picture, which is within the allowance.
+    while (boxes.size() > 1 && DrawCalls(boxes, batcher.Batches(), whole) > most) JoinClosest(boxes);
+    return boxes;
+}
+
+int Damage::DrawCalls(std::span<const PixelBox> boxes, std::span<const Batcher::Batch> batches, const PixelBox& whole) {
+    int calls = 0;
+    for (const PixelBox& box : boxes) {
+        calls += box.Contains(whole) ? 0 : 1;
+        calls +=
+            static_cast<int>(std::ranges::count_if(batches, [&](const auto& batch) { return batch.Reaches(box); }));
+    }
+    return calls;
 }
 
 void Damage::Mark(const Batcher::Patch& patch) {
@@ -122,31 +165,8 @@ std::vector<PixelBox> Damage::Regions() const {
         open = std::move(grown);
     }
 
-    // Too many boxes cost more in draw calls than they spare: the two that join with least waste become one, which
-    // swallows whatever it then overlaps.
-    while (boxes.size() > MostRegions) {
-        std::size_t best = 0, other = 1;
-        int waste = std::numeric_limits<int>::max();
-        for (std::size_t one = 0; one < boxes.size(); ++one) {
-            for (std::size_t two = one + 1; two < boxes.size(); ++two) {
-                const int extra = Area(boxes[one].Joined(boxes[two])) - Area(boxes[one]) - Area(boxes[two]);
-                if (extra < waste) std::tie(waste, best, other) = std::tuple(extra, one, two);
-            }
-        }
-        PixelBox joined = boxes[best].Joined(boxes[other]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best));
-        for (bool swallowed = true; swallowed;) {
-            const auto overlapped =
-                std::ranges::find_if(boxes, [&](const PixelBox& box) { return box.Overlaps(joined); });
-            swallowed = overlapped != boxes.end();
-            if (swallowed) {
-                joined = joined.Joined(*overlapped);
-                boxes.erase(overlapped);
-            }
-        }
-        boxes.push_back(joined);
-    }
+    // Too many boxes cost more in draw calls than they spare.
+    while (boxes.size() > MostRegions) JoinClosest(boxes);
 
     const PixelBox whole = Whole();
     int area = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -14,7 +15,7 @@ namespace engine {
 class Damage {
 public:
     static constexpr int Tile = 64;
-    // Each box costs a draw call for every batch that reaches into it.
+    // Each box costs a draw call to fill it and one for every batch that reaches into it.
     static constexpr std::size_t MostRegions = 3;
 
     // All else that goes into a picture: when any of it differs from the last one, the picture is drawn whole.
@@ -31,6 +32,15 @@ public:
     // screen.
     std::vector<PixelBox> Compare(std::span<const Batcher::Patch> patches, const Setting& setting,
                                   const PixelBox& spoilt = {});
+    // The same for what the batcher holds, in boxes that take no more draw calls than MostDrawCalls allows: where
+    // they would take more, the closest are joined. So the count does not grow with the time between pictures, over
+    // which more of the screen changes, and the boxes still spare the pixels where they do not cost too many calls.
+    std::vector<PixelBox> Compare(const Batcher& batcher, const Setting& setting, const PixelBox& spoilt = {});
+    // What drawing those boxes of the screen takes: the whole screen is cleared without a call.
+    static int DrawCalls(std::span<const PixelBox> boxes, std::span<const Batcher::Batch> batches,
+                         const PixelBox& whole);
+    // Half as many again as the whole picture takes, or six more where that is more.
+    static int MostDrawCalls(int whole) { return whole + std::max(whole / 2, 2 * static_cast<int>(MostRegions)); }
     // The last picture is lost: the next one is drawn whole.
     void Forget() { known_ = false; }
 

@@ -251,7 +251,7 @@ int Device::DrawWithin(const Batcher& batcher, const PixelBox& region) {
     GLint first = 0;
     for (const auto& batch : batcher.Batches()) {
         const auto count = static_cast<GLsizei>(batch.triangles.size());
-        if (batch.Overlaps(region) && batch.state.clip.Overlaps(region)) {
+        if (batch.Reaches(region)) {
             Use(batch.state, region);
             glDrawArrays(GL_TRIANGLES, first, count);
             ++calls;

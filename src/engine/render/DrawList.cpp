@@ -174,10 +174,10 @@ void DrawList::Add(std::span<const Stamp> stamps, const Mat4& toWorld, const Pai
         const Vec4 up = toClip[1] * stamp.area.height;
         const Rgba color = shading.Of(stamp.color);
         const Vec3 extra(0, 0, shading.gray);
-        vertices_.push_back({origin, place.offset, color, extra});
-        vertices_.push_back({origin + up, place.Map({0, 1}), color, extra});
-        vertices_.push_back({origin + up + right, place.offset + place.scale, color, extra});
-        vertices_.push_back({origin + right, place.Map({1, 0}), color, extra});
+        vertices_.push_back({view_.OnGrid(origin), place.offset, color, extra});
+        vertices_.push_back({view_.OnGrid(origin + up), place.Map({0, 1}), color, extra});
+        vertices_.push_back({view_.OnGrid(origin + up + right), place.offset + place.scale, color, extra});
+        vertices_.push_back({view_.OnGrid(origin + right), place.Map({1, 0}), color, extra});
     }
     flush();
 }
@@ -212,7 +212,7 @@ bool DrawList::Project(const Mesh& mesh, const Mat4& toClip) {
     }
     vertices_.resize(mesh.vertices.size());
     for (std::size_t index = 0; index < vertices_.size(); ++index) {
-        vertices_[index].clip = toClip * Vec4(mesh.vertices[index].position, 1);
+        vertices_[index].clip = view_.OnGrid(toClip * Vec4(mesh.vertices[index].position, 1));
     }
     return Measure();
 }

@@ -110,8 +110,7 @@ void DrawWindow(Gpu& gpu, bool rehearse) {
     const PixelBox speck = rehearse && gpu.device.Prepare() ? PixelBox{Vec2(0), Vec2(1)} : PixelBox{};
 
     const Color background = Background();
-    const auto regions =
-        shown.damage.Compare(gpu.batcher.Patches(), {size, background, gpu.textures.Generation()}, speck);
+    const auto regions = shown.damage.Compare(gpu.batcher, {size, background, gpu.textures.Generation()}, speck);
     const int calls = gpu.device.Redraw(gpu.batcher, regions, background);
     if (beside) gpu.device.Show(shown.image);
     stats = {calls, static_cast<int>(gpu.batcher.Vertices().size())};

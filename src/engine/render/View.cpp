@@ -10,6 +10,17 @@ View View::Overlay(Vec2 size) {
     return view;
 }
 
+Vec4 View::OnGrid(Vec4 clip) const {
+    constexpr float steps = 16;
+    constexpr float farthest = 1 << 19;  // Pixels, so that steps * farthest still counts exactly.
+    if (!(clip.w > 0)) return clip;
+    const Vec2 half = size * 0.5f;
+    const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) * half;
+    if (!glm::all(glm::lessThan(glm::abs(pixel), Vec2(farthest)))) return clip;
+    const Vec2 snapped = glm::round(pixel * steps) / steps;
+    return {(snapped / half - 1.f) * clip.w, clip.z, clip.w};
+}
+
 bool View::Sees(const Mesh& mesh, const Mat4& toWorld) const {
     const Mat4 toClip = worldToClip * toWorld;
     glm::bvec3 belowTop(false);

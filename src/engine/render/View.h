@@ -27,6 +27,11 @@ struct View {
     Vec3 DirectionTo(Vec3 point) const { return perspective ? point - position : forward; }
     // From the bottom left of the picture.
     Vec2 ToPixels(Vec4 clip) const { return (Vec2(clip) / clip.w + 1.f) * 0.5f * size; }
+    // The same corner, moved to the nearest sixteenth of a pixel. Pieces that meet, such as the tiles of a map, are
+    // placed through transforms of their own, which can put their common edge a hair apart; where that edge runs
+    // through the middle of pixels, neither piece would draw them. On the grid the two edges fall together, and the
+    // driver gives each pixel to one side. A corner beside or behind the eye, or very far out, is left as it is.
+    Vec4 OnGrid(Vec4 clip) const;
 };
 
 }  // namespace engine

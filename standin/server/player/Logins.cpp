@@ -48,6 +48,9 @@ bool IsFitName(const std::string& user) {
 STANDIN_FEATURE(Logins);
 
 Logins::Logins(World& owner) : Feature(owner) {
+    // An outbox that an earlier server left open to others holds codes that recover accounts: it is narrowed now
+    // rather than when the next letter goes out.
+    if (!world.options.data.empty() && std::filesystem::exists(OutboxFile())) MakePrivate(OutboxFile());
     HandleForAnyone(ProcessCode::Register, &Logins::Register);
     HandleForAnyone(ProcessCode::ForgotPassword, &Logins::SendRecoveryToken);
     HandleForAnyone(ProcessCode::UltimateProfileRetrieve, &Logins::Recover);
@@ -152,9 +155,8 @@ void Logins::SendRecoveryToken(Request& request) {
 
     const Letter letter{address, Secret::RandomDigits(recoveryTokenLength)};
     if (!world.options.data.empty()) {
-        const std::filesystem::path outbox = world.options.data / "outbox.txt";
-        MakePrivate(outbox);  // The codes recover accounts.
-        std::ofstream file(outbox, std::ios::app);
+        MakePrivate(OutboxFile());  // The codes recover accounts.
+        std::ofstream file(OutboxFile(), std::ios::app);
         file << "To " << letter.to << ": your recovery code is " << letter.recoveryToken << '\n' << std::flush;
         Require(file.good(), Error::NotSuccessfull);
     }
@@ -185,6 +187,10 @@ void Logins::Recover(Request& request) {
     }
     const Credentials issued = Issue(*account);
     request.Answer(Fields("#", 1, issued.user, issued.password));
+}
+
+std::filesystem::path Logins::OutboxFile() const {
+    return world.options.data / "outbox.txt";
 }
 
 Account* Logins::FindByUser(const std::string& user) {

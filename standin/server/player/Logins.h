@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
 
     Account* FindByUser(const std::string& user);
     Account* FindByExternalId(const std::string& id);
+    std::filesystem::path OutboxFile() const;
 
     std::vector<Letter> outbox_;
 };

@@ -83,6 +83,49 @@ TEST(Damage, GathersTilesIntoFewBoxesAndDrawsNearlyAllAtOnce) {
         << "most of it changed";
 }
 
+// A quad of its own image, and so of its own batch, over pixels of the screen.
+void AddPiece(Batcher& batcher, unsigned image, Vec2 min, Vec2 max) {
+    const Vec2 size(Screen.size);
+    std::vector<GpuVertex> corners;
+    for (const Vec2& corner : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}) {
+        corners.push_back({.clip = {corner / size * 2.f - 1.f, 0, 1}});
+    }
+    const std::uint32_t quad[]{0, 1, 2, 2, 3, 0};
+    batcher.Add({.image = image, .clip = Whole}, {min, max}, corners, quad);
+}
+
+// Three sparks far apart change, over some layers that cover the whole screen. Each box that they need takes a call
+// for every layer, and the more layers, the fewer boxes fit the allowance; the whole picture takes one for each layer.
+TEST(Damage, KeepsTheDrawCallsOfItsBoxesWithinTheAllowance) {
+    const Vec2 sparks[]{{10, 10}, {330, 170}, {600, 300}};
+    const struct {
+        int layers;
+        std::size_t boxes;
+    } cases[]{{1, 3}, {4, 2}, {12, 1}};
+    for (const auto& [layers, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} layers", layers));
+        Damage damage;
+        for (const bool before : {true, false}) {
+            Batcher batcher;
+            for (int layer = 0; layer < layers; ++layer) AddPiece(batcher, 1 + layer, Vec2(0), Vec2(640, 360));
+            unsigned image = before ? 100 : 200;
+            for (const Vec2& spark : sparks) AddPiece(batcher, image++, spark, spark + 20.f);
+            const auto boxes = damage.Compare(batcher, Screen);
+            if (before) continue;
+
+            const int whole = Damage::DrawCalls(std::vector{Whole}, batcher.Batches(), Whole);
+            EXPECT_EQ(whole, layers + 3);
+            EXPECT_LE(Damage::DrawCalls(boxes, batcher.Batches(), Whole), Damage::MostDrawCalls(whole));
+            EXPECT_EQ(boxes.size(), expected);
+            for (const Vec2& spark : sparks) {
+                const PixelBox drawn{spark, spark + 20.f};
+                EXPECT_TRUE(std::ranges::any_of(boxes, [&](const PixelBox& box) { return box.Contains(drawn); }))
+                    << spark.x << ", " << spark.y;
+            }
+        }
+    }
+}
+
 TEST(Damage, TakesWhatRunsPastTheEyeForAllOfItsClip) {
     Damage damage;
     const PixelBox clip = Tiles(2, 2, 2, 1);

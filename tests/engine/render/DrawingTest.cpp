@@ -189,6 +189,25 @@ TEST_F(Drawing, BatchesMergeButNeverChangeThePicture) {
     EXPECT_TRUE(Shows(picture, {95, 10}, {0.3f, 0.3f, 0.3f}));
 }
 
+// Pieces that meet on the screen are placed through transforms of their own, which may put their common edge a hair
+// apart: here they miss each other by a hundredth of a pixel at the middle of a row and of a column of pixels.
+TEST_F(Drawing, PiecesThatMeetWithinAHairLeaveNoSeam) {
+    constexpr float seam = 50.5f, hair = 0.005f;
+    AddSketch([&](DrawList& list) {
+        for (const float x : {0.f, seam + hair}) {
+            for (const float y : {0.f, seam + hair}) {
+                const Vec2 end(x == 0 ? seam - hair : 100, y == 0 ? seam - hair : 100);
+                Fill(list, Rect::FromCorners({x, y}, end), {.tint = Red});
+            }
+        }
+    });
+    const Pixels picture = TakePicture();
+    for (int along = 0; along < 100; ++along) {
+        ASSERT_TRUE(Shows(picture, {along, 50}, Red)) << "row 50, at " << along;
+        ASSERT_TRUE(Shows(picture, {50, along}, Red)) << "column 50, at " << along;
+    }
+}
+
 // A ring of 64 by 64 texels, with a clear margin of 8 around it and a clear hole of 24 in its middle.
 std::shared_ptr<Texture> Ring() {
     Pixels pixels(64, 64);
