@@ -253,11 +253,10 @@ private:
             requests.at(requests.size() - 1 - chance_.Next(std::min<int>(requests.size(), 12))).code;
         support::Log::Info("The monkey upsets " + support::EnumName(code));
         if (chance_.Next(2) == 0) {
-            // A duplicate says that the server has the request already, and for a match that the match will come. A
-            // failed request is not carried out here, so for that one the duplicate would be a lie.
+            // A duplicate says that the server has the request already, so the server carries that one out.
             const Error error = chance_.Pick(errors);
-            const bool isFalse = error == Error::RequestIsDuplicated && code == ProcessCode::ReadyToPlay;
-            return server.FailNext(code, isFalse ? Error::UserOffline : error);
+            if (error == Error::RequestIsDuplicated) return server.DuplicateNext(code);
+            return server.FailNext(code, error);
         }
         server.DelayNext(code, std::chrono::milliseconds(chance_.Next(300, 6000)));
     }
