@@ -112,6 +112,10 @@ void Server::LoseNext(ProcessCode code) {
     Run([&](World&) { parts_->sessions.Plan({.code = code, .lost = true}); });
 }
 
+void Server::DuplicateNext(ProcessCode code) {
+    Run([&](World&) { parts_->sessions.Plan({.code = code, .duplicate = true}); });
+}
+
 void Server::Cut() {
     Run([&](World&) {
         for (const ConnectionId id : parts_->link.Connections()) parts_->link.Close(id);

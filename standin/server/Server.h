@@ -96,6 +96,9 @@ public:
     void DelayNext(ProcessCode code, Duration delay);
     // The request is carried out, but its answer is written only when the client sends the frame again.
     void LoseNext(ProcessCode code);
+    // The request is carried out, and answered as a server answers one that it has already: RequestIsDuplicated,
+    // under the code of the answer that it would have had. A request that is refused keeps its refusal.
+    void DuplicateNext(ProcessCode code);
 
     // Closes every connection.
     void Cut();

@@ -1,16 +1,24 @@
-// Crosses the screens at random while the server is now and then late or refuses.
+// Crosses the screens at random while the server is now and then late or refuses, and fails where a player would be
+// left waiting: behind the curtain or the busy indicator, on a board whose playback stands still, or after the end of a
+// match that shows no result.
 // TESTS_SEED picks another course, and TESTS_MINUTES sets its length in game time; TESTS_LOG prints what it logged.
 // Each seed also sets up some of what a player meets only now and then (see SetTheScene), so that between them a few
 // seeds reach every screen that the game shows; the run lists the screens that it did not reach.
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <set>
 
+#include <cxxabi.h>
+
 #include "app/navigation/GUI_Loading.h"
+#include "battle/commands/CommandManager.h"
+#include "battle/screens/hud/GUI_SelectTarget.h"
 #include "battle/screens/matchmaking/GUI_FindOpponent.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
+#include "battle/screens/result/GUI_WinLoss.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +32,7 @@
 #include "standin/server/Options.h"
 #include "standin/server/World.h"
 #include "standin/server/adventure/AdventureProgress.h"
+#include "standin/server/duel/Duels.h"
 #include "standin/server/features/TicketLeague.h"
 #include "standin/server/player/Profile.h"
 #include "support/Numbers.h"
@@ -35,6 +44,14 @@
 
 namespace Lumo::Tarvelund {
 namespace {
+
+std::string NameOf(const Command& command) {
+    const char* mangled = typeid(command).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    return status == 0 ? name.get() : mangled;
+}
 
 int Setting(const char* variable, int fallback) {
     const char* value = std::getenv(variable);
@@ -253,11 +270,10 @@ private:
             requests.at(requests.size() - 1 - chance_.Next(std::min<int>(requests.size(), 12))).code;
         support::Log::Info("The monkey upsets " + support::EnumName(code));
         if (chance_.Next(2) == 0) {
-            // A duplicate says that the server has the request already, and for a match that the match will come. A
-            // failed request is not carried out here, so for that one the duplicate would be a lie.
+            // A duplicate says that the server has the request already, so the server carries that one out.
             const Error error = chance_.Pick(errors);
-            const bool isFalse = error == Error::RequestIsDuplicated && code == ProcessCode::ReadyToPlay;
-            return server.FailNext(code, isFalse ? Error::UserOffline : error);
+            if (error == Error::RequestIsDuplicated) return server.DuplicateNext(code);
+            return server.FailNext(code, error);
         }
         server.DelayNext(code, std::chrono::milliseconds(chance_.Next(300, 6000)));
     }
@@ -272,6 +288,7 @@ private:
     // in frames played: a pause jumps the clock, and what is still busy just after it has not been busy all along.
     void Step() {
         Frames::Step();
+        ++frame_;
         std::string screens;
         const auto note = [&](const auto& screen) {
             if (!screen) return;
@@ -288,12 +305,75 @@ private:
                 : Game::Door().IsOpen() ? "The wait"
                                         : "The curtain")
             << " stays over" << screens << "; seed " << seed;
+        WatchTheBoard(screens);
+        WatchTheEnd(screens);
+    }
+
+    // What the player has to answer first holds the game up by right: a popup (a hint, a lesson's step, the pause
+    // menu), a box that stops the playback, the choice of a target (which a lesson does not time), or the result,
+    // behind which the next match's board may wait.
+    static bool WaitsForThePlayer() {
+        const auto queue = CommandManager::Instance();
+        const auto manager = GUIManager::Instance();
+        return (queue && queue->stopUpdate) ||
+               (manager && (manager->CurrentPopup() || manager->CurrentPage<GUI_SelectTarget>() ||
+                            manager->CurrentPage<GUI_WinLoss>()));
+    }
+
+    // A board whose playback stands still at one command looks frozen, however open the curtain is. Frames in which
+    // the game waits for the player do not count, but neither do they start the count again.
+    void WatchTheBoard(const std::string& screens) {
+        const auto queue = CommandManager::Instance();
+        const Command* head = queue ? queue->Head() : nullptr;
+        if (head != head_) {
+            head_ = head;
+            stillFrames_ = 0;
+        }
+        if (!head || WaitsForThePlayer()) return;
+        ++stillFrames_;
+        ASSERT_LT(static_cast<float>(stillFrames_) * Frames::duration, longestCommand)
+            << "The board stands still at " << NameOf(*head) << " with " << queue->Count() << " commands queued, over"
+            << screens << "; seed " << seed;
+    }
+
+    // Once the server has ended a match, its result is due, whatever else the client was busy with. The server holds
+    // a match that has ended until the client confirms its result, and a new match takes its place.
+    void WatchTheEnd(const std::string& screens) {
+        if (const auto manager = GUIManager::Instance(); manager && manager->CurrentPage<GUI_WinLoss>())
+            resultFrame_ = frame_;
+        if (frame_ % framesPerLook == 0) {
+            const void* ended = server.Do([id = account.id](standin::World& world) -> const void* {
+                const standin::Match* match = world.Get<standin::Duels>().MatchOf(id);
+                return match && match->IsOver() ? match : nullptr;
+            });
+            if (ended != ended_) {
+                ended_ = ended;
+                endFrames_ = 0;
+                // The result may have opened since the last look, just after the end.
+                isResultShown_ = resultFrame_ > frame_ - framesPerLook;
+            }
+        }
+        isResultShown_ = isResultShown_ || resultFrame_ == frame_;
+        if (!ended_ || isResultShown_ || WaitsForThePlayer()) return;
+        ++endFrames_;
+        ASSERT_LT(static_cast<float>(endFrames_) * Frames::duration, longestEnd)
+            << "The server ended the match, and no result shows over" << screens << "; seed " << seed;
     }
 
     static constexpr float longestWait = 60;
+    static constexpr float longestCommand = 30;
+    static constexpr float longestEnd = 30;
+    static constexpr int framesPerLook = 6;
     support::Random chance_{static_cast<std::uint64_t>(seed)};
     std::map<std::string, int> presses_;
     int busyFrames_ = 0;
+    std::int64_t frame_ = 0;
+    const Command* head_ = nullptr;
+    int stillFrames_ = 0;
+    const void* ended_ = nullptr;  // The server's match that has ended, while it holds it.
+    std::int64_t resultFrame_ = -1;
+    bool isResultShown_ = false;
+    int endFrames_ = 0;
     bool isKnockedOut_ = false;
     std::optional<tests::Duellist> duellist_;  // Once there is an account.
     Ref<GUI_Page> arrangedOn_;

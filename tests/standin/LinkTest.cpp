@@ -84,6 +84,23 @@ TEST_F(LinkTest, AnAnswerCanBeAnErrorLostOrLate) {
     EXPECT_EQ(Purchases(), 2);
 }
 
+// A server says "duplicate" of a request that it has already, so what it says so of has been carried out. One that it
+// refuses was not, and keeps its refusal.
+TEST_F(LinkTest, ADuplicateIsSaidOnlyOfARequestThatWentThrough) {
+    server.DuplicateNext(BuyMarketItem);
+    const Message duplicate = client.Ask(BuyMarketItem, "10");
+    EXPECT_THAT(duplicate, Is(BuyMarketItemResponse, Error::RequestIsDuplicated));
+    EXPECT_EQ(duplicate.payload, "");
+    EXPECT_EQ(Purchases(), 1);
+
+    server.DuplicateNext(BuyMarketItem);
+    const Message refused = client.Ask(BuyMarketItem, "no such package");
+    EXPECT_NE(refused.error, Error::NoError);
+    EXPECT_NE(refused.error, Error::RequestIsDuplicated);
+    EXPECT_THAT(client.Ask(BuyMarketItem, "10"), Is(BuyMarketItemResponse));
+    EXPECT_EQ(Purchases(), 2);
+}
+
 TEST_F(LinkTest, TheLinkCanBeStalledCutAndRefused) {
     const int sent = server.FramesSent();
     server.SetStalled(true);

@@ -39,6 +39,8 @@ public:
 
     // The running one included, here and in the two that clear.
     int Count() const { return static_cast<int>(cmds.size()); }
+    // The one that runs or is next; null when the queue is empty.
+    const Command* Head() const { return cmds.empty() ? nullptr : cmds.front().get(); }
     void ClearAllCommand() { cmds.clear(); }
     template <class T>
     void ClearAllCommands() {

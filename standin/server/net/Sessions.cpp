@@ -66,7 +66,10 @@ void Sessions::Serve(ConnectionId id, const wire::MessageRecord& record, Exchang
     if (mishap.delay) sessions_[id].hold = world_.clock.After(*mishap.delay, [] {});
 
     Request request([&](const Reply& reply) {
-        exchange.answer = envelope_.Seal(reply, world_.clock.Now(), record.Text(Field::Numb));
+        // Only a request that went through can be had already; a refusal stays what it is.
+        const bool isDuplicate = mishap.duplicate && reply.error == Error::NoError;
+        const Reply sent = isDuplicate ? Reply{reply.code, "", Error::RequestIsDuplicated} : reply;
+        exchange.answer = envelope_.Seal(sent, world_.clock.Now(), record.Text(Field::Numb));
         if (mishap.lost) return;
         exchange.answeredOn = id;
         sessions_[id].queued.push_back(exchange.answer);

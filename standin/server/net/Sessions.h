@@ -19,6 +19,7 @@ struct Mishap {
     std::optional<Reply> instead;
     std::optional<Duration> delay;
     bool lost = false;
+    bool duplicate = false;  // Carried out, but answered as one that the server had already.
 };
 
 // Turns frames into requests and replies into frames, and knows which account is behind which connection.
