@@ -112,6 +112,10 @@ void Server::LoseNext(ProcessCode code) {
     Run([&](World&) { parts_->sessions.Plan({.code = code, .lost = true}); });
 }
 
+void Server::DropNextPush(ProcessCode code) {
+    Run([&](World&) { parts_->sessions.DropNextPush(code); });
+}
+
 void Server::Cut() {
     Run([&](World&) {
         for (const ConnectionId id : parts_->link.Connections()) parts_->link.Close(id);

@@ -94,6 +94,8 @@ public:
     void DelayNext(ProcessCode code, Duration delay);
     // The request is carried out, but its answer is written only when the client sends the frame again.
     void LoseNext(ProcessCode code);
+    // The next frame with that code that the server sends of its own accord, to anyone, is never written.
+    void DropNextPush(ProcessCode code);
 
     // Closes every connection.
     void Cut();
