@@ -246,6 +246,17 @@ private:
     void UpsetTheServer() {
         static const std::vector<Error> errors{Error::RequestIsDuplicated, Error::ImproperCharacter,
                                                Error::UserOffline};
+        // Now and then the server leaves out a board that it owes: it announces an opponent in the menus and sends
+        // nothing after, or the next board that it sends of its own accord, as a match begins, goes astray.
+        const int leavesOut = chance_.Next(10);
+        if (leavesOut == 0 && Game::IsInMenu() && GUIManager::Instance() && gui().CurrentPage()) {
+            support::Log::Info("The monkey announces an opponent");
+            return server.Push({ProcessCode::RandomPlay, "Sohrab#1#100#500#3#2#0"});
+        }
+        if (leavesOut == 1) {
+            support::Log::Info("The monkey loses the next board");
+            return server.DropNextPush(ProcessCode::GeneralBoardArrangement);
+        }
         const auto requests = server.Requests();
         // The run may begin before the client has asked anything.
         if (requests.empty()) return;
