@@ -31,11 +31,11 @@ void GUI_FindOpponent::Setup(int titleStringId) {
     title->SetText(GameStringTable::Get(titleStringId, true));
 }
 
-// A friend has the time to prepare that an accepted challenge gives, and then the server starts the match. A match
-// against anyone comes within seconds, and the wait is held to what the shut curtain may last.
+// A friend has the time to prepare that an accepted challenge gives, and then the server starts the match, whose board
+// follows. A match against anyone comes within seconds, and the wait is held to what the shut curtain may last.
 std::optional<float> GUI_FindOpponent::LongestWait() const {
-    return Game::IsInFriendly() ? static_cast<float>(ConstantVariables::FriendFightPrepareTime())
-                                : WaitWatch::screenBound;
+    if (!Game::IsInFriendly()) return WaitWatch::screenBound;
+    return static_cast<float>(ConstantVariables::FriendFightPrepareTime()) + WaitWatch::boardBound;
 }
 
 void GUI_FindOpponent::OnStart() {
