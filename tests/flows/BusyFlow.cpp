@@ -241,6 +241,25 @@ FLOW_ON(Busy, Busy, AnAnnouncedMatchWhoseBoardIsLostGoesOnOnceTheBoardIsAskedFor
     EXPECT_FALSE(robot.Sees(serverWasLost));
 }
 
+// A match that the login finds under way is due at once, before any page has opened the curtain.
+FLOW_ON(Busy, Busy, AMatchThatTheLoginFindsWithoutItsBoardEndsInTheMainMenu) {
+    CreateAccount();
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        StartRankedDuel();
+        robot.WaitFor("Popup_FirstArrangement/Confirm");
+    });
+    // The server says that it has the request for the board already, which promises the board, and then says nothing.
+    server.FailNext(ProcessCode::GetBoardState, Error::RequestIsDuplicated);
+    server.DelayNext(ProcessCode::GetBoardState, std::chrono::minutes(10));
+    const size_t asked = Sent(ProcessCode::GetBoardState);
+    StartClient();
+    robot.WaitUntil([&] { return robot.Sees(serverWasLost); }, "word that the server was lost", 90.0f);
+    EXPECT_TRUE(gui().CurrentPage<GUI_MainMenu>());
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), asked + 2) << "Once as the login resumes the match, once more after";
+}
+
 class BusyOverACutLink : public Busy {
 protected:
     BusyOverACutLink() {

@@ -39,12 +39,12 @@ bool toastIsDue = false;
 // The one that the player meets first, when waits overlap: the curtain covers the page, and the board that is due is
 // what the curtain is shut for. A match that is ending is not asked for again, for its board would bring it back.
 Wait CurrentWait() {
-    const auto game = Game::Instance();
-    if (!game) return {};
+    if (!Game::Instance()) return {};
     const GUI_Loading& door = Game::Door();
-    // Until the first page has opened the curtain, the start-up is waited for, which has an end of its own.
-    if (!door.HasOpened()) return {};
+    // A match that the login finds under way is due before any page has opened the curtain.
     if (Game::AwaitsBoard() && !door.IsOpen()) return {Kind::Board, boardBound, true};
+    // Until the first page has opened the curtain, the start-up is waited for, which tries again by itself.
+    if (!door.HasOpened()) return {};
     if (!door.IsOpen() || Game::ShowLoader())
         return {Kind::Screen, screenBound, Game::IsInGame() && !Game::IsFinishing()};
     const auto gui = GUIManager::Instance();
