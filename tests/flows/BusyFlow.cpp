@@ -260,6 +260,28 @@ FLOW_ON(Busy, Busy, AMatchThatTheLoginFindsWithoutItsBoardEndsInTheMainMenu) {
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), asked + 2) << "Once as the login resumes the match, once more after";
 }
 
+// Two waits that take turns without letting the player go are one wait to the player, and end all the same: here the
+// curtain that is shut for a board is lifted, now and then, over a busy indicator.
+FLOW_ON(Busy, Busy, TwoWaitsThatTakeTurnsEndAllTheSame) {
+    SignIn();
+    server.DelayNext(ProcessCode::GetBoardState, std::chrono::minutes(10));
+    server.Push(announcedOpponent);
+    robot.WaitUntil([] { return Game::AwaitsBoard(); }, "the board to be due");
+    bool lifted = false;
+    float sinceTurn = 0;
+    const auto takeTurns = [&] {
+        sinceTurn += Frames::duration;
+        if (!Game::AwaitsBoard() || sinceTurn < (lifted ? 2.0f : 8.0f)) return;
+        sinceTurn = 0;
+        lifted = !lifted;
+        Game::SetShowLoader(lifted);
+        lifted ? Game::Door().Open(0) : Game::Door().Close();
+    };
+    robot.WaitUntil([&] { return takeTurns(), !Game::AwaitsBoard(); }, "the wait to end", 90.0f);
+    Game::SetShowLoader(false);
+    robot.WaitUntil([&] { return robot.Sees(serverWasLost); }, "word that the server was lost", 90.0f);
+}
+
 class BusyOverACutLink : public Busy {
 protected:
     BusyOverACutLink() {

@@ -27,8 +27,10 @@ struct Wait {
     bool mayBeForAMatch = false;
 };
 
+// Of the wait that now keeps the player. One kind of wait may give way to another before the player is let go, and
+// they count as one, or two that took turns would last for good. What moves it on is the battle's coming or going.
 struct State {
-    Kind kind = Kind::None;
+    bool inGame = false;
     float waited = 0;
     bool asked = false;
 };
@@ -88,7 +90,7 @@ const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
 void Step(float seconds) {
     TellOnceBack();
     const Wait wait = CurrentWait();
-    if (wait.kind != state.kind) state = {.kind = wait.kind};
+    if (wait.kind == Kind::None || state.inGame != Game::IsInGame()) state = {.inGame = Game::IsInGame()};
     if (wait.kind == Kind::None || !Network::IsConnected()) return;
 
     state.waited += seconds;
@@ -101,7 +103,7 @@ void Step(float seconds) {
     if (state.waited < wait.bound + answerBound) return;
     GiveUp(state.waited);
     // The way to the menu shuts the curtain too, and that is a wait of its own.
-    state = {.kind = wait.kind};
+    state = {.inGame = Game::IsInGame()};
 }
 
 }  // namespace Lumo::Tarvelund::WaitWatch
