@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/navigation/GUI_Loading.h"
+#include "app/root/WaitWatch.h"
 #include "battle/screens/matchmaking/GUI_FindOpponent.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
 #include "engine/core/Loop.h"
@@ -294,7 +295,7 @@ private:
             note(manager->CurrentPopup());
         }
         busyFrames_ = IsFree() ? 0 : busyFrames_ + 1;
-        ASSERT_LT(static_cast<float>(busyFrames_) * Frames::duration, longestWait)
+        ASSERT_LT(static_cast<float>(busyFrames_) * Frames::duration, LongestWait())
             << (Game::ShowLoader()      ? "The busy indicator"
                 : Game::Door().IsOpen() ? "The wait"
                                         : "The curtain")
@@ -302,6 +303,14 @@ private:
     }
 
     static constexpr float longestWait = 60;
+    // Save for a friend, who may take the whole time to prepare: then the wait for the friend is held to its own bound,
+    // and to the answer when the board is asked for after it, with the curtain before it.
+    static float LongestWait() {
+        const auto manager = GUIManager::Instance();
+        const auto page = manager ? manager->CurrentPage<GUI_FindOpponent>() : nullptr;
+        const float pageWait = page ? page->LongestWait().value_or(0) + WaitWatch::answerBound + 10 : 0;
+        return std::max(longestWait, pageWait);
+    }
     support::Random chance_{static_cast<std::uint64_t>(seed)};
     std::map<std::string, int> presses_;
     int busyFrames_ = 0;
