@@ -116,6 +116,10 @@ void Server::DuplicateNext(ProcessCode code) {
     Run([&](World&) { parts_->sessions.Plan({.code = code, .duplicate = true}); });
 }
 
+void Server::DropNextPush(ProcessCode code) {
+    Run([&](World&) { parts_->sessions.DropNextPush(code); });
+}
+
 void Server::Cut() {
     Run([&](World&) {
         for (const ConnectionId id : parts_->link.Connections()) parts_->link.Close(id);

@@ -99,6 +99,8 @@ public:
     // The request is carried out, and answered as a server answers one that it has already: RequestIsDuplicated,
     // under the code of the answer that it would have had. A request that is refused keeps its refusal.
     void DuplicateNext(ProcessCode code);
+    // The next frame with that code that the server sends of its own accord, to anyone, is never written.
+    void DropNextPush(ProcessCode code);
 
     // Closes every connection.
     void Cut();

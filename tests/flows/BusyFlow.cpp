@@ -2,16 +2,21 @@
 // ends: with an answer, a refusal, a cut link, or a screen that goes away meanwhile. Otherwise the player is left
 // with nothing to press.
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "app/navigation/GUI_Loading.h"
+#include "battle/screens/matchmaking/GUI_FindOpponent.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Pointer.h"
+#include "meta/menu/GUI_MainMenu.h"
 #include "protocol/link/GameClient.h"
 #include "protocol/session/Network.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/GUI_Friendly.h"
+#include "standin/server/World.h"
+#include "standin/server/duel/Duels.h"
 #include "standin/server/player/Profile.h"
 #include "tests/flows/DuelFlow.h"
 
@@ -21,10 +26,19 @@ namespace {
 constexpr auto askBoard = ProcessCode::GetPeriodicLeagueLeaderBoard;
 
 class Busy : public DuelFlow {
-protected:
+public:
+    using DuelFlow::robot;
+    using DuelFlow::server;
+    using DuelFlow::StartRankedDuel;
+
     static bool IsFree() { return Game::Door().IsOpen() && !Game::ShowLoader(); }
 
     void WaitUntilFree() { robot.WaitUntil(IsFree, "the curtain is open and the busy indicator gone", 30.0f); }
+
+    void WaitUntilAwaitsOpponent() {
+        robot.WaitUntil([] { return static_cast<bool>(gui().CurrentPage<GUI_FindOpponent>()); },
+                        "the wait for an opponent");
+    }
 
     void OpenUnlockPopup() {
         SignIn();
@@ -136,6 +150,136 @@ FLOW_ON(Busy, Busy, ARoutineCutShortByASceneChangeTakesTheIndicatorAlong) {
     gui().OpenPage("GUI_Shop");
     robot.WaitUntil([] { return Game::IsBegan(); }, "the battle begins");
     WaitUntilFree();
+}
+
+// An opponent as the server announces one: name, rank, score, experience, level, hero and device.
+const standin::Reply announcedOpponent{ProcessCode::RandomPlay, "Sohrab#1#100#500#3#2#0"};
+constexpr std::string_view serverWasLost = "ارتباط با سرور قطع شد.";
+
+// A wait that leaves the player nothing to press, and how the server leaves it without an end.
+struct Stranding {
+    std::string name;
+    std::function<void(Busy&)> strand;  // From the main menu.
+    bool isForAMatch = true;            // Whether the match is asked for before the player is led away.
+};
+
+const Stranding strandings[] = {
+    {.name = "AnOpponentAnnouncedInTheMainMenu", .strand = [](Busy& flow) { flow.server.Push(announcedOpponent); }},
+    {.name = "AnOpponentAnnouncedAsTheAnswerToReady",
+     .strand =
+         [](Busy& flow) {
+             flow.server.AnswerNext(ProcessCode::ReadyToPlay, announcedOpponent);
+             flow.StartRankedDuel();
+         }},
+    {.name = "AWaitForAnOpponentThatTheServerForgot",
+     .strand =
+         [](Busy& flow) {
+             flow.server.AnswerNext(ProcessCode::ReadyToPlay, {ProcessCode::ReadyToPlayResponse});
+             flow.StartRankedDuel();
+             flow.WaitUntilAwaitsOpponent();
+         }},
+    {.name = "ACurtainShutForAnUnlockBattleThatDoesNotCome",
+     .strand =
+         [](Busy& flow) {
+             flow.OpenUnlockPopup();
+             flow.server.AnswerNext(ProcessCode::StartSinglePlayer,
+                                    {standin::AnswerCode(ProcessCode::StartSinglePlayer)});
+             flow.robot.Press("Popup_UnlockHero/Battle");
+         },
+     .isForAMatch = false},
+    {.name = "ABusyIndicatorThatNoAnswerLifts",
+     .strand =
+         [](Busy& flow) {
+             flow.server.DelayNext(askBoard, std::chrono::minutes(10));
+             flow.robot.Press("GUI_MainMenu/Leagues");
+         },
+     .isForAMatch = false},
+};
+
+class StrandedFlow : public Busy {
+public:
+    explicit StrandedFlow(const Stranding& stranding) : stranding(stranding) {}
+
+private:
+    // The server holds its answer to the request for the match, as one that has lost the match would say nothing.
+    void TestBody() override {
+        SignIn();
+        server.DelayNext(ProcessCode::GetBoardState, std::chrono::minutes(10));
+        stranding.strand(*this);
+        robot.WaitUntil([] { return !IsFree(); }, "the player is kept waiting", 10.0f);
+        // Longer than a player is kept waiting, and well short of for good.
+        robot.WaitUntil([&] { return robot.Sees(serverWasLost); }, "word that the server was lost", 90.0f);
+        EXPECT_TRUE(gui().CurrentPage<GUI_MainMenu>());
+        WaitUntilFree();
+        EXPECT_EQ(Sent(ProcessCode::GetBoardState), stranding.isForAMatch ? 1u : 0u);
+        // The main menu works, and the wait is not met again.
+        robot.Press("GUI_MainMenu/Battle");
+        WaitForPage("GUI_SelectHero");
+    }
+
+    const Stranding& stranding;
+};
+
+[[maybe_unused]] const bool strandingsAreRegistered = std::ranges::all_of(strandings, [](const Stranding& stranding) {
+    return Flow::Register("Busy_EndsAWaitThatNothingEnds_" + stranding.name, false, __FILE__, __LINE__,
+                          [&stranding]() -> Flow* { return new StrandedFlow(stranding); });
+});
+
+// The board of an announced match that went astray comes when it is asked for, and the match goes on.
+FLOW_ON(Busy, Busy, AnAnnouncedMatchWhoseBoardIsLostGoesOnOnceTheBoardIsAskedFor) {
+    SignIn();
+    server.DropNextPush(ProcessCode::GeneralBoardArrangement);
+    StartRankedDuel();
+    const auto matchIsOn = [&] {
+        return server.Do([&](standin::World& world) { return world.Get<standin::Duels>().IsPlaying(account.id); });
+    };
+    robot.WaitUntil(matchIsOn, "the server starts the match");
+    server.Push(announcedOpponent);
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the match begins", 60.0f);
+    WaitUntilFree();
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1u);
+    EXPECT_FALSE(robot.Sees(serverWasLost));
+}
+
+// A match that the login finds under way is due at once, before any page has opened the curtain.
+FLOW_ON(Busy, Busy, AMatchThatTheLoginFindsWithoutItsBoardEndsInTheMainMenu) {
+    CreateAccount();
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        StartRankedDuel();
+        robot.WaitFor("Popup_FirstArrangement/Confirm");
+    });
+    // The server says that it has the request for the board already, which promises the board, and then says nothing.
+    server.FailNext(ProcessCode::GetBoardState, Error::RequestIsDuplicated);
+    server.DelayNext(ProcessCode::GetBoardState, std::chrono::minutes(10));
+    const size_t asked = Sent(ProcessCode::GetBoardState);
+    StartClient();
+    robot.WaitUntil([&] { return robot.Sees(serverWasLost); }, "word that the server was lost", 90.0f);
+    EXPECT_TRUE(gui().CurrentPage<GUI_MainMenu>());
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), asked + 2) << "Once as the login resumes the match, once more after";
+}
+
+// Two waits that take turns without letting the player go are one wait to the player, and end all the same: here the
+// curtain that is shut for a board is lifted, now and then, over a busy indicator.
+FLOW_ON(Busy, Busy, TwoWaitsThatTakeTurnsEndAllTheSame) {
+    SignIn();
+    server.DelayNext(ProcessCode::GetBoardState, std::chrono::minutes(10));
+    server.Push(announcedOpponent);
+    robot.WaitUntil([] { return Game::AwaitsBoard(); }, "the board to be due");
+    bool lifted = false;
+    float sinceTurn = 0;
+    const auto takeTurns = [&] {
+        sinceTurn += Frames::duration;
+        if (!Game::AwaitsBoard() || sinceTurn < (lifted ? 2.0f : 8.0f)) return;
+        sinceTurn = 0;
+        lifted = !lifted;
+        Game::SetShowLoader(lifted);
+        lifted ? Game::Door().Open(0) : Game::Door().Close();
+    };
+    robot.WaitUntil([&] { return takeTurns(), !Game::AwaitsBoard(); }, "the wait to end", 90.0f);
+    Game::SetShowLoader(false);
+    robot.WaitUntil([&] { return robot.Sees(serverWasLost); }, "word that the server was lost", 90.0f);
 }
 
 class BusyOverACutLink : public Busy {

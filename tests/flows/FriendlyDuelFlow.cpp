@@ -86,6 +86,21 @@ FLOW_ON(ChallengeFlow, Challenge, LeavesTheSwapItsWholeTime) {
     EXPECT_NEAR(duellist.WatchTheSwapRunOut(), 15, 0.1f);
 }
 
+// A friend may take the whole time to prepare that an accepted challenge gives, after which the server starts the
+// match. The wait for the friend lasts that long, and is not taken for one that has gone wrong.
+FLOW_ON(ChallengeFlow, Challenge, WaitsForAFriendWhoTakesTheWholeTimeToPrepare) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    OpenFriends();
+    const std::string id = Challenge("Sohrab", sohrab);
+    sohrab.Ask(ProcessCode::SetChallengeState, id + "#1");
+    WaitForPage("GUI_SelectHero");
+    robot.Press("GUI_SelectHero/Battle");
+    WaitForPage("GUI_FindOpponent");
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the match that the server starts in the end", 180.0f);
+    EXPECT_THAT(server.Requests(ProcessCode::GetBoardState), testing::IsEmpty());
+}
+
 FLOW_ON(ChallengeFlow, Challenge, CanBeDeclinedOrLeftUnanswered) {
     SignIn();
     Other& sohrab = Befriended("Sohrab");

@@ -14,6 +14,7 @@
 #include <cxxabi.h>
 
 #include "app/navigation/GUI_Loading.h"
+#include "app/root/WaitWatch.h"
 #include "battle/commands/CommandManager.h"
 #include "battle/screens/hud/GUI_SelectTarget.h"
 #include "battle/screens/matchmaking/GUI_FindOpponent.h"
@@ -263,6 +264,17 @@ private:
     void UpsetTheServer() {
         static const std::vector<Error> errors{Error::RequestIsDuplicated, Error::ImproperCharacter,
                                                Error::UserOffline};
+        // Now and then the server leaves out a board that it owes: it announces an opponent in the menus and sends
+        // nothing after, or the next board that it sends of its own accord, as a match begins, goes astray.
+        const int leavesOut = chance_.Next(10);
+        if (leavesOut == 0 && Game::IsInMenu() && GUIManager::Instance() && gui().CurrentPage()) {
+            support::Log::Info("The monkey announces an opponent");
+            return server.Push({ProcessCode::RandomPlay, "Sohrab#1#100#500#3#2#0"});
+        }
+        if (leavesOut == 1) {
+            support::Log::Info("The monkey loses the next board");
+            return server.DropNextPush(ProcessCode::GeneralBoardArrangement);
+        }
         const auto requests = server.Requests();
         // The run may begin before the client has asked anything.
         if (requests.empty()) return;
@@ -300,7 +312,7 @@ private:
             note(manager->CurrentPopup());
         }
         busyFrames_ = IsFree() ? 0 : busyFrames_ + 1;
-        ASSERT_LT(static_cast<float>(busyFrames_) * Frames::duration, longestWait)
+        ASSERT_LT(static_cast<float>(busyFrames_) * Frames::duration, LongestWait())
             << (Game::ShowLoader()      ? "The busy indicator"
                 : Game::Door().IsOpen() ? "The wait"
                                         : "The curtain")
@@ -364,6 +376,14 @@ private:
     static constexpr float longestCommand = 30;
     static constexpr float longestEnd = 30;
     static constexpr int framesPerLook = 6;
+    // Save for a friend, who may take the whole time to prepare: then the wait for the friend is held to its own bound,
+    // and to the answer when the board is asked for after it, with the curtain before it.
+    static float LongestWait() {
+        const auto manager = GUIManager::Instance();
+        const auto page = manager ? manager->CurrentPage<GUI_FindOpponent>() : nullptr;
+        const float pageWait = page ? page->LongestWait().value_or(0) + WaitWatch::answerBound + 10 : 0;
+        return std::max(longestWait, pageWait);
+    }
     support::Random chance_{static_cast<std::uint64_t>(seed)};
     std::map<std::string, int> presses_;
     int busyFrames_ = 0;

@@ -119,6 +119,10 @@ FLOW_ON(TournamentFlow, Tournament, TakesUpAFinalThatBeganWhileTheResultWasShown
     Frames::StepSeconds(25);  // The other semi-final is over by now.
     server.DelayNext(GetProfile, 80s);
     duellist.PlayToTheEnd();
+    // The player puts the phone away on the result, which waits for the profile meanwhile; a wait that the player
+    // sat through would have ended in the main menu long before.
+    Frames::StepSeconds(5);
+    SkipTime(65s);
     const auto finalIsOn = [&] {
         return server.Do([&](standin::World& world) {
             const standin::Match* match = world.Get<standin::Duels>().MatchOf(account.id);

@@ -18,6 +18,7 @@ void GUI_Loading::OnStart() {
 
 float GUI_Loading::Open(float delay) {
     connectionObject->SetActive(false);
+    hasOpened = true;
     if (delay > 0) {
         delayOpening = delay;
     } else {

@@ -26,6 +26,8 @@ public:
     float Open(float delay);
     float Close();
     bool IsOpen() const { return timedest > 0 && timeline == timedest; }
+    // Whether it has been opened since the start, by the first page.
+    bool HasOpened() const { return hasOpened; }
 
     bool EnableTopBottom() const { return topSide->sceneItem().ActiveSelf(); }
     void SetEnableTopBottom(bool enable);
@@ -40,6 +42,7 @@ private:
     float timeline = 0;
     float timedest = 0;
     float delayOpening = 0;
+    bool hasOpened = false;
 };
 
 }  // namespace Lumo::Tarvelund

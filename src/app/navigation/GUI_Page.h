@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/Base.h"
 
 namespace Lumo::Tarvelund {
@@ -14,6 +16,8 @@ public:
     virtual void ChangeZOrder(float z);
     // For making templates: names the item after the type.
     virtual void Reset() { sceneItem().SetName(std::string(TypeName())); }
+    // For a page that waits for the server and cannot be left: the seconds after which the wait has gone wrong.
+    virtual std::optional<float> LongestWait() const { return std::nullopt; }
 
     // The child "Context", or else the page's own item.
     Ref<SceneItem> Context();

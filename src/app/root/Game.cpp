@@ -7,6 +7,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/player/PlayerCards.h"
+#include "app/root/WaitWatch.h"
 #include "app/sound/SoundManager.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
 #include "bridge/glue/AdManager.h"
@@ -83,8 +84,10 @@ void Game::InitializeGame() {
     }
 }
 
-// The battery saver: the longer nothing happens, the longer a fast frame is followed by a nap.
+// Every wait is watched for its end. Then the battery saver: the longer nothing happens, the longer a fast frame is
+// followed by a nap.
 void Game::OnFrame() {
+    WaitWatch::Step(Time::UnscaledDelta());
     if (!settings.ConserveBattery()) return;
     if (sleepTime < 20) sleepTime += Time::Delta() * sleepTime / 5;
     if (Time::Delta() < 0.02f) Time::Sleep(std::ceil(sleepTime) / 1000);

@@ -159,6 +159,10 @@ bool Sessions::IsOnline(AccountId account) const {
 }
 
 void Sessions::Push(AccountId account, const Reply& reply) {
+    if (const auto dropped = std::ranges::find(droppedPushes_, reply.code); dropped != droppedPushes_.end()) {
+        droppedPushes_.erase(dropped);
+        return;
+    }
     for (auto& [id, session] : sessions_) {
         if (session.Carries(account)) session.queued.push_back(envelope_.Seal(reply, world_.clock.Now()));
     }

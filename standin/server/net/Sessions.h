@@ -40,6 +40,7 @@ public:
     void Broadcast(const Reply& reply, std::string number = {});
 
     void Plan(Mishap mishap) { mishaps_.push_back(std::move(mishap)); }
+    void DropNextPush(ProcessCode code) { droppedPushes_.push_back(code); }
     const std::vector<Received>& Log() const { return log_; }
     int FramesSent() const { return framesSent_; }
     void LeaveUncounted(AccountId account) { uncounted_.insert(account); }
@@ -79,6 +80,7 @@ private:
     std::map<ConnectionId, Session> sessions_;
     std::map<std::string, Exchange> latest_;  // By device.
     std::vector<Mishap> mishaps_;
+    std::vector<ProcessCode> droppedPushes_;
     std::vector<Received> log_;
     int framesSent_ = 0;
     std::set<AccountId> uncounted_;

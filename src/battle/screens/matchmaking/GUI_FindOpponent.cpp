@@ -4,7 +4,9 @@
 #include "app/helpers/GeneralEM.h"
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
+#include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
+#include "app/root/WaitWatch.h"
 #include "app/sound/SoundManager.h"
 #include "engine/core/Random.h"
 #include "engine/templates/DescribeComponent.h"
@@ -27,6 +29,13 @@ void GUI_FindOpponent::Open(int titleStringId) {
 void GUI_FindOpponent::Setup(int titleStringId) {
     UIFriendRequestFight::RemoveAllRequests();
     title->SetText(GameStringTable::Get(titleStringId, true));
+}
+
+// A friend has the time to prepare that an accepted challenge gives, and then the server starts the match, whose board
+// follows. A match against anyone comes within seconds, and the wait is held to what the shut curtain may last.
+std::optional<float> GUI_FindOpponent::LongestWait() const {
+    if (!Game::IsInFriendly()) return WaitWatch::screenBound;
+    return static_cast<float>(ConstantVariables::FriendFightPrepareTime()) + WaitWatch::boardBound;
 }
 
 void GUI_FindOpponent::OnStart() {

@@ -19,6 +19,7 @@ public:
 
     void Setup(int titleStringId);
     void Back() override {}
+    std::optional<float> LongestWait() const override;
 
 private:
     void OnStart() override;

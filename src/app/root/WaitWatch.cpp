@@ -1,0 +1,109 @@
+#include "app/root/WaitWatch.h"
+
+#include <optional>
+
+#include "app/content/GameStringTable.h"
+#include "app/dialogs/UINotificationBox.h"
+#include "app/navigation/GUIManager.h"
+#include "app/navigation/GUI_Loading.h"
+#include "app/root/Game.h"
+#include "battle/commands/CommandManager.h"
+#include "engine/core/Loop.h"
+#include "protocol/session/Network.h"
+#include "support/Format.h"
+#include "support/Log.h"
+
+namespace Lumo::Tarvelund::WaitWatch {
+namespace {
+
+// The words of the overlay that shows while the link is down.
+const GameStringTable::LocString serverWasLost{.fa = "ارتباط با سرور قطع شد.", .en = "The connection was lost."};
+
+enum class Kind { None, Board, Screen, Page };
+
+struct Wait {
+    Kind kind = Kind::None;
+    float bound = 0;
+    bool mayBeForAMatch = false;
+};
+
+// Of the wait that now keeps the player. One kind of wait may give way to another before the player is let go, and
+// they count as one, or two that took turns would last for good. What moves it on is the battle's coming or going.
+struct State {
+    bool inGame = false;
+    float waited = 0;
+    bool asked = false;
+};
+
+State state;
+bool toastIsDue = false;
+
+// The one that the player meets first, when waits overlap: the curtain covers the page, and the board that is due is
+// what the curtain is shut for. A match that is ending is not asked for again, for its board would bring it back.
+Wait CurrentWait() {
+    if (!Game::Instance()) return {};
+    const GUI_Loading& door = Game::Door();
+    // A match that the login finds under way is due before any page has opened the curtain.
+    if (Game::AwaitsBoard() && !door.IsOpen()) return {Kind::Board, boardBound, true};
+    // Until the first page has opened the curtain, the start-up is waited for, which tries again by itself.
+    if (!door.HasOpened()) return {};
+    if (!door.IsOpen() || Game::ShowLoader())
+        return {Kind::Screen, screenBound, Game::IsInGame() && !Game::IsFinishing()};
+    const auto gui = GUIManager::Instance();
+    const auto page = gui ? gui->CurrentPage() : nullptr;
+    if (const auto bound = page ? page->LongestWait() : std::nullopt) return {Kind::Page, *bound, true};
+    return {};
+}
+
+void GiveUp(float waited) {
+    support::Log::Warning(support::Format("Nothing came of a wait of {0} s; back to the main menu", waited));
+    Game::SetShowLoader(false);
+    // What the board still had to play belongs to the match that was lost, and would bring the battle back.
+    if (Game::IsInGame()) {
+        if (const auto commands = CommandManager::Instance()) commands->ClearAllCommand();
+    }
+    Game::LoadMenu("GUI_MainMenu");
+    toastIsDue = true;
+}
+
+// On the main menu, once the player can see it; a battle that comes first makes the word stale.
+void TellOnceBack() {
+    if (!toastIsDue) return;
+    if (Game::IsInGame()) {
+        toastIsDue = false;
+        return;
+    }
+    const auto gui = GUIManager::Instance();
+    const auto page = gui ? gui->CurrentPage() : nullptr;
+    if (!page || page->TypeName() != "GUI_MainMenu" || !Game::Door().IsOpen()) return;
+    toastIsDue = false;
+    UINotificationBox::Show(BoxText(Base::PersianText(serverWasLost.text())));
+}
+
+const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+    state = {};
+    toastIsDue = false;
+});
+
+}  // namespace
+
+void Step(float seconds) {
+    TellOnceBack();
+    const Wait wait = CurrentWait();
+    if (wait.kind == Kind::None || state.inGame != Game::IsInGame()) state = {.inGame = Game::IsInGame()};
+    if (wait.kind == Kind::None || !Network::IsConnected()) return;
+
+    state.waited += seconds;
+    if (!state.asked) {
+        if (state.waited < wait.bound) return;
+        state.asked = true;
+        if (wait.mayBeForAMatch) Base::network().GetBoardState();
+        return;
+    }
+    if (state.waited < wait.bound + answerBound) return;
+    GiveUp(state.waited);
+    // The way to the menu shuts the curtain too, and that is a wait of its own.
+    state = {.inGame = Game::IsInGame()};
+}
+
+}  // namespace Lumo::Tarvelund::WaitWatch

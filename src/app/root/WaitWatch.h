@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Lumo::Tarvelund {
+
+// Every wait that leaves the player nothing to press comes to an end: the shut curtain, the busy indicator, a page
+// that waits for the server and cannot be left, and above all the board that an announced match owes. A wait that
+// outlasts its bound asks the server once for the match, as a resumed one does; should that bring nothing either,
+// the player is taken to the main menu and told that the server was lost. The bounds are in game time, and run only
+// while the link is up: while it is down, the link's own overlay is showing, and its return resumes the match.
+namespace WaitWatch {
+
+// The board that an opponent's announcement promised follows it at once: one answer's time on the link.
+inline constexpr float boardBound = 15;
+// A shut curtain or the busy indicator, for an answer that may have been lost and sent again.
+inline constexpr float screenBound = 30;
+// The answer to the one request for the match.
+inline constexpr float answerBound = 15;
+
+// Once a frame, by the root.
+void Step(float seconds);
+
+}  // namespace WaitWatch
+
+}  // namespace Lumo::Tarvelund
