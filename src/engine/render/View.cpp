@@ -10,15 +10,18 @@ View View::Overlay(Vec2 size) {
     return view;
 }
 
+// In sixteenths of a pixel from the middle of the picture, where adding and taking away 1.5 x 2^23 rounds a float to a
+// whole number (to even at a half) without a call into the library, as this runs for every corner that is drawn.
 Vec4 View::OnGrid(Vec4 clip) const {
     constexpr float steps = 16;
-    constexpr float farthest = 1 << 19;  // Pixels, so that steps * farthest still counts exactly.
+    constexpr float farthest = 1 << 22;  // Sixteenths, so that the sum above still holds whole numbers exactly.
+    constexpr float rounder = 12582912;
     if (!(clip.w > 0)) return clip;
-    const Vec2 half = size * 0.5f;
-    const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) * half;
-    if (!glm::all(glm::lessThan(glm::abs(pixel), Vec2(farthest)))) return clip;
-    const Vec2 snapped = glm::round(pixel * steps) / steps;
-    return {(snapped / half - 1.f) * clip.w, clip.z, clip.w};
+    const Vec2 perUnit = size * (0.5f * steps);
+    const Vec2 scaled = Vec2(clip) / clip.w * perUnit;
+    if (!(std::abs(scaled.x) < farthest && std::abs(scaled.y) < farthest)) return clip;
+    const Vec2 snapped = (scaled + rounder) - rounder;
+    return {snapped / perUnit * clip.w, clip.z, clip.w};
 }
 
 bool View::Sees(const Mesh& mesh, const Mat4& toWorld) const {
