@@ -345,7 +345,9 @@ FLOW_ON(DuelFlow, Board, TellsOfTheEndOfAnAdventureOnlyAfterOne) {
     robot.Press("GUI_WinLoss/Leave");
     WaitForPage("GUI_MainMenu");
 
+    // Another match is awaited, whose end comes before its board; without it, the end would repeat the last one's.
     Game::matchType = MatchType::Adventure;
+    Game::LoadGame(false);
     PushEvents("261");
     WaitForPage("GUI_WinLoss");
     EXPECT_THAT(adventureEnds(), ElementsAre("Adventure:12:End:Lose"));

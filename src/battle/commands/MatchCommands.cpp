@@ -45,14 +45,30 @@ Ref<Popup_StoryBox> TellStory(int& dueStory) {
 
 }  // namespace
 
-void Command_WaitForBoard::Do() {
-    if (Scene::Name() != "main") Game::LoadGame();
+Command_WaitForBoard::Command_WaitForBoard(GeneralBoardState boardState)
+    : Command_BoardState(std::move(boardState)), endsBefore(Game::EndsTaken()) {}
+
+bool Command_WaitForBoard::HasEnded() const {
+    return Game::EndsTaken() > endsBefore;
 }
 
-// A board that comes while the last match's result is still up is the next match's, as when a tournament's final
-// begins before the player is back at the bracket. The board on the screen is the old one, so this one waits until
-// the player has left that result, and then brings the battle back for itself.
+// While a match is finishing, the battle scene stays as it is: the board is either the ending match's or the next
+// one's.
+void Command_WaitForBoard::Do() {
+    if (Scene::Name() != "main" && !Game::IsFinishing()) Game::LoadGame();
+}
+
+// A board that came while the last match's result was up is the next match's, as when a tournament's final begins
+// before the player is back at the bracket. The board on the screen is the old one, so this one waits until the
+// player has left that result, and then brings the battle back for itself. A board that came before its match ended
+// (the answer to a request, just before the winning blow) is that match's: it is shown if the battle is still there,
+// and never holds up the end behind it.
 void Command_WaitForBoard::Update() {
+    if (HasEnded()) {
+        const auto board = Board::Instance();
+        if (board && GUIManager::Instance() && CardManager::Instance()) ParseBoardStatus(IsCountedTurn(*board));
+        return Done();
+    }
     if (Game::IsFinishing()) return;
     if (Game::IsInMenu()) {
         const auto gui = GUIManager::Instance();

@@ -140,10 +140,11 @@ void QueueTurn(bool isOwn) {
     Queue<Command_ChangeTurn>(isOwn ? Own : Opp);
 }
 
-// Without a winner, the match has timed out. The server repeats an end that may have been missed.
+// Without a winner, the match has timed out. The server repeats an end that may have been missed, and the client
+// takes only the first for each match, also once the player has left its result.
 void FinishGame(std::optional<CompetSide> winner) {
     if (Game::IsFinishing()) return CustomDebug::LogWarning("Game.isFinishing is TRUE!");
-    Game::SetIsFinishing(true);
+    if (!Game::TakeEnd()) return CustomDebug::LogWarning("The end of a match that has ended already is dropped");
     Base::game().player.winLastMatch = winner == Own;
     Base::game().player.lossLastMatch = winner == Opp;
     Base::guiManager().ClosePopup(true);
@@ -277,6 +278,7 @@ void NetResultParser::ProcessGeneralBoardArrangement(const ParseResult& data) {
     Command_Delay::MaxDelay = setup->BotDelayInSeconds;
     Command_BoardState::UpdatePlayers(*setup);
     game().opponent.UpdateProfile(ProfileOf(setup->FirstOppDesc));
+    Game::ExpectMatch();
 
     Queue<Command_WaitForBoard>(*setup);
     Queue<Command_ShowVersus>(*setup);
