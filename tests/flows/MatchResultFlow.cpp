@@ -1,5 +1,6 @@
 // After a match: the verdict, the offer of the score shield, and the rewards.
 
+#include "app/hints/Popup_Help.h"
 #include "app/player/ConstantVariables.h"
 #include "battle/commands/CombatCommands.h"
 #include "battle/commands/CommandManager.h"
@@ -156,7 +157,7 @@ FLOW_ON(MatchResult, MatchResult, ShowsAfterABoardThatCameJustBeforeTheEndOfALes
 }
 
 // The server repeats an end that it thinks was missed, and may do so once the player has left the result. That end
-// was taken already, while the next match's end is taken as ever.
+// was taken already, with what came along with it, while the next match's end is taken as ever.
 FLOW_ON(MatchResult, MatchResult, IsTakenOnceForEachMatch) {
     const auto campaign = [](MatchSetup& setup) {
         setup.type = MatchType::Campaign;
@@ -165,7 +166,7 @@ FLOW_ON(MatchResult, MatchResult, IsTakenOnceForEachMatch) {
     Win(campaign);
     robot.Press("GUI_WinLoss/Leave");
     WaitForPage("GUI_MainMenu");
-    for (const char* end : {"260", "261", "63"}) {
+    for (const char* end : {"260#6605#7045", "261", "63"}) {
         SCOPED_TRACE(end);
         PushEvents(end);
         Frames::StepSeconds(4);
@@ -173,6 +174,8 @@ FLOW_ON(MatchResult, MatchResult, IsTakenOnceForEachMatch) {
         EXPECT_FALSE(robot.Find("GUI_WinLoss"));
         EXPECT_TRUE(WaitForPage("GUI_MainMenu"));
     }
+    EXPECT_EQ(UIHelpHeroInfo::heroIndex, 0) << "No hero is unlocked a second time";
+    EXPECT_EQ(GUI_Rewards::Rewards::scoreArmor, 0);
 
     StartOn({.hand = {{}}, .desk = {"G001"}}, {.health = 1}, campaign);
     duellist->Play({Kind::Attack, 3, 2});
