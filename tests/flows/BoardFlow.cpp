@@ -327,6 +327,33 @@ FLOW_ON(DuelFlow, Board, StillLoadsAfterEventsThatCameWithoutOne) {
     EXPECT_TRUE(board().IsPlayerTurn());
 }
 
+// A result that shows in the menu, as after a match that ended while it was rejoined, stays up while the next match's
+// board comes, and the player sees that match once they have left the result.
+FLOW_ON(DuelFlow, Board, KeepsTheNextMatchWaitingUntilTheResultShownInTheMenuIsLeft) {
+    Enter();
+    Game::matchType = MatchType::Campaign;
+    PushEvents("260");
+    WaitForPage("GUI_WinLoss");
+    duellist->Arrange([](standin::MatchSetup& setup, standin::Contestant& own, standin::Contestant& bot) {
+        setup.contestants = {standin::Contestant(own), standin::Contestant(bot)};
+        setup.first = 0;
+        setup.shuffle = setup.swap = setup.timed = setup.showVersus = false;
+        setup.botDelaySeconds = setup.ground = 0;
+    });
+    Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague);
+    robot.WaitUntil([&] { return Sent(ProcessCode::ReadyToPlay) > 0 && CommandManager::Instance()->Count() > 0; },
+                    "the next match's board");
+    Frames::StepSeconds(5);
+    EXPECT_TRUE(Game::IsFinishing());
+    EXPECT_EQ(Scene::Name(), "menu");
+    EXPECT_TRUE(robot.Find("GUI_WinLoss")) << "The result stays up";
+
+    robot.Press("GUI_WinLoss/Leave");
+    robot.WaitUntil([] { return Scene::Name() == "main"; }, "the next match's battle");
+    EXPECT_TRUE(duellist->WaitForTurn());
+    EXPECT_EQ(Sent(ProcessCode::DisplayResult), 1);
+}
+
 // Analytics hear of an adventure's end after an adventure or a lesson only, and with that adventure's number.
 FLOW_ON(DuelFlow, Board, TellsOfTheEndOfAnAdventureOnlyAfterOne) {
     const auto adventureEnds = [&] {
