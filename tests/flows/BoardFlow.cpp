@@ -327,6 +327,23 @@ FLOW_ON(DuelFlow, Board, StillLoadsAfterEventsThatCameWithoutOne) {
     EXPECT_TRUE(board().IsPlayerTurn());
 }
 
+// A match can end while its board is on its way into the battle, as when it is rejoined just too late. Its battle is
+// shown, and the result over it, with the curtain open.
+FLOW_ON(DuelFlow, Board, ShowsTheResultOfAMatchThatEndedWhileItsBattleWasLoading) {
+    Enter();
+    duellist->Arrange([](standin::MatchSetup& setup, standin::Contestant& own, standin::Contestant& bot) {
+        setup.contestants = {standin::Contestant(own), standin::Contestant(bot)};
+        setup.swap = setup.timed = setup.showVersus = false;
+    });
+    Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague);
+    robot.WaitUntil([] { return CommandManager::Instance()->Count() > 0; }, "the match's board");
+    PushEvents("260");
+    EXPECT_NE(Scene::Name(), "main") << "The end was to come while the battle was loading";
+    WaitForPage("GUI_WinLoss");  // With the curtain open.
+    EXPECT_EQ(Scene::Name(), "main");
+    EXPECT_TRUE(player().winLastMatch);
+}
+
 // A result that shows in the menu, as after a match that ended while it was rejoined, stays up while the next match's
 // board comes, and the player sees that match once they have left the result.
 FLOW_ON(DuelFlow, Board, KeepsTheNextMatchWaitingUntilTheResultShownInTheMenuIsLeft) {

@@ -20,6 +20,7 @@ private:
     bool HasEnded() const;
 
     int endsBefore;  // The ends of matches that had been taken when it came.
+    bool loadsTheBattle = false;
 };
 
 class Command_ShowVersus : public Command {
