@@ -327,6 +327,50 @@ FLOW_ON(DuelFlow, Board, StillLoadsAfterEventsThatCameWithoutOne) {
     EXPECT_TRUE(board().IsPlayerTurn());
 }
 
+// A match can end while its board is on its way into the battle, as when it is rejoined just too late. Its battle is
+// shown, and the result over it, with the curtain open.
+FLOW_ON(DuelFlow, Board, ShowsTheResultOfAMatchThatEndedWhileItsBattleWasLoading) {
+    Enter();
+    duellist->Arrange([](standin::MatchSetup& setup, standin::Contestant& own, standin::Contestant& bot) {
+        setup.contestants = {standin::Contestant(own), standin::Contestant(bot)};
+        setup.swap = setup.timed = setup.showVersus = false;
+    });
+    Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague);
+    robot.WaitUntil([] { return CommandManager::Instance()->Count() > 0; }, "the match's board");
+    PushEvents("260");
+    EXPECT_NE(Scene::Name(), "main") << "The end was to come while the battle was loading";
+    WaitForPage("GUI_WinLoss");  // With the curtain open.
+    EXPECT_EQ(Scene::Name(), "main");
+    EXPECT_TRUE(player().winLastMatch);
+}
+
+// A result that shows in the menu, as after a match that ended while it was rejoined, stays up while the next match's
+// board comes, and the player sees that match once they have left the result.
+FLOW_ON(DuelFlow, Board, KeepsTheNextMatchWaitingUntilTheResultShownInTheMenuIsLeft) {
+    Enter();
+    Game::matchType = MatchType::Campaign;
+    PushEvents("260");
+    WaitForPage("GUI_WinLoss");
+    duellist->Arrange([](standin::MatchSetup& setup, standin::Contestant& own, standin::Contestant& bot) {
+        setup.contestants = {standin::Contestant(own), standin::Contestant(bot)};
+        setup.first = 0;
+        setup.shuffle = setup.swap = setup.timed = setup.showVersus = false;
+        setup.botDelaySeconds = setup.ground = 0;
+    });
+    Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague);
+    robot.WaitUntil([&] { return Sent(ProcessCode::ReadyToPlay) > 0 && CommandManager::Instance()->Count() > 0; },
+                    "the next match's board");
+    Frames::StepSeconds(5);
+    EXPECT_TRUE(Game::IsFinishing());
+    EXPECT_EQ(Scene::Name(), "menu");
+    EXPECT_TRUE(robot.Find("GUI_WinLoss")) << "The result stays up";
+
+    robot.Press("GUI_WinLoss/Leave");
+    robot.WaitUntil([] { return Scene::Name() == "main"; }, "the next match's battle");
+    EXPECT_TRUE(duellist->WaitForTurn());
+    EXPECT_EQ(Sent(ProcessCode::DisplayResult), 1);
+}
+
 // Analytics hear of an adventure's end after an adventure or a lesson only, and with that adventure's number.
 FLOW_ON(DuelFlow, Board, TellsOfTheEndOfAnAdventureOnlyAfterOne) {
     const auto adventureEnds = [&] {
@@ -345,7 +389,9 @@ FLOW_ON(DuelFlow, Board, TellsOfTheEndOfAnAdventureOnlyAfterOne) {
     robot.Press("GUI_WinLoss/Leave");
     WaitForPage("GUI_MainMenu");
 
+    // Another match is awaited, whose end comes before its board; without it, the end would repeat the last one's.
     Game::matchType = MatchType::Adventure;
+    Game::LoadGame(false);
     PushEvents("261");
     WaitForPage("GUI_WinLoss");
     EXPECT_THAT(adventureEnds(), ElementsAre("Adventure:12:End:Lose"));

@@ -1,13 +1,16 @@
 // After a match: the verdict, the offer of the score shield, and the rewards.
 
 #include "app/content/CardManager.h"
+#include "app/hints/Popup_Help.h"
 #include "app/player/ConstantVariables.h"
 #include "battle/commands/CombatCommands.h"
+#include "battle/commands/CommandManager.h"
 #include "battle/screens/result/GUI_Rewards.h"
 #include "battle/screens/result/UIReward.h"
 #include "engine/ui/Label.h"
 #include "meta/collection/UICard.h"
 #include "protocol/payloads/ConstantRecords.h"
+#include "protocol/session/Network.h"
 #include "standin/server/duel/Outcome.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
@@ -42,6 +45,25 @@ protected:
         Enter();
         StartOn({}, {});
         duellist->Surrender();
+    }
+
+    // The box holds the queue while a board comes and then the end, as any long playback would: the board is still
+    // queued when the match ends. It is that match's board, and the result follows it.
+    void WinBehindABoard(MatchType type) {
+        Enter();
+        StartOn({}, {}, [type](MatchSetup& setup) {
+            setup.type = type;
+            setup.onFinished = nullptr;
+        });
+        PushEvents("61");
+        robot.WaitForText(Text(102713));
+        Base::network().GetBoardState();
+        robot.WaitUntil([&] { return Sent(ProcessCode::GetBoardState) > 0; }, "the request for the board");
+        Frames::Step(3);
+        PushEvents("260");
+        WaitForPage("GUI_WinLoss");
+        EXPECT_TRUE(player().winLastMatch);
+        EXPECT_EQ(CommandManager::Instance()->Count(), 0) << "Nothing of the match is left to play";
     }
 
     // Once they have been counted.
@@ -151,6 +173,41 @@ FLOW_ON(MatchResult, MatchResult, AnAnswerAfterTheOfferHasClosedStillCounts) {
     robot.WaitFor("GUI_Rewards");
     robot.WaitUntil([] { return !Game::ShowLoader(); }, "the answer");
     EXPECT_EQ(player().Stone(), 30);
+}
+
+FLOW_ON(MatchResult, MatchResult, ShowsAfterABoardThatCameJustBeforeTheEndOfADuel) {
+    WinBehindABoard(MatchType::Challenge);
+}
+
+FLOW_ON(MatchResult, MatchResult, ShowsAfterABoardThatCameJustBeforeTheEndOfALesson) {
+    WinBehindABoard(MatchType::Training);
+}
+
+// The server repeats an end that it thinks was missed, and may do so once the player has left the result. That end
+// was taken already, with what came along with it, while the next match's end is taken as ever.
+FLOW_ON(MatchResult, MatchResult, IsTakenOnceForEachMatch) {
+    const auto campaign = [](MatchSetup& setup) {
+        setup.type = MatchType::Campaign;
+        setup.onFinished = nullptr;
+    };
+    Win(campaign);
+    robot.Press("GUI_WinLoss/Leave");
+    WaitForPage("GUI_MainMenu");
+    for (const char* end : {"260#6605#7045", "261", "63"}) {
+        SCOPED_TRACE(end);
+        PushEvents(end);
+        Frames::StepSeconds(4);
+        EXPECT_TRUE(Game::IsInMenu());
+        EXPECT_FALSE(robot.Find("GUI_WinLoss"));
+        EXPECT_TRUE(WaitForPage("GUI_MainMenu"));
+    }
+    EXPECT_EQ(UIHelpHeroInfo::heroIndex, 0) << "No hero is unlocked a second time";
+    EXPECT_EQ(GUI_Rewards::Rewards::scoreArmor, 0);
+
+    StartOn({.hand = {{}}, .desk = {"G001"}}, {.health = 1}, campaign);
+    duellist->Play({Kind::Attack, 3, 2});
+    WaitForPage("GUI_WinLoss");
+    EXPECT_TRUE(player().winLastMatch);
 }
 
 FLOW_ON(MatchResult, MatchResult, WithoutRewardsTheWayOutShowsAtOnce) {

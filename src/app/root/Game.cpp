@@ -55,6 +55,14 @@ void Game::SetIsFinishing(bool finishing) {
     if (finishing) currState = GameState::InGameFinished;
 }
 
+bool Game::TakeEnd() {
+    if (IsFinishing() || endTaken) return false;
+    endTaken = true;
+    ++endsTaken;
+    SetIsFinishing(true);
+    return true;
+}
+
 void Game::OnCreate() {
     // Every load of the menu brings another root along.
     if (instance) return DestroyNow(sceneItem());
@@ -151,6 +159,7 @@ Routine Game::DoLoadGame() {
 
 void Game::LoadGame(bool wasPlaying) {
     awaitsBoard = true;
+    ExpectMatch();
     if (const auto manager = GUIManager::Instance()) manager->ClosePopup(true);
     instance->StartRoutine(DoPrepareGame(wasPlaying));
 }

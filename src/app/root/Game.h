@@ -50,6 +50,15 @@ public:
     static bool IsFinishing() { return currState == GameState::InGameFinished; }
     // False changes nothing.
     static void SetIsFinishing(bool finishing);
+    // Takes the end of the match under way, which then is finishing. A match ends only once: false, and nothing
+    // changes, while the match is finishing, and after that until another match is under way. A server repeats an
+    // end that it thinks was missed, and may do so after the player has left the result.
+    static bool TakeEnd();
+    // Another match is under way, or about to be: its board has come, or the client awaits it.
+    static void ExpectMatch() { endTaken = false; }
+    // The ends taken in this run. A board belongs to the match that follows the last end taken before the board
+    // came: one that was on its way when its match ended is not the next match's.
+    static int EndsTaken() { return endsTaken; }
     static bool IsTraining() { return matchType == MatchType::Training && IsInGame(); }
     static bool IsInChallenge() { return matchType == MatchType::Challenge; }
     static bool IsInTournament() { return matchType == MatchType::Tournament; }
@@ -118,6 +127,8 @@ private:
 
     static inline Ref<Game> instance;
     static inline GameState currState = GameState::Menu;
+    static inline bool endTaken = false;  // Of the last match that the client knows of.
+    static inline int endsTaken = 0;
     static inline bool loaderShown = false;
     static inline int busyHolds = 0;
     // A new run of the game starts in the menu, with no match chosen and nothing busy.
@@ -125,6 +136,8 @@ private:
         matchType = MatchType::Adventure;
         gameModeType = GameModeType::PeriodicLeague;
         currState = GameState::Menu;
+        endTaken = false;
+        endsTaken = 0;
         loaderShown = false;
         busyHolds = 0;
     });

@@ -45,21 +45,35 @@ Ref<Popup_StoryBox> TellStory(int& dueStory) {
 
 }  // namespace
 
-void Command_WaitForBoard::Do() {
-    if (Scene::Name() != "main") Game::LoadGame();
+Command_WaitForBoard::Command_WaitForBoard(GeneralBoardState boardState)
+    : Command_BoardState(std::move(boardState)), endsBefore(Game::EndsTaken()) {}
+
+bool Command_WaitForBoard::HasEnded() const {
+    return Game::EndsTaken() > endsBefore;
 }
 
-// A board that comes while the last match's result is still up is the next match's, as when a tournament's final
-// begins before the player is back at the bracket. The board on the screen is the old one, so this one waits until
-// the player has left that result, and then brings the battle back for itself.
+// While a match is finishing, the battle scene stays as it is: the board is either the ending match's or the next
+// one's.
+void Command_WaitForBoard::Do() {
+    loadsTheBattle = Scene::Name() != "main" && !Game::IsFinishing();
+    if (loadsTheBattle) Game::LoadGame();
+}
+
+// A board that came while the last match's result was up is the next match's, as when a tournament's final begins
+// before the player is back at the bracket. The board on the screen is the old one, so this one waits until the
+// player has left that result, and then brings the battle back for itself. A board that came before its match ended
+// (the answer to a request, just before the winning blow) is that match's: it is shown on the battle that is there or
+// on its way, and never waits for anything else, so that the result behind it follows.
 void Command_WaitForBoard::Update() {
-    if (Game::IsFinishing()) return;
-    if (Game::IsInMenu()) {
+    const bool hasEnded = HasEnded();
+    if (!hasEnded && Game::IsFinishing()) return;
+    if (!hasEnded && Game::IsInMenu()) {
         const auto gui = GUIManager::Instance();
         if (Scene::Name() == "menu" && gui && !gui->IsSwitching()) Game::LoadGame();
         return;
     }
     const auto board = Board::Instance();
+    if (hasEnded && !board && !loadsTheBattle) return Done();
     if (!board || !GUIManager::Instance() || !CardManager::Instance()) return;
     const bool turnIsCounted = IsCountedTurn(*board);
     Game::Door().Open(1);

@@ -10,10 +10,17 @@ class Popup_MessageBox;
 // Loads the battle scene if need be, and sets the board up.
 class Command_WaitForBoard : public Command_BoardState {
 public:
-    using Command_BoardState::Command_BoardState;
+    explicit Command_WaitForBoard(GeneralBoardState boardState);
 
     void Do() override;
     void Update() override;
+
+private:
+    // Whether the match that this board belongs to has ended since the board came.
+    bool HasEnded() const;
+
+    int endsBefore;  // The ends of matches that had been taken when it came.
+    bool loadsTheBattle = false;
 };
 
 class Command_ShowVersus : public Command {

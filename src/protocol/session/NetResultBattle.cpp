@@ -140,10 +140,17 @@ void QueueTurn(bool isOwn) {
     Queue<Command_ChangeTurn>(isOwn ? Own : Opp);
 }
 
-// Without a winner, the match has timed out. The server repeats an end that may have been missed.
+// Whether the message in hand repeats an end that was taken already. What comes with that end (its rewards, the hero
+// it unlocks, the levels gained) was taken with it.
+bool repeatsAnEnd = false;
+
+// Without a winner, the match has timed out. The server repeats an end that may have been missed, and the client
+// takes only the first for each match, also once the player has left its result.
 void FinishGame(std::optional<CompetSide> winner) {
+    repeatsAnEnd = true;
     if (Game::IsFinishing()) return CustomDebug::LogWarning("Game.isFinishing is TRUE!");
-    Game::SetIsFinishing(true);
+    if (!Game::TakeEnd()) return CustomDebug::LogWarning("The end of a match that has ended already is dropped");
+    repeatsAnEnd = false;
     Base::game().player.winLastMatch = winner == Own;
     Base::game().player.lossLastMatch = winner == Opp;
     Base::guiManager().ClosePopup(true);
@@ -233,10 +240,18 @@ void NetResultParser::ProcessAction(const GameAction& event) {
         case GameFinished: return FinishGame(TextOf(event) == "0" ? Own : Opp);
         case TimeOut: return FinishGame(std::nullopt);
         case VictoryReward:
-        case LoseReward: return Rewards::SetRewardArray(get<std::vector<RewardData>>(value));
-        case PayStoneForRestoreScore: Rewards::scoreArmor = ToInt(TextOf(event)); return;
-        case UnlockHero: UIHelpHeroInfo::heroIndex = static_cast<int>(get<HeroType>(value)); return;
-        case Levelup: return ProcessLevelup(get<LevelupStatus>(value));
+        case LoseReward:
+            if (!repeatsAnEnd) Rewards::SetRewardArray(get<std::vector<RewardData>>(value));
+            return;
+        case PayStoneForRestoreScore:
+            if (!repeatsAnEnd) Rewards::scoreArmor = ToInt(TextOf(event));
+            return;
+        case UnlockHero:
+            if (!repeatsAnEnd) UIHelpHeroInfo::heroIndex = static_cast<int>(get<HeroType>(value));
+            return;
+        case Levelup:
+            if (!repeatsAnEnd) ProcessLevelup(get<LevelupStatus>(value));
+            return;
 
         default: return ProcessValueEvent(event);
     }
@@ -247,6 +262,7 @@ void NetResultParser::ProcessAction(const GameAction& event) {
 void NetResultParser::ProcessLastEvent(const ParseResult& data) {
     const auto* events = data.Value<std::vector<GameAction>>();
     if (!events) return;
+    repeatsAnEnd = false;
     for (const GameAction& event : *events) {
         try {
             ProcessAction(event);
@@ -277,6 +293,7 @@ void NetResultParser::ProcessGeneralBoardArrangement(const ParseResult& data) {
     Command_Delay::MaxDelay = setup->BotDelayInSeconds;
     Command_BoardState::UpdatePlayers(*setup);
     game().opponent.UpdateProfile(ProfileOf(setup->FirstOppDesc));
+    Game::ExpectMatch();
 
     Queue<Command_WaitForBoard>(*setup);
     Queue<Command_ShowVersus>(*setup);
