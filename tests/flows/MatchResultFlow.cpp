@@ -210,6 +210,38 @@ FLOW_ON(MatchResult, MatchResult, IsTakenOnceForEachMatch) {
     EXPECT_TRUE(player().winLastMatch);
 }
 
+// A match that the player has asked for is the next one, even when its end is the first of it that comes, as when its
+// board went astray and the server answers the request for the board with the end. Each way into a match counts.
+FLOW_ON(MatchResult, MatchResult, OfAMatchAskedForIsTakenThoughNothingElseOfItCame) {
+    Win([](MatchSetup& setup) {
+        setup.type = MatchType::Campaign;
+        setup.onFinished = nullptr;
+    });
+    robot.Press("GUI_WinLoss/Leave");
+    WaitForPage("GUI_MainMenu");
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"ranked", [] { Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague); }},
+        {"lesson", [] { Base::network().StartTraining(1); }},
+        {"adventure", [] { Base::network().StartSinglePlayer(1); }},
+    };
+    for (const auto& [name, ask] : ways) {
+        SCOPED_TRACE(name);
+        // The server takes note and sends nothing of the match, so that the end is all of it that the client hears.
+        for (const ProcessCode code :
+             {ProcessCode::ReadyToPlay, ProcessCode::StartTraining, ProcessCode::StartSinglePlayer})
+            server.AnswerNext(code, {ProcessCode::ReadyToPlayResponse, ""});
+        ask();
+        Frames::StepSeconds(1);
+        player().winLastMatch = false;
+        Game::matchType = MatchType::Campaign;  // Which leaves its result for the menu.
+        PushEvents("260");
+        WaitForPage("GUI_WinLoss");
+        EXPECT_TRUE(player().winLastMatch);
+        robot.Press("GUI_WinLoss/Leave");
+        WaitForPage("GUI_MainMenu");
+    }
+}
+
 FLOW_ON(MatchResult, MatchResult, WithoutRewardsTheWayOutShowsAtOnce) {
     Win([](MatchSetup& setup) {
         setup.type = MatchType::Campaign;

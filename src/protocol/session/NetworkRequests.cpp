@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/helpers/GeneralEM.h"
+#include "app/root/Game.h"
 #include "engine/platform/Deployment.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
@@ -190,7 +191,10 @@ void Network::SelectPresetForPlaying(HeroType heroType, int presetNumber, Asset 
         Code::SelectPresetForPlayingResponse, std::move(reply));
 }
 
+// Each way into a match makes the next end that comes this match's, though nothing else of it may come before: a
+// board can go astray, and the server answers the request for it with the end.
 void Network::ReadyToPlay(bool useScoreShield, GameModeType gameMode) {
+    Game::ExpectMatch();
     Send(Code::ReadyToPlay, Joined(useScoreShield, gameMode));
 }
 
@@ -199,10 +203,12 @@ void Network::RandomAccept(std::string_view opponentDeviceCode) {
 }
 
 void Network::StartTraining(int level) {
+    Game::ExpectMatch();
     Send(Code::StartTraining, Joined(level));
 }
 
 void Network::StartSinglePlayer(int id) {
+    Game::ExpectMatch();
     Send(Code::StartSinglePlayer, Joined(id));
 }
 
