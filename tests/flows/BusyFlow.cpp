@@ -241,6 +241,27 @@ FLOW_ON(Busy, Busy, AnAnnouncedMatchWhoseBoardIsLostGoesOnOnceTheBoardIsAskedFor
     EXPECT_FALSE(robot.Sees(serverWasLost));
 }
 
+// A match that the server begins by itself, as a tournament does its next round, and whose board goes astray, is told
+// of by its first events. Its board is due then: it is asked for, and the match goes on.
+FLOW_ON(Busy, Busy, AMatchWhoseBoardWentAstrayIsAskedForWhenItsEventsCome) {
+    SignIn();
+    WaitForPage("GUI_MainMenu");
+    server.DropNextPush(ProcessCode::GeneralBoardArrangement);
+    server.Do([&](standin::World& world) {
+        standin::Duels& duels = world.Get<standin::Duels>();
+        standin::MatchSetup setup{
+            .type = MatchType::Tournament,
+            .contestants = {duels.Player(world.accounts.At(account.id)), duels.Bot(HeroType::Mage)},
+            .first = 0,
+            .swap = false,
+            .timed = false};
+        duels.Start(setup);
+    });
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the match begins", 20.0f);
+    WaitUntilFree();
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1u);
+}
+
 // A match that the login finds under way is due at once, before any page has opened the curtain.
 FLOW_ON(Busy, Busy, AMatchThatTheLoginFindsWithoutItsBoardEndsInTheMainMenu) {
     CreateAccount();

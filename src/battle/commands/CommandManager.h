@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -42,6 +43,10 @@ public:
     // The one that runs or is next; null when the queue is empty.
     const Command* Head() const { return cmds.empty() ? nullptr : cmds.front().get(); }
     void ClearAllCommand() { cmds.clear(); }
+    template <class T>
+    bool Holds() const {
+        return std::ranges::any_of(cmds, [](const auto& cmd) { return dynamic_cast<const T*>(cmd.get()) != nullptr; });
+    }
     template <class T>
     void ClearAllCommands() {
         std::erase_if(cmds, [](const auto& cmd) { return dynamic_cast<const T*>(cmd.get()) != nullptr; });

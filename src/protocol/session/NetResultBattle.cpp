@@ -1,5 +1,6 @@
 // What the dispatcher makes of a battle's messages: commands, in the order of the events.
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -13,6 +14,7 @@
 #include "battle/board/HeroAbility.h"
 #include "battle/commands/CardCommands.h"
 #include "battle/commands/CombatCommands.h"
+#include "battle/commands/CommandManager.h"
 #include "battle/commands/Command_Effect.h"
 #include "battle/commands/MatchCommands.h"
 #include "battle/commands/PacingCommands.h"
@@ -259,9 +261,27 @@ void NetResultParser::ProcessAction(const GameAction& event) {
 
 // An event whose value its kind cannot read is a fault of the whole message: the events after it are dropped, and
 // those before it stay queued. The fault ends here, not at the engine's edge.
+// Battle events that come while the client neither has a board nor waits for one belong to a match under way whose
+// board went astray, as one that a tournament pushes for its next round can. That board is due: it is asked for behind
+// the curtain, as a resumed match's is, and that wait has its bound. An end asks for nothing: it repeats one that was
+// taken, or brings its result by itself.
+namespace {
+
+void AskForABoardThatWentAstray(const std::vector<GameAction>& events) {
+    if (Board::Instance() || !Game::IsInMenu() || Game::AwaitsBoard()) return;
+    if (const auto queue = CommandManager::Instance(); queue && queue->Holds<Command_WaitForBoard>()) return;
+    const auto isEnd = [](const GameAction& event) { return event.Action == GameFinished || event.Action == TimeOut; };
+    if (events.empty() || std::ranges::any_of(events, isEnd)) return;
+    support::Log::Warning("[Parser] Battle events came without their board, which is asked for");
+    Game::LoadGame(true);
+}
+
+}  // namespace
+
 void NetResultParser::ProcessLastEvent(const ParseResult& data) {
     const auto* events = data.Value<std::vector<GameAction>>();
     if (!events) return;
+    AskForABoardThatWentAstray(*events);
     repeatsAnEnd = false;
     for (const GameAction& event : *events) {
         try {
