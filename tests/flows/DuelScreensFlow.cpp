@@ -264,6 +264,7 @@ BILINGUAL_FLOW_ON(DuelScreens, Targets, PutTheCardBackInItsPlaceInTheHandWhenNon
         for (const auto card : board().ownHand->Cards()) cards.emplace_back(card->position.x, card->ingameId);
         std::ranges::sort(cards);
         std::vector<int> numbers;
+        numbers.reserve(cards.size());
         for (const auto& [x, number] : cards) numbers.push_back(number);
         return numbers;
     };

@@ -156,7 +156,9 @@ Rect UINotificationBox::ScreenRectAt(Vec2 place) const {
 
 void UINotificationBox::OnFrame() {
     // The lowest toast keeps the stack where it hides nothing, as popups come and go below it.
-    if (!allBox.empty() && allBox.front() == this && (nextLook -= Time::UnscaledDelta()) <= 0) {
+    const bool isLowest = !allBox.empty() && allBox.front() == this;
+    if (isLowest) nextLook -= Time::UnscaledDelta();
+    if (isLowest && nextLook <= 0) {
         nextLook = lookInterval;
         const Vec2 place = ChoosePlace();
         if (std::exchange(stackPlace, place) != place) Restack();
