@@ -211,7 +211,10 @@ private:
         robot.WaitUntil([&] { return robot.Sees(serverWasLost); }, "word that the server was lost", 90.0f);
         EXPECT_TRUE(gui().CurrentPage<GUI_MainMenu>());
         WaitUntilFree();
-        EXPECT_EQ(Sent(ProcessCode::GetBoardState), stranding.isForAMatch ? 1u : 0u);
+        // The link sends a frame again whose answer is late, on a slow machine too; the client asks once.
+        const auto asked = std::ranges::count_if(server.Requests(ProcessCode::GetBoardState),
+                                                 [](const standin::Received& request) { return !request.resent; });
+        EXPECT_EQ(asked, stranding.isForAMatch ? 1 : 0);
         // The main menu works, and the wait is not met again.
         robot.Press("GUI_MainMenu/Battle");
         WaitForPage("GUI_SelectHero");
