@@ -371,6 +371,54 @@ FLOW_ON(DuelFlow, Board, KeepsTheNextMatchWaitingUntilTheResultShownInTheMenuIsL
     EXPECT_EQ(Sent(ProcessCode::DisplayResult), 1);
 }
 
+// The next match's board comes while the last result is up, and then that match's end, which the server may send
+// while the client still shows the last result. The end and what comes with it wait with the board: the last result
+// keeps its own, and once it is left, the next match's board is shown, and then its result.
+class HeldEnd : public DuelFlow {
+protected:
+    void SeeTheNextMatchEndBehindTheResult(const std::string& end) {
+        Enter();
+        Game::matchType = MatchType::Campaign;
+        PushEvents("260");
+        WaitForPage("GUI_WinLoss");
+        duellist->Arrange([](standin::MatchSetup& setup, standin::Contestant& own, standin::Contestant& bot) {
+            setup.contestants = {standin::Contestant(own), standin::Contestant(bot)};
+            setup.first = 0;
+            setup.shuffle = setup.swap = setup.timed = setup.showVersus = false;
+            setup.botDelaySeconds = setup.ground = 0;
+        });
+        Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague);
+        robot.WaitUntil([&] { return Sent(ProcessCode::ReadyToPlay) > 0 && CommandManager::Instance()->Count() > 0; },
+                        "the next match's board");
+        PushEvents(end);
+        Frames::StepSeconds(3);
+        EXPECT_TRUE(Game::IsFinishing()) << "The last result stays up";
+        EXPECT_TRUE(robot.Find("GUI_WinLoss"));
+        EXPECT_EQ(UIHelpHeroInfo::heroIndex, 0);
+        EXPECT_EQ(GUI_Rewards::Rewards::scoreArmor, 0);
+
+        robot.Press("GUI_WinLoss/Leave");
+        robot.WaitUntil([] { return Scene::Name() == "main" && Board::Instance(); }, "the next match's board");
+        robot.WaitUntil([] { return Game::IsFinishing(); }, "the next match's end");
+        WaitForPage("GUI_WinLoss");
+        EXPECT_TRUE(Board::Instance()) << "The result is shown over its own board";
+    }
+};
+
+FLOW_ON(HeldEnd, Board, TakesTheNextMatchsEndWithWhatCameAlongOnceItsBoardIsShown) {
+    SeeTheNextMatchEndBehindTheResult("261#6605#7045");
+    EXPECT_FALSE(player().winLastMatch);
+    EXPECT_TRUE(player().lossLastMatch);
+    EXPECT_EQ(UIHelpHeroInfo::heroIndex, 5);
+    EXPECT_EQ(GUI_Rewards::Rewards::scoreArmor, 45);
+}
+
+FLOW_ON(HeldEnd, Board, TakesTheNextMatchsTimeOutOnceItsBoardIsShown) {
+    SeeTheNextMatchEndBehindTheResult("63");
+    EXPECT_FALSE(player().winLastMatch);
+    EXPECT_FALSE(player().lossLastMatch);
+}
+
 // Analytics hear of an adventure's end after an adventure or a lesson only, and with that adventure's number.
 FLOW_ON(DuelFlow, Board, TellsOfTheEndOfAnAdventureOnlyAfterOne) {
     const auto adventureEnds = [&] {

@@ -1,5 +1,6 @@
 #include "app/content/CardManager.h"
 #include "battle/board/Board.h"
+#include "battle/screens/result/GUI_Rewards.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -52,6 +53,67 @@ protected:
     }
 
     int Stones() { return server.Read<standin::Inventory>(account.id).Count(Asset::Stone_0); }
+
+    using Arrangement = std::function<void(standin::MatchSetup&, standin::Contestant& own, standin::Contestant& bot)>;
+
+    // The player wins the semi-final and puts the phone away on its result, with no frame at all, while the server
+    // begins the final as it arranges it and plays it out.
+    void WinTheSemiFinalAndLookAwayDuringTheFinal(const Arrangement& final, std::chrono::seconds away) {
+        SignIn();
+        Choose(caravanCup);
+        Enter();
+        tests::Duellist duellist(robot, server, account.id);
+        duellist.ArrangeQuickEnd(true);
+        robot.WaitUntil([] { return Game::IsInGame(); }, "the semi-final", 90);
+        duellist.WaitForTurn();
+        Frames::StepSeconds(25);  // The other semi-final is over by now.
+        duellist.PlayToTheEnd();
+        duellist.Arrange(final);
+        SkipTime(away);
+        ASSERT_TRUE(FinalIsOver()) << "The final was to be played out on the server meanwhile";
+    }
+
+    bool FinalIsOver() {
+        return server.Do([&](standin::World& world) {
+            const standin::Match* match = world.Get<standin::Duels>().MatchOf(account.id);
+            return match && match->IsOver() && match->Setup().type == MatchType::Tournament &&
+                   world.Get<standin::Duels>().IsPlaying(account.id) == false;
+        });
+    }
+
+    // The semi-final's result is left, and then the final plays: its board, its end, its result with its rewards, and
+    // the bracket after it.
+    void SeeTheFinalLost() {
+        Frames::StepSeconds(1);
+        EXPECT_TRUE(Game::IsFinishing() && player().winLastMatch) << "The semi-final's result stays up";
+        EXPECT_EQ(GUI_Rewards::Rewards::xp, 60) << "The final's rewards do not reach the semi-final's result";
+        EXPECT_TRUE(robot.Find("GUI_WinLoss"));
+
+        robot.WaitUntil([] { return !Game::IsFinishing(); }, "the player to leave the semi-final's result", 60);
+        EXPECT_TRUE(server.Do([&](standin::World& world) {
+            return world.Get<standin::Duels>().MatchOf(account.id) != nullptr;
+        })) << "The server keeps the final until its own result is confirmed";
+        robot.WaitUntil([] { return Game::IsFinishing(); }, "the final's end", 60);
+        EXPECT_EQ(Scene::Name(), "main");
+        ASSERT_TRUE(Board::Instance()) << "The final's end is taken on its own board";
+        robot.WaitUntil([&] { return bool(robot.Find("GUI_WinLoss")); }, "the final's result", 60);
+        EXPECT_FALSE(player().winLastMatch);
+        EXPECT_TRUE(player().lossLastMatch);
+        EXPECT_EQ(GUI_Rewards::Rewards::xp, 20) << "The final's rewards come with its end";
+        EXPECT_THAT(server.Requests(UnWantedCard), testing::IsEmpty()) << "No hand is offered in a match that is over";
+        for (const ProcessCode code : {GetBoardState, Withdraw}) {
+            EXPECT_THAT(server.Requests(code), testing::IsEmpty())
+                << "The end that came is the one taken; nothing had to ask for it again";
+        }
+
+        const auto page = Bracket();
+        robot.WaitUntil([&] { return page->games[6]->state == MatchState::Finished; }, "the final in the bracket");
+        robot.WaitFor("GUI_Tournament/Back");
+        EXPECT_TRUE(Game::IsInMenu());
+        EXPECT_FALSE(server.Do([&](standin::World& world) {
+            return world.Get<standin::Duels>().MatchOf(account.id) != nullptr;
+        })) << "The final's result was confirmed";
+    }
 };
 
 BILINGUAL_FLOW_ON(TournamentFlow, Tournament, IsEnteredAndWon) {
@@ -135,6 +197,36 @@ FLOW_ON(TournamentFlow, Tournament, TakesUpAFinalThatBeganWhileTheResultWasShown
     robot.WaitFor("Popup_FirstArrangement/Confirm");
     EXPECT_EQ(Scene::Name(), "main");
     EXPECT_TRUE(Board::Instance()) << "The final's opening hand is offered over its own board";
+}
+
+// The final begins while the player looks away from the semi-final's result, and ends on the server before the player
+// is back: its end came after its board, so it is that match's end, and waits with its board until that result is
+// left. The opponent moves first and wins at once.
+FLOW_ON(TournamentFlow, Tournament, PlaysOutAFinalThatEndedAtOnceWhileTheResultWasShown) {
+    using namespace std::chrono_literals;
+    WinTheSemiFinalAndLookAwayDuringTheFinal(
+        [](standin::MatchSetup& setup, standin::Contestant& own, standin::Contestant& bot) {
+            setup.showVersus = setup.swap = false;
+            setup.botDelaySeconds = 0;
+            setup.first = &bot == &setup.contestants[0] ? 0 : 1;
+            bot.side.desk = {"G012"};
+            own.side = {.hero = own.side.hero, .hand = {{"G013"}}, .health = 1, .draws = false};
+        },
+        80s);
+    SeeTheFinalLost();
+}
+
+// The same, when the player loses the final by the turns that ran out while the phone was away: the final's board
+// comes with its opening hand, and again when that hand's time has run out, and its end comes after both.
+FLOW_ON(TournamentFlow, Tournament, PlaysOutAFinalLostByTimeWhileTheResultWasShown) {
+    using namespace std::chrono_literals;
+    WinTheSemiFinalAndLookAwayDuringTheFinal(
+        [](standin::MatchSetup& setup, standin::Contestant&, standin::Contestant& bot) {
+            setup.heroAbilities = false;
+            bot.side = {.hero = bot.side.hero, .hand = {{}}, .draws = false};
+        },
+        8min);
+    SeeTheFinalLost();
 }
 
 // The bracket names the cup as it was named on entry, in Persian, and shapes it in an English client too.

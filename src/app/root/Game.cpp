@@ -63,6 +63,12 @@ bool Game::TakeEnd() {
     return true;
 }
 
+void Game::TakeHeldEnd() {
+    endTaken = true;
+    ++endsTaken;
+    SetIsFinishing(true);
+}
+
 void Game::OnCreate() {
     // Every load of the menu brings another root along.
     if (instance) return DestroyNow(sceneItem());

@@ -54,10 +54,15 @@ public:
     // changes, while the match is finishing, and after that until another match is under way. A server repeats an
     // end that it thinks was missed, and may do so after the player has left the result.
     static bool TakeEnd();
+    // The end of the last match that the client knows of has come, and waits with that match's board, which is not on
+    // the screen yet: a repeat of it is dropped from now on.
+    static void HoldEnd() { endTaken = true; }
+    // Takes an end that waited with its board, now that its match is on the screen.
+    static void TakeHeldEnd();
     // Another match is under way, or about to be: its board has come, or the client awaits it.
     static void ExpectMatch() { endTaken = false; }
-    // The ends taken in this run. A board belongs to the match that follows the last end taken before the board
-    // came: one that was on its way when its match ended is not the next match's.
+    // The ends taken in this run. A board belongs to the match that follows the last end that came before the board:
+    // one that was on its way when its match ended is not the next match's.
     static int EndsTaken() { return endsTaken; }
     static bool IsTraining() { return matchType == MatchType::Training && IsInGame(); }
     static bool IsInChallenge() { return matchType == MatchType::Challenge; }

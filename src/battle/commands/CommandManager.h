@@ -47,6 +47,13 @@ public:
     bool Holds() const {
         return std::ranges::any_of(cmds, [](const auto& cmd) { return dynamic_cast<const T*>(cmd.get()) != nullptr; });
     }
+    // Each queued command of that type, in the order of the queue.
+    template <class T, class F>
+    void ForEach(F&& visit) const {
+        for (const auto& cmd : cmds) {
+            if (auto* found = dynamic_cast<T*>(cmd.get())) visit(*found);
+        }
+    }
     template <class T>
     void ClearAllCommands() {
         std::erase_if(cmds, [](const auto& cmd) { return dynamic_cast<const T*>(cmd.get()) != nullptr; });

@@ -9,6 +9,7 @@
 #include "app/root/Game.h"
 #include "app/sound/SoundManager.h"
 #include "battle/board/Board.h"
+#include "battle/commands/CommandManager.h"
 #include "battle/gestures/GestureManager.h"
 #include "battle/screens/hud/GUI_SelectTarget.h"
 #include "battle/screens/opening/Popup_FirstArrangement.h"
@@ -46,7 +47,32 @@ Ref<Popup_StoryBox> TellStory(int& dueStory) {
 }  // namespace
 
 Command_WaitForBoard::Command_WaitForBoard(GeneralBoardState boardState)
-    : Command_BoardState(std::move(boardState)), endsBefore(Game::EndsTaken()) {}
+    : Command_BoardState(std::move(boardState)), endsBefore(EndsCome()) {}
+
+int Command_WaitForBoard::EndsCome() {
+    int ends = Game::EndsTaken();
+    if (const auto queue = CommandManager::Instance()) {
+        queue->ForEach<Command_WaitForBoard>([&](const Command_WaitForBoard& board) { ends += board.holdsEnd; });
+    }
+    return ends;
+}
+
+Command_WaitForBoard* Command_WaitForBoard::AwaitingItsMatch() {
+    const int ends = EndsCome();
+    if (lastLaid >= ends) return nullptr;
+    Command_WaitForBoard* found = nullptr;
+    if (const auto queue = CommandManager::Instance()) {
+        queue->ForEach<Command_WaitForBoard>([&](Command_WaitForBoard& board) {
+            if (!found && board.endsBefore == ends && board.state != CommandState::Done) found = &board;
+        });
+    }
+    return found;
+}
+
+void Command_WaitForBoard::Hold(std::function<void()> step, bool isEnd) {
+    held.push_back(std::move(step));
+    holdsEnd |= isEnd;
+}
 
 bool Command_WaitForBoard::HasEnded() const {
     return Game::EndsTaken() > endsBefore;
@@ -75,10 +101,18 @@ void Command_WaitForBoard::Update() {
     const auto board = Board::Instance();
     if (hasEnded && !board && !loadsTheBattle) return Done();
     if (!board || !GUIManager::Instance() || !CardManager::Instance()) return;
-    const bool turnIsCounted = IsCountedTurn(*board);
+    Lay(IsCountedTurn(*board));
+}
+
+// Its match is now the one on the screen, and what waited with it is taken: its end above all, which makes the
+// match finishing before the opening hand could be offered.
+void Command_WaitForBoard::Lay(bool turnIsCounted) {
     Game::Door().Open(1);
     ParseBoardStatus(turnIsCounted);
+    lastLaid = std::max(lastLaid, endsBefore);
     Done();
+    holdsEnd = false;
+    for (const auto& step : std::exchange(held, {})) step();
 }
 
 void Command_ShowVersus::Do() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "battle/commands/Command_BoardState.h"
+#include "engine/core/Loop.h"
 
 // Commands that open and close a match, and that show what the server has to say in between.
 namespace Lumo::Tarvelund {
@@ -8,6 +12,11 @@ namespace Lumo::Tarvelund {
 class Popup_MessageBox;
 
 // Loads the battle scene if need be, and sets the board up.
+//
+// The server sends in order, and neither a board nor an end names its match. So a board belongs to the match that
+// follows the last end that came before it, and an end to the match of the last board that came before it. An end, and
+// what comes with it, that follows the board of a match that is not on the screen yet (the next match's, held while
+// the last result is up) waits with that board, and is taken once the board is laid.
 class Command_WaitForBoard : public Command_BoardState {
 public:
     explicit Command_WaitForBoard(GeneralBoardState boardState);
@@ -15,12 +24,27 @@ public:
     void Do() override;
     void Update() override;
 
+    // The ends of matches that have come, in order: those taken, and those that wait with their boards.
+    static int EndsCome();
+    // The board that what comes now belongs to while its match is not on the screen yet: the first queued board of the
+    // match that follows the last end that came, when no board of that match has been laid. Null when there is none.
+    static Command_WaitForBoard* AwaitingItsMatch();
+    // Done once this board is laid, in the order in which they were held. The end of its match is held with
+    // `holdsEnd`.
+    void Hold(std::function<void()> step, bool isEnd = false);
+
 private:
     // Whether the match that this board belongs to has ended since the board came.
     bool HasEnded() const;
+    void Lay(bool turnIsCounted);
 
-    int endsBefore;  // The ends of matches that had been taken when it came.
+    int endsBefore;  // The ends of matches that had come when it came.
     bool loadsTheBattle = false;
+    bool holdsEnd = false;
+    std::vector<std::function<void()>> held;
+
+    static inline int lastLaid = -1;  // The `endsBefore` of the last board laid: the match on the screen.
+    static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] { lastLaid = -1; });
 };
 
 class Command_ShowVersus : public Command {

@@ -1,6 +1,7 @@
 // What the dispatcher makes of a battle's messages: commands, in the order of the events.
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <variant>
 
@@ -145,22 +146,53 @@ void QueueTurn(bool isOwn) {
 // Whether the message in hand repeats an end that was taken already. What comes with that end (its rewards, the hero
 // it unlocks, the levels gained) was taken with it.
 bool repeatsAnEnd = false;
+// The board with which the end in hand waits, while its match is not on the screen yet. What comes with that end
+// waits there too.
+Command_WaitForBoard* heldWith = nullptr;
 
-// Without a winner, the match has timed out. The server repeats an end that may have been missed, and the client
-// takes only the first for each match, also once the player has left its result.
-void FinishGame(std::optional<CompetSide> winner) {
-    repeatsAnEnd = true;
-    if (Game::IsFinishing()) return CustomDebug::LogWarning("Game.isFinishing is TRUE!");
-    if (!Game::TakeEnd()) return CustomDebug::LogWarning("The end of a match that has ended already is dropped");
-    repeatsAnEnd = false;
+// What the end makes of the match once it is taken: the match is finishing, and its rewards are those that follow.
+void TakeTheEnd(std::optional<CompetSide> winner) {
     Base::game().player.winLastMatch = winner == Own;
     Base::game().player.lossLastMatch = winner == Opp;
     Base::guiManager().ClosePopup(true);
     CommandManager::Instance()->stopUpdate = false;
-    if (winner) Queue<Command_Surrendered>(winner == Own);
-    Queue<Command_GameFinished>(winner == Own);
     Rewards::Reset();
     if (winner) TicketLeagueManager::Helper::UpdateWinLoseAndRank(winner == Own);
+}
+
+// An end belongs to the match of the last board that came before it. When no board of that match has been laid yet,
+// as when a tournament's next round begins and ends on the server while the client still shows the last result, the
+// end waits with that board, and is taken once the board is on the screen. Without a winner, the match has timed out.
+// The server repeats an end that may have been missed, and the client takes only the first for each match, also once
+// the player has left its result.
+void FinishGame(std::optional<CompetSide> winner) {
+    repeatsAnEnd = true;
+    if (Command_WaitForBoard* board = Command_WaitForBoard::AwaitingItsMatch()) {
+        repeatsAnEnd = false;
+        heldWith = board;
+        Game::HoldEnd();
+        board->Hold(
+            [winner] {
+                Game::TakeHeldEnd();
+                TakeTheEnd(winner);
+            },
+            true);
+    } else {
+        if (Game::IsFinishing()) return CustomDebug::LogWarning("Game.isFinishing is TRUE!");
+        if (!Game::TakeEnd()) return CustomDebug::LogWarning("The end of a match that has ended already is dropped");
+        repeatsAnEnd = false;
+        TakeTheEnd(winner);
+    }
+    if (winner) Queue<Command_Surrendered>(winner == Own);
+    Queue<Command_GameFinished>(winner == Own);
+}
+
+// What comes with an end follows it: dropped with a repeat, and held with one that waits for its board. What comes
+// after a board that waits for its match, and before the end, waits there as well.
+void WithTheEnd(std::function<void()> take) {
+    if (repeatsAnEnd) return;
+    Command_WaitForBoard* board = heldWith ? heldWith : Command_WaitForBoard::AwaitingItsMatch();
+    board ? board->Hold(std::move(take)) : take();
 }
 
 void SendLevelUpAnalyticEvent(int level) {
@@ -243,17 +275,12 @@ void NetResultParser::ProcessAction(const GameAction& event) {
         case TimeOut: return FinishGame(std::nullopt);
         case VictoryReward:
         case LoseReward:
-            if (!repeatsAnEnd) Rewards::SetRewardArray(get<std::vector<RewardData>>(value));
-            return;
+            return WithTheEnd([rewards = get<std::vector<RewardData>>(value)] { Rewards::SetRewardArray(rewards); });
         case PayStoneForRestoreScore:
-            if (!repeatsAnEnd) Rewards::scoreArmor = ToInt(TextOf(event));
-            return;
+            return WithTheEnd([price = ToInt(TextOf(event))] { Rewards::scoreArmor = price; });
         case UnlockHero:
-            if (!repeatsAnEnd) UIHelpHeroInfo::heroIndex = static_cast<int>(get<HeroType>(value));
-            return;
-        case Levelup:
-            if (!repeatsAnEnd) ProcessLevelup(get<LevelupStatus>(value));
-            return;
+            return WithTheEnd([hero = static_cast<int>(get<HeroType>(value))] { UIHelpHeroInfo::heroIndex = hero; });
+        case Levelup: return WithTheEnd([levels = get<LevelupStatus>(value)] { ProcessLevelup(levels); });
 
         default: return ProcessValueEvent(event);
     }
@@ -283,6 +310,10 @@ void NetResultParser::ProcessLastEvent(const ParseResult& data) {
     if (!events) return;
     AskForABoardThatWentAstray(*events);
     repeatsAnEnd = false;
+    heldWith = nullptr;
+    const struct Forget {
+        ~Forget() { heldWith = nullptr; }
+    } forget;
     for (const GameAction& event : *events) {
         try {
             ProcessAction(event);

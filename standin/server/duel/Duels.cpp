@@ -27,7 +27,7 @@ Duels::Duels(World& owner) : Feature(owner) {
     Handle(ProcessCode::Withdraw, [this](Request& request) { MatchOf(request).OnSurrender(request); });
     Handle(ProcessCode::GetBoardState,
            [this](Request& request) { MatchOf(request).Resume(request.Sender().Id(), &request); });
-    Handle(ProcessCode::DisplayResult, [this](Request& request) { ForgetFinished(request.Sender().Id()); });
+    Handle(ProcessCode::DisplayResult, [this](Request& request) { ConfirmResult(request.Sender().Id()); });
 }
 
 Contestant Duels::Player(const Account& account) const {
@@ -53,13 +53,13 @@ void Duels::Start(MatchSetup setup) {
     for (const AccountId person : people) Require(!IsPlaying(person), Error::UserIsPlaying);
 
     const auto match = std::make_shared<Match>(world, std::move(setup));
-    for (const AccountId person : people) matches_[person] = match;
+    for (const AccountId person : people) matches_[person].push_back(match);
     match->Start();
 }
 
 Match* Duels::MatchOf(AccountId player) const {
     const auto found = matches_.find(player);
-    return found == matches_.end() ? nullptr : found->second.get();
+    return found == matches_.end() || found->second.empty() ? nullptr : found->second.back().get();
 }
 
 bool Duels::IsPlaying(AccountId player) const {
@@ -114,8 +114,20 @@ void Duels::Sticker(Request& request) {
     if (Match* match = MatchOf(request.Sender().Id())) match->OnSticker(request.Sender(), sticker);
 }
 
+void Duels::ConfirmResult(AccountId player) {
+    const auto found = matches_.find(player);
+    if (found == matches_.end()) return;
+    auto& matches = found->second;
+    if (!matches.empty() && matches.front()->IsOver()) matches.erase(matches.begin());
+    if (matches.empty()) matches_.erase(found);
+}
+
+// A client that logs in shows no result that it had not confirmed.
 void Duels::ForgetFinished(AccountId player) {
-    if (!IsPlaying(player)) matches_.erase(player);
+    const auto found = matches_.find(player);
+    if (found == matches_.end()) return;
+    std::erase_if(found->second, [](const auto& match) { return match->IsOver(); });
+    if (found->second.empty()) matches_.erase(found);
 }
 
 }  // namespace standin

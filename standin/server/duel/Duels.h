@@ -25,7 +25,8 @@ public:
     // For tests: changes the setup of the next match, whoever starts it.
     void AdjustNext(std::function<void(MatchSetup&)> adjust) { adjustNext_ = std::move(adjust); }
 
-    // The player's running match, or the finished one whose result they have not confirmed; else null.
+    // The player's latest match: the running one, or the last one that finished; else null. A finished match is kept
+    // until the player confirms its result, even when another one has begun meanwhile.
     Match* MatchOf(AccountId player) const;
     bool IsPlaying(AccountId player) const;
 
@@ -38,9 +39,12 @@ private:
     void HandleMove(ProcessCode code, duel::Move::Kind kind, std::vector<int duel::Move::*> fields);
     void Swap(Request& request);
     void Sticker(Request& request);
+    // The result that the player confirms is that of their oldest finished match.
+    void ConfirmResult(AccountId player);
     void ForgetFinished(AccountId player);
 
-    std::map<AccountId, std::shared_ptr<Match>> matches_;
+    // Each player's matches, oldest first. All but the last are finished, and wait for their results to be confirmed.
+    std::map<AccountId, std::vector<std::shared_ptr<Match>>> matches_;
     std::function<void(MatchSetup&)> adjustNext_;
 };
 

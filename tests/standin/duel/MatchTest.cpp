@@ -402,6 +402,27 @@ TEST_F(MatchTest, AnEndThatWasMissedIsToldOnReturnAndNeverWithASecondBoard) {
     EXPECT_EQ(server.Read<Career>(other.id).losses, 1);
 }
 
+// A match can begin while the result of the last one is still up, as a tournament's next round does, and end before
+// the player has left that result. Each finished match is kept with its end until its own result is confirmed, and
+// the first confirmation is the earlier match's.
+TEST_F(MatchTest, AFinishedMatchIsKeptUntilItsOwnResultIsConfirmed) {
+    for (int match = 0; match < 2; ++match) {
+        ArrangeNext();
+        MeetBot();
+        player.Make(winningBlow);
+        ASSERT_TRUE(player.Ended());
+    }
+    player.Ask(ProcessCode::DisplayResult);
+    player.events.clear();
+    const Message answer = player.Ask(ProcessCode::GetBoardState);
+    EXPECT_EQ(answer.error, Error::NoError);
+    EXPECT_EQ(answer.code, ProcessCode::LastEvent);
+    EXPECT_EQ(player.Last(Action::GameFinished), "0") << "The later match and its end are still there";
+
+    player.Ask(ProcessCode::DisplayResult);
+    EXPECT_EQ(player.Ask(ProcessCode::GetBoardState).error, Error::NoSuchRequestExist);
+}
+
 TEST_F(MatchTest, AScriptRefusesOtherMovesAndPromptsAgain) {
     server.Do([&](World& world) {
         Duels& duels = world.Get<Duels>();
