@@ -188,8 +188,7 @@ TEST_F(Routing, AnAnswerGoesOnlyToTheRequestWhoseNumberItBears) {
     };
     for (const auto& reply : replies) {
         const std::string bears = reply.bears ? reply.bears : "push";
-        const ParseResult data =
-            reply.bears ? AnswerUnder(numbers.at(bears), reply.code) : Receive(reply.code, "");
+        const ParseResult data = reply.bears ? AnswerUnder(numbers.at(bears), reply.code) : Receive(reply.code, "");
         const std::string what = fmt::format("{} {}", bears, reply.code);
         EXPECT_EQ(IsRepeat(data), reply.drop == Drop::AsRepeat) << what;
         EXPECT_EQ(IsUnasked(data), reply.drop == Drop::AsUnasked) << what;
