@@ -180,6 +180,23 @@ BILINGUAL_FLOW_ON(AdventureFlow, Adventure, TeachesANewPlayerTheGame) {
     EXPECT_EQ(UIAdventureList::GetAdventureById(7)->State, AdventureState::Open);
 }
 
+// A tap anywhere on a page of the story turns it, as the skip button does, and not before that can be pressed.
+FLOW_ON(AdventureFlow, Cinema, TurnsAPageWithATapAnywhereOnIt) {
+    SignIn(Passed(0, 0));
+    OpenMap();
+    robot.Press("Popup_AdventurePopup/Battle");
+    WaitForPage("GUI_Cinema");
+    robot.WaitFor("GUI_Cinema/Paper/Text");
+    ASSERT_EQ(robot.Obstacle("GUI_Cinema/Skip"), "is not interactable");
+    robot.Press("GUI_Cinema/Paper/Text");
+    Frames::StepSeconds(3.5f);
+    EXPECT_TRUE(robot.Sees(FirstWords(201500)));
+    robot.Press("GUI_Cinema/Picture");
+    robot.WaitForText(FirstWords(201501));
+    robot.Press("GUI_Cinema/Paper/Text");
+    EXPECT_TRUE(NextHint()) << "The lesson begins after the last page";
+}
+
 FLOW_ON(AdventureFlow, Adventure, RefusesAWrongMoveInALessonAndAsksAgain) {
     SignIn(Passed(0, 0));
     OpenMap();

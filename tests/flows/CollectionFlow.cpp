@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/content/CardManager.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/player/ConstantVariables.h"
@@ -12,6 +14,7 @@
 #include "protocol/payloads/ConstantRecords.h"
 #include "standin/server/player/Decks.h"
 #include "standin/server/player/Inventory.h"
+#include "support/Numbers.h"
 #include "support/Text.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/Flow.h"
@@ -128,16 +131,28 @@ FLOW_ON(CollectionFlow, Camp, SendsTheSavedDeckIntoTheNextDuel) {
 }
 
 // Nothing asks for the list of decks, so one that bears the number of another request is an old answer to something
-// else. A push of it is the list that the player has now.
+// else, and one under a number that was never sent answers nothing. A push of it is the list that the player has now.
 FLOW_ON(CollectionFlow, Decks, AreReplacedByAPushedListButNotByAnOldAnswer) {
     SignIn();
     const std::size_t decks = player().Presets().size();
     ASSERT_GT(decks, 1);
     const standin::Reply oneDeck{ProcessCode::GetPresetResponse, "081"};
-    server.Push(oneDeck, server.Requests(ProcessCode::GetProfile).at(0).number);
-    Frames::StepSeconds(1);
-    EXPECT_EQ(player().Presets().size(), decks);
-    EXPECT_TRUE(tests::WasLogged("[Parser] Dropped"));
+    int last = 0;
+    for (const auto& request : server.Requests()) last = std::max(last, support::ToInt(request.number, 0));
+    const struct {
+        std::string number;
+        const char* logged;
+    } olds[]{
+        {server.Requests(ProcessCode::GetProfile).at(0).number,
+         "[Parser] Dropped, for it bears the number of a request"},
+        {fmt::format("{:06}", last + 1000), "[Parser] Dropped, for it bears the number of no request"},
+    };
+    for (const auto& [number, logged] : olds) {
+        server.Push(oneDeck, number);
+        Frames::StepSeconds(1);
+        EXPECT_EQ(player().Presets().size(), decks) << number;
+        EXPECT_TRUE(tests::WasLogged(logged)) << number;
+    }
 
     server.Push(oneDeck);
     robot.WaitUntil([] { return player().Presets().size() == 1; }, "the pushed list of decks");

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
+#include "app/navigation/GUI_Loading.h"
 #include "battle/board/BoardSlot.h"
 #include "battle/board/Card.h"
 #include "battle/board/Hero.h"
@@ -69,6 +70,20 @@ FLOW_ON(DuelScreens, OpeningHand, GivesWayToANewBoardWhileThePlayerIsChoosing) {
     EXPECT_TRUE(duellist->WaitForTurn());
     EXPECT_EQ(Sent(ProcessCode::UnWantedCard), 0);
     EXPECT_EQ(board().FindCard(3)->positionOffset, Vec3(0));
+    Play({Kind::Place, 3});
+}
+
+// The server holds the match until it has the choice, so going back keeps the hand and says so at once.
+FLOW_ON(DuelScreens, OpeningHand, IsKeptWhenThePlayerGoesBack) {
+    StartAtTheSwap();
+    Mark(0);
+    robot.WaitUntil([] { return Game::Door().IsOpen(); }, "the curtain open");
+    robot.Back();
+    WaitForRequest(ProcessCode::UnWantedCard);
+    EXPECT_EQ(LastPayload(ProcessCode::UnWantedCard), "");
+    robot.WaitUntil([] { return tests::Duellist::CanMove(); }, "the first turn, long before the swap's own end", 5);
+    EXPECT_FALSE(gui().CurrentPopup());
+    ASSERT_TRUE(board().FindCard(3)) << "The marked card stays in the hand";
     Play({Kind::Place, 3});
 }
 

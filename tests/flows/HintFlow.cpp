@@ -145,12 +145,16 @@ BILINGUAL_FLOW(Stories, AreToldSectionBySection) {
         gui().OpenPopup<Popup_StoryBox>()->SetCallback([&](bool) { ++endings; }).As<Popup_StoryBox>()->Setup(story);
     };
     tell(3);
-    for (const int id : {200344, 200345, 200346}) {
+    // A tap anywhere on the box turns the section, as its button does.
+    const std::pair<int, const char*> sections[]{
+        {200344, "Popup_StoryBox/Next"}, {200345, "Popup_StoryBox/Pictures"}, {200346, "Popup_StoryBox/Paper/Text"}};
+    for (const auto& [id, tap] : sections) {
         robot.WaitForText(Text(id));
         Picture(id == 200344 ? "Popup_StoryBox" : "Story_" + std::to_string(id));
         EXPECT_EQ(endings, 0);
-        robot.Press("Popup_StoryBox/Next");
+        robot.Press(tap);
     }
+    robot.WaitUntil([&] { return endings == 1; }, "the end of the story");
     EXPECT_EQ(endings, 1);
 
     tests::ExpectError("Can't find story id 999");

@@ -127,58 +127,77 @@ ParseResult AnswerUnder(int number, int code) {
 
 TEST_F(Routing, AnAnswerGoesOnlyToTheRequestWhoseNumberItBears) {
     using namespace NetRequestManager;
-    constexpr auto login = ProcessCode::LoginReponse;
+    constexpr int login = 1001;
+    constexpr int profile = 1019;
+    constexpr int decks = 1024;
     std::vector<std::string> offers;
     std::map<std::string, int> numbers{{"none", 0}};
     std::map<std::string, std::shared_ptr<NetRequest>> waiting;
-    // As the client sends them: each request under a new number, and some without a callback.
-    const auto send = [&](const std::string& name, std::optional<ProcessCode> awaits) {
+    // As the client sends them: each request under a new number, some without a callback, and some of those without
+    // a code that their answer bears.
+    const auto send = [&](const std::string& name, std::optional<int> answer, bool withCallback) {
         const auto takes = [&offers, name](NetRequest& request, const ParseResult&) {
             offers.push_back(name);
             return request.Return(std::nullopt, NetRequest::Result::Handled);
         };
-        waiting[name] = awaits ? AddRequest(*awaits, takes, NetRequest::NoCaller, name) : nullptr;
+        const auto code = answer ? std::optional(static_cast<ProcessCode>(*answer)) : std::nullopt;
+        waiting[name] = withCallback ? AddRequest(*code, takes, NetRequest::NoCaller, name) : nullptr;
         numbers[name] = StringUtilities::GetNewMessageNumber();
-        Sent(numbers[name]);
+        Sent(numbers[name], code);
         if (waiting[name]) waiting[name]->number = numbers[name];
     };
-    send("unasked", std::nullopt);
-    send("older", login);
-    send("newer", login);
-    send("profile", ProcessCode::GetProfileResponse);
-    send("latest", login);
+    send("unasked", std::nullopt, false);
+    send("older", login, true);
+    send("newer", login, true);
+    send("profile", profile, true);
+    send("decks", decks, false);
+    send("latest", login, true);
     numbers["unsent"] = StringUtilities::GetNewMessageNumber();
 
-    // Every reply is a login reply.
+    enum class Drop { No, AsRepeat, AsUnasked };
     const struct {
         const char* bears;  // Null for a push.
+        int code;
         const char* taker;
-        bool isRepeat;
+        Drop drop;
     } replies[]{
         // The older request's answer comes first, then a copy of it, then the newer one's.
-        {"older", "older", false},
-        {"older", nullptr, true},
-        {"newer", "newer", false},
-        // Answers that belong to the dispatcher, though a request waits for their code.
-        {"unasked", nullptr, false},
-        {"unasked", nullptr, true},
-        {"profile", nullptr, false},
-        {"unsent", nullptr, false},
-        {"none", nullptr, false},
+        {"older", login, "older", Drop::No},
+        {"older", login, nullptr, Drop::AsRepeat},
+        {"newer", login, "newer", Drop::No},
+        // A frame of another code under a request's number belongs to the dispatcher, and leaves the number awaited
+        // for the answer that comes after it. Only that answer uses the number up.
+        {"profile", login, nullptr, Drop::No},
+        {"profile", login, nullptr, Drop::No},
+        {"profile", profile, "profile", Drop::No},
+        {"profile", profile, nullptr, Drop::AsRepeat},
+        // So too for a request that nobody waits on, when its answer's code is known.
+        {"decks", login, nullptr, Drop::No},
+        {"decks", decks, nullptr, Drop::No},
+        {"decks", decks, nullptr, Drop::AsRepeat},
+        // When it is not, the first frame under its number is its answer.
+        {"unasked", login, nullptr, Drop::No},
+        {"unasked", decks, nullptr, Drop::AsRepeat},
+        // A number above the last one sent answers nothing that was sent; one below the first is left alone.
+        {"unsent", decks, nullptr, Drop::AsUnasked},
+        {"unsent", login, nullptr, Drop::AsUnasked},
+        {"none", login, nullptr, Drop::No},
         // Pushes go by their code.
-        {nullptr, "latest", false},
-        {nullptr, nullptr, false},
+        {nullptr, login, "latest", Drop::No},
+        {nullptr, login, nullptr, Drop::No},
     };
     for (const auto& reply : replies) {
         const std::string bears = reply.bears ? reply.bears : "push";
-        const ParseResult data = reply.bears ? AnswerUnder(numbers.at(bears), 1001) : Receive(1001, "");
-        EXPECT_EQ(IsRepeat(data), reply.isRepeat) << bears;
-        EXPECT_EQ(HandleServerRespond(data), reply.taker ? waiting.at(reply.taker) : nullptr) << bears;
+        const ParseResult data = reply.bears ? AnswerUnder(numbers.at(bears), reply.code) : Receive(reply.code, "");
+        const std::string what = fmt::format("{} {}", bears, reply.code);
+        EXPECT_EQ(IsRepeat(data), reply.drop == Drop::AsRepeat) << what;
+        EXPECT_EQ(IsUnasked(data), reply.drop == Drop::AsUnasked) << what;
+        EXPECT_EQ(HandleServerRespond(data), reply.taker ? waiting.at(reply.taker) : nullptr) << what;
     }
-    EXPECT_THAT(offers, ElementsAre("older", "newer", "latest"));
-    EXPECT_TRUE(waiting.at("profile")->IsOwnReply(AnswerUnder(numbers.at("profile"), 1019)));
-    EXPECT_FALSE(waiting.at("profile")->IsOwnReply(AnswerUnder(numbers.at("latest"), 1019)));
-    EXPECT_FALSE(waiting.at("profile")->IsOwnReply(Receive(1019, "")));
+    EXPECT_THAT(offers, ElementsAre("older", "newer", "profile", "latest"));
+    EXPECT_TRUE(waiting.at("profile")->IsOwnReply(AnswerUnder(numbers.at("profile"), profile)));
+    EXPECT_FALSE(waiting.at("profile")->IsOwnReply(AnswerUnder(numbers.at("latest"), profile)));
+    EXPECT_FALSE(waiting.at("profile")->IsOwnReply(Receive(profile, "")));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace Lumo::Tarvelund {
 
 DESCRIBE_COMPONENT(GUI_Cinema, GUI_Page) {
     FIELDS(storyImage, storyText, storyVoice, skip);
+    OPERATIONS(TurnPage);
 }
 
 DESCRIBE_COMPONENT(UIMovie, Base) {
@@ -38,13 +39,17 @@ Ref<GUI_Cinema> GUI_Cinema::Setup(int storyId, Callback onEnd) {
 
 void GUI_Cinema::OnStart() {
     skip->onClick.AddListener([page = Ref(this)] {
-        if (page->currMovie && !page->isClosing) page->currMovie->GoToNext();
+        if (page) page->TurnPage();
     });
     Game::SetShowLoader(false);
     if (!canOpen) return Back();
     skip->interactable = false;
     Game::Door().Open(0);
     DelayCall(3, [this] { skip->interactable = true; });
+}
+
+void GUI_Cinema::TurnPage() {
+    if (currMovie && !isClosing && skip->interactable) currMovie->GoToNext();
 }
 
 void GUI_Cinema::OnDisable() {

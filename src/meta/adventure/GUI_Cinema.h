@@ -21,6 +21,9 @@ public:
     Ref<AudioSource> storyVoice;
     Ref<Button> skip;  // Turns one page.
 
+    // A tap anywhere on the page turns it as the skip button does, and only while that can be pressed.
+    void TurnPage();
+
     // Without an end action the page closes when the story is over. With one, it stays until that takes it away.
     Ref<GUI_Cinema> Setup(int storyId, Callback onEnd);
     void PlayStoryAudio(std::shared_ptr<AudioClip> clip, float delay);

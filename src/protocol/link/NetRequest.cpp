@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <deque>
-#include <set>
+#include <map>
 
 #include "support/Numbers.h"
 
@@ -37,9 +37,17 @@ namespace {
 std::deque<std::shared_ptr<NetRequest>> requests;  // Newest first.
 
 // Numbers only grow, so those of this run that are neither awaited nor above the last one were answered or used up.
-std::set<int> awaited;
+// Each awaits the code of its answer, where the request names it. Only that answer uses the number up: a frame of
+// another code under it answers nothing, and the answer may still come after it.
+std::map<int, std::optional<ProcessCode>> awaited;
 std::optional<int> firstSent;
 int lastSent = 0;
+
+// Takes the number off the awaited ones if the reply is the answer that it waits for.
+void UseUp(int number, const ParseResult& reply) {
+    const auto found = awaited.find(number);
+    if (found != awaited.end() && (!found->second || found->second == reply.ProcessCode)) awaited.erase(found);
+}
 
 std::shared_ptr<NetRequest> Offer(std::shared_ptr<NetRequest> request, const ParseResult& data) {
     if (!request->callback(*request, data)) return nullptr;
@@ -55,8 +63,8 @@ std::shared_ptr<NetRequest> AddRequest(ProcessCode code, NetRequestCallback call
     return requests.emplace_front(std::make_shared<NetRequest>(code, std::move(callback), caller, std::move(userdesc)));
 }
 
-void Sent(int number) {
-    awaited.insert(number);
+void Sent(int number, std::optional<ProcessCode> answerCode) {
+    awaited.insert_or_assign(number, answerCode);
     firstSent = std::min(firstSent.value_or(number), number);
     lastSent = std::max(lastSent, number);
 }
@@ -66,10 +74,15 @@ bool IsRepeat(const ParseResult& data) {
     return number && firstSent && *number >= *firstSent && *number <= lastSent && !awaited.contains(*number);
 }
 
+bool IsUnasked(const ParseResult& data) {
+    const std::optional<int> number = NumberOf(data);
+    return number && *number > lastSent;
+}
+
 std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data) {
-    if (!data.ProcessCode || IsRepeat(data)) return nullptr;
+    if (!data.ProcessCode || IsRepeat(data) || IsUnasked(data)) return nullptr;
     if (const std::optional<int> number = NumberOf(data)) {
-        awaited.erase(*number);
+        UseUp(*number, data);
         const auto own = std::ranges::find_if(requests, [&](const auto& request) { return request->number == number; });
         return own != requests.end() && (*own)->code == data.ProcessCode ? Offer(*own, data) : nullptr;
     }

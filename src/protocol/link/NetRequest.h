@@ -51,12 +51,17 @@ namespace NetRequestManager {
 std::shared_ptr<NetRequest> AddRequest(ProcessCode code, NetRequestCallback callback, std::uint64_t caller,
                                        std::optional<std::string> userdesc);
 
-// Notes that a request went out under this number, so that its answer is awaited, with a callback or without.
-void Sent(int number);
+// Notes that a request went out under this number, so that its answer is awaited, with a callback or without. The
+// answer is the first frame of the code given that comes under the number; without a code, the first frame at all.
+void Sent(int number, std::optional<ProcessCode> answerCode = std::nullopt);
 
 // Whether the reply bears the number of a request that went out earlier in this run and is no longer awaited: a copy
 // of an answer that came before, or an old answer under a number that is used up. Such a frame is dropped.
 bool IsRepeat(const ParseResult& data);
+
+// Whether the reply bears a number above the last one that this run sent, and so answers nothing that it sent. Such a
+// frame is dropped as well: applied as a push, an old answer would undo what came since.
+bool IsUnasked(const ParseResult& data);
 
 // A reply that bears a number is offered only to the request with that number, if it waits for the reply's code.
 // One without a number is offered to the requests for its code, newest first. The one that takes it is removed and

@@ -57,6 +57,10 @@ void NetResultParser::OnFrame() {
         return support::Log::Warning("[Parser] Dropped, for it bears the number of a request that was answered: " +
                                      message->Dump());
     }
+    if (NetRequestManager::IsUnasked(*message)) {
+        return support::Log::Warning("[Parser] Dropped, for it bears the number of no request that was sent: " +
+                                     message->Dump());
+    }
     LastMessage = *message;
     if (const auto board = Board::Instance(); board && Game::IsInGame()) board->waitForRespond = false;
     LogMessage(*message);

@@ -284,12 +284,12 @@ MessageRecord Network::CreateBaseMessage() const {
     return record;
 }
 
-std::optional<int> Network::SendMessageToServer(MessageRecord record) {
+std::optional<int> Network::SendMessageToServer(MessageRecord record, std::optional<ProcessCode> answerCode) {
     if (Game::IsTraining() && IsMoveInMatch(CodeOf(record))) Command_ShowMessageTraining::DismissAll();
     LogRequest(record);
     std::optional<std::string> frame = GameClient::CreateMessage(record);
     const std::optional<int> number = frame ? support::TryParse<int>(record.Text(Field::Numb)) : std::nullopt;
-    if (number) NetRequestManager::Sent(*number);
+    if (number) NetRequestManager::Sent(*number, answerCode);
     GameClient::AsyncSendMessage(std::move(frame));
     return number;
 }

@@ -111,8 +111,9 @@ public:
     std::optional<ParseResult> PeekMessage();
     bool HasMessages() const;
     MessageRecord CreateBaseMessage() const;
-    // Gives the message number that the request went out under, if it could be written.
-    std::optional<int> SendMessageToServer(MessageRecord record);
+    // Gives the message number that the request went out under, if it could be written. The code of its answer, where
+    // the request names one, is awaited under that number whether a callback waits for it or not.
+    std::optional<int> SendMessageToServer(MessageRecord record, std::optional<ProcessCode> answerCode = std::nullopt);
     void SendDebugMessage(std::string_view processCode, std::string_view desc);
 
     // Account.
@@ -255,7 +256,9 @@ private:
     void Enqueue(ParseResult message);
 
     MessageRecord Request(ProcessCode code, std::string_view desc = {}) const;
+    // For a request whose answer has no code of its own: whatever comes first under its number answers it.
     void Send(ProcessCode code, std::string_view desc = {}) { SendMessageToServer(Request(code, desc)); }
+    // With no callback, this registers nothing but still awaits the reply's code under the request's number.
     void Ask(MessageRecord record, ProcessCode replyCode, AwaitedReply reply);
     void Ask(ProcessCode code, std::string_view desc, ProcessCode replyCode, AwaitedReply reply);
 

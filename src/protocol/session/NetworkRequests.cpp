@@ -59,7 +59,7 @@ MessageRecord Network::Request(ProcessCode code, std::string_view desc) const {
 void Network::Ask(MessageRecord record, ProcessCode replyCode, AwaitedReply reply) {
     const auto request =
         NetRequestManager::AddRequest(replyCode, std::move(reply.callback), reply.caller, std::move(reply.tag));
-    const std::optional<int> number = SendMessageToServer(std::move(record));
+    const std::optional<int> number = SendMessageToServer(std::move(record), replyCode);
     if (request) request->number = number;
 }
 
@@ -144,7 +144,7 @@ void Network::GetAck(std::string_view state) {
 }
 
 void Network::GetConstantVariables() {
-    Send(Code::GetConstantVariables);
+    Ask(Code::GetConstantVariables, {}, Code::GetConstantVariablesResponse, {});
 }
 
 void Network::GetProfile(AwaitedReply reply) {
@@ -195,7 +195,7 @@ void Network::SelectPresetForPlaying(HeroType heroType, int presetNumber, Asset 
 // board can go astray, and the server answers the request for it with the end.
 void Network::ReadyToPlay(bool useScoreShield, GameModeType gameMode) {
     Game::ExpectMatch();
-    Send(Code::ReadyToPlay, Joined(useScoreShield, gameMode));
+    Ask(Code::ReadyToPlay, Joined(useScoreShield, gameMode), Code::ReadyToPlayResponse, {});
 }
 
 void Network::RandomAccept(std::string_view opponentDeviceCode) {
@@ -242,6 +242,8 @@ void Network::TurnEnded(std::string_view desc) {
 }
 
 void Network::GetBoardState() {
+    // Its answer is a board, or a refusal that need not bear the board's code, so whatever comes under its number first
+    // is taken for its answer.
     Send(Code::GetBoardState);
 }
 
@@ -267,7 +269,7 @@ void Network::GetAvailableCardsForCreatePreset(HeroType heroType, AwaitedReply r
 }
 
 void Network::GetPreset() {
-    Send(Code::GetPreset);
+    Ask(Code::GetPreset, {}, Code::GetPresetResponse, {});
 }
 
 void Network::InsertPreset(std::string_view preset, AwaitedReply reply) {
@@ -287,7 +289,7 @@ void Network::SellCard(std::string_view cardCode, int count, AwaitedReply reply)
 }
 
 void Network::GetPackage(MarketStore market, int abTestGroup) {
-    Send(Code::GetMarketPackages, Joined(market, abTestGroup));
+    Ask(Code::GetMarketPackages, Joined(market, abTestGroup), Code::GetMarketPackagesResponse, {});
 }
 
 void Network::GetStockOfPackages(AwaitedReply reply) {
@@ -456,15 +458,15 @@ void Network::ExitTournament(AwaitedReply reply) {
 }
 
 void Network::GetTournamentState() {
-    Send(Code::GetStateInTournament);
+    Ask(Code::GetStateInTournament, {}, Code::GetStateInTournamentResponse, {});
 }
 
 void Network::GetTournamentPlayers() {
-    Send(Code::GetTournamentPlayers);
+    Ask(Code::GetTournamentPlayers, {}, Code::GetTournamentPlayersResponse, {});
 }
 
 void Network::GetTournamentGames(std::string_view idArray) {
-    Send(Code::GetTournamentGames, idArray);
+    Ask(Code::GetTournamentGames, idArray, Code::GetTournamentGamesResponse, {});
 }
 
 }  // namespace Lumo::Tarvelund

@@ -88,6 +88,8 @@ HeroSpec ReadHero(const YAML::Node& node) {
     hero.energy = heroAbilityCost;
     hero.health = heroHealth;
     for (const auto& code : node["starter"]) hero.starterDeck.insert(hero.starterDeck.end(), 2, code.as<std::string>());
+    hero.sparring = node["sparring"].as<std::string>("");
+    if (hero.sparring.empty()) throw std::runtime_error("a hero needs the name of its sparring partner");
     return hero;
 }
 

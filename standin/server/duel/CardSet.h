@@ -50,6 +50,7 @@ struct HeroSpec : CardSpec {
     Bilingual secondName;
     Bilingual group;
     std::vector<std::string> starterDeck;  // Thirty codes.
+    std::string sparring;                  // The nickname of the ranked bot that plays it, fit for its first portrait.
 };
 
 // All cards and heroes, in the order of their files. Duels point into the set, so it must outlive them.

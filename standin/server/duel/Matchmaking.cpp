@@ -11,21 +11,27 @@ namespace standin {
 
 namespace {
 
-// Marks the account under which the bot plays ranked matches, so that its name plate leads to a profile.
+// Marks the account under which the bot plays one hero in ranked matches, so that its name plate leads to a profile.
 struct Sparring {
     static constexpr std::string_view key = "sparring";
     bool isBot = false;
+    HeroType hero = HeroType::UnknownType;
 };
-DESCRIBE_RECORD(Sparring, isBot);
+DESCRIBE_RECORD(Sparring, isBot, hero);
 
-Account& BotAccount(World& world) {
-    const auto isBot = [](const Account& account) { return account.Read<Sparring>().isBot; };
-    if (Account* known = world.accounts.FindIf(isBot)) return *known;
+// Each hero has a bot of its own, whose name fits the portrait that the match shows for it.
+Account& BotAccount(World& world, const duel::HeroSpec& hero) {
+    const auto plays = [&](const Account& account) {
+        const Sparring& sparring = account.Read<Sparring>();
+        return sparring.isBot && sparring.hero == hero.Hero();
+    };
+    if (Account* known = world.accounts.FindIf(plays)) return *known;
 
-    constexpr std::string_view name = "Bizhan";
-    Account& account = world.CreateAccount();
-    account.Edit<Sparring>().isBot = true;
-    if (!FindByNickname(world.accounts, name)) account.Edit<Identity>().nickname = name;
+    // The one bot of an older store, which played every hero, keeps its name for the hero that it fits.
+    Account* named = FindByNickname(world.accounts, hero.sparring);
+    Account& account = named && named->Read<Sparring>().isBot ? *named : world.CreateAccount();
+    account.Edit<Sparring>() = {.isBot = true, .hero = hero.Hero()};
+    if (!FindByNickname(world.accounts, hero.sparring)) account.Edit<Identity>().nickname = hero.sparring;
     return account;
 }
 
@@ -97,9 +103,10 @@ void Matchmaking::Start(GameModeType type, const std::vector<Applicant>& people)
 Contestant Matchmaking::SparringPartner(const Account& player) {
     const duel::CardSet& cards = world.Get<Cards>().Set();
     const int level = player.Read<Career>().Level();
-    const HeroType hero = world.random.Pick(cards.Heroes()).Hero();
+    const duel::HeroSpec& spec = world.random.Pick(cards.Heroes());
+    const HeroType hero = spec.Hero();
 
-    Contestant bot = world.Get<Duels>().Player(BotAccount(world));
+    Contestant bot = world.Get<Duels>().Player(BotAccount(world, spec));
     bot.botSkill = std::min(40 + 10 * level, duel::fullSkill);
     bot.side = {.hero = hero, .deck = BotDeck(cards, hero, 2 * level, world.random)};
     return bot;

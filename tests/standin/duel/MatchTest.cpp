@@ -7,6 +7,7 @@
 #include "standin/server/duel/Matchmaking.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
+#include "support/Text.h"
 
 namespace standin {
 namespace {
@@ -273,6 +274,29 @@ TEST_F(MatchTest, AWinPaysAfterTheEndIsTold) {
     EXPECT_GE(server.Read<Inventory>(player.id).Copies(rewards.back().substr(5)), 1);
     EXPECT_EQ(Stones(), stones + 25);
     EXPECT_EQ(server.Read<Career>(player.id).score, 25);
+}
+
+// The ranked bot shows its hero's first portrait, so each hero has a bot of its own, whose name fits that face: those
+// of the Priest and the Rogue are women's. Its name plate leads to its profile.
+TEST_F(MatchTest, EachRankedBotIsNamedForThePortraitThatItShows) {
+    const std::map<std::string, std::string> names{{"HL0", "Bizhan"},   {"PL0", "منیژه"},  {"ML0", "Bozorgmehr"},
+                                                   {"WL0", "گیو"},      {"DL0", "Arjasp"}, {"AL0", "نوذر"},
+                                                   {"RL0", "Gordiyeh"}, {"NL0", "سام"}};
+    std::map<std::string, std::string> met;
+    for (int match = 0; match < 100 && met.size() < names.size() && !HasFailure(); ++match) {
+        MeetBot();
+        const wire::BoardState& state = player.setups.back().State.value();
+        const std::string hero = support::Trim(state.OpponentStatus.CommanderCardStatus.value().Code);
+        const std::string name = state.OpponentNickName.at(Language::Persian);
+        EXPECT_EQ(state.OpponentNickName.at(Language::English), name);
+        EXPECT_EQ(met.try_emplace(hero, name).first->second, name) << hero;
+        player.Ask(ProcessCode::Withdraw);
+        player.Ask(ProcessCode::DisplayResult);
+    }
+    EXPECT_EQ(met, names);
+    for (const auto& [hero, name] : names) {
+        EXPECT_EQ(player.Ask(ProcessCode::GetProfileSummary, name).error, Error::NoError) << hero;
+    }
 }
 
 TEST_F(MatchTest, TheScoreShieldIsBoughtBeforeOrOnceAfter) {

@@ -102,6 +102,10 @@ void Popup_FirstArrangement::HandlePreview() {
 
 void Popup_FirstArrangement::ConfirmClicked() {
     ReadMarks();
+    SendChoice();
+}
+
+void Popup_FirstArrangement::SendChoice() {
     UpdatePosition(true);
     std::string unwanted;
     for (const FAItem& item : items) {
@@ -118,9 +122,12 @@ void Popup_FirstArrangement::ConfirmClicked() {
     PlaySound("ConfirmUnwanted");
 }
 
+// The server holds the match until it has the player's choice, so every way off the choosing page gives it one. Going
+// back keeps the hand as it is, as a confirm with nothing marked does.
 void Popup_FirstArrangement::Back() {
     if (waitPage->ActiveSelf()) return Dismiss();
-    ShowWaitPage();
+    for (FAItem& item : items) item.selected = false;
+    SendChoice();
 }
 
 void Popup_FirstArrangement::ShowWaitPage() {

@@ -31,7 +31,7 @@ public:
     // The cards are on the board already. Only the first call counts.
     void Setup(std::span<const CardStatus> oppCards, std::span<const CardStatus> playerCards);
     void ConfirmClicked();
-    // From choosing to waiting, and from waiting to closed.
+    // From choosing to waiting, with the hand kept as it is, and from waiting to closed.
     void Back() override;
     // Closes it from either page, for a new hand has come.
     void Dismiss();
@@ -49,6 +49,8 @@ private:
     void ReadMarks();
     void HandlePreview();
     void UpdatePosition(bool isEnding);
+    // Sends the marked cards, none when nothing is marked, and waits for the new hand.
+    void SendChoice();
     void ShowWaitPage();
     void ClearAll();
 
