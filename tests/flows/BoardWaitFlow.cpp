@@ -45,16 +45,20 @@ protected:
     // Steps until the condition holds, and checks in every frame on the way that no word shows unless the page that
     // it goes with can be seen.
     void WatchWordsUntil(const std::function<bool()>& condition, std::string_view what, float limit) {
+        std::string firstSlip;
         robot.WaitUntil(
             [&] {
                 for (const std::string& word : {std::string(serverWasLost), Text(1011)}) {
-                    if (robot.Sees(word) && !Game::Door().IsOpen()) ADD_FAILURE() << "\"" << word << "\" shows over the curtain";
+                    if (firstSlip.empty() && robot.Sees(word) && !Game::Door().IsOpen())
+                        firstSlip = "\"" + word + "\" shows over the curtain";
                 }
-                if (robot.Find("Popup_MessageBox/Ok") && robot.Obstacle("Popup_MessageBox/Ok") != "")
-                    ADD_FAILURE() << "A box out of reach: " << robot.Obstacle("Popup_MessageBox/Ok");
+                const std::string boxObstacle =
+                    robot.Find("Popup_MessageBox/Ok") ? robot.Obstacle("Popup_MessageBox/Ok") : "";
+                if (firstSlip.empty() && !boxObstacle.empty()) firstSlip = "A box's OK " + boxObstacle;
                 return condition();
             },
             what, limit);
+        EXPECT_EQ(firstSlip, "");
     }
 };
 

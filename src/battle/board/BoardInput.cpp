@@ -61,7 +61,7 @@ void Board::OnFrame() {
     if (!IsInPlay()) return;
     if (background) background->Touched();
     const bool isForBoard = selectedCard ? !selectedCard->dragScript->previewMode : !guiManager().HandleInputs();
-    canHandleInput && isForBoard && !IsOver() ? HandleInput() : UpdateRows();
+    canHandleInput&& isForBoard && !IsOver() ? HandleInput() : UpdateRows();
 }
 
 void Board::UpdateRows() {
