@@ -1,10 +1,12 @@
 #include "app/dialogs/MessageBoxManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/dialogs/UINotificationBox.h"
 #include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUIManager.h"
+#include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "battle/screens/result/Popup_ScoreShieldConfirm.h"
 #include "engine/templates/DescribeComponent.h"
@@ -15,6 +17,29 @@
 
 namespace Lumo::Tarvelund {
 namespace {
+
+// A word that comes while the player is led to another scene would go with the scene that is left, over a closing
+// curtain, and be gone before anything of the new one shows. So it waits until the new page can be seen. Should yet
+// another change of scene begin first, the word belongs to neither, and is dropped.
+struct HeldWord {
+    std::string text;
+    int change = 0;  // The change of scene that it came with.
+};
+std::vector<HeldWord> heldWords;
+
+bool NewPageCanBeSeen() {
+    return Game::Instance() && !Game::IsChangingScene() && Game::Door().IsOpen() && GUIManager::Instance();
+}
+
+void ShowHeldWords() {
+    if (heldWords.empty() || !NewPageCanBeSeen()) return;
+    for (const HeldWord& word : std::exchange(heldWords, {})) {
+        if (word.change == Game::SceneChangesBegun()) MessageBoxManager::ShowNotificonBox(word.text);
+    }
+}
+
+const FrameService showHeldWords = FrameService(Phase::Layout, ShowHeldWords);
+const FrameService forgetAtStop = FrameService(Phase::Stop, [] { heldWords.clear(); });
 
 bool MayShowOffer() {
     const GUIManager& gui = Base::guiManager();
@@ -112,6 +137,11 @@ Ref<Popup_ShopStarterPack> MessageBoxManager::ShowShopStarterPack(const ShopPack
 Ref<UINotificationBox> MessageBoxManager::ShowNotificonBox(const std::string& text) {
     const auto protoform = ProtoformOf(DialogType::NotificationBox);
     if (!protoform || text.empty() || text == UINotificationBox::LastMessage) return nullptr;
+    if (Game::IsChangingScene()) {
+        const bool isHeld = std::ranges::any_of(heldWords, [&](const HeldWord& word) { return word.text == text; });
+        if (!isHeld) heldWords.push_back({text, Game::SceneChangesBegun()});
+        return nullptr;
+    }
     const auto toast = Instantiate(protoform)->GetComponent<UINotificationBox>();
     toast->Open(text);
     return toast;

@@ -121,10 +121,10 @@ void Game::LoadMenu(std::string pageType) {
     Wakeup();
     awaitsBoard = false;
     currState = GameState::Menu;
-    instance->StartRoutine(DoLoadMenu(std::move(pageType)));
+    instance->StartRoutine(DoLoadMenu(std::move(pageType), SceneChange()));
 }
 
-Routine Game::DoLoadMenu(std::string pageType) {
+Routine Game::DoLoadMenu(std::string pageType, SceneChange /*change*/) {
     SoundManager::StopPlayers(SoundPlayer::AudioType::Ambient);
     SoundManager::StopPlayers(SoundPlayer::AudioType::Sound);
     SoundManager::PlayMusic(0);
@@ -148,10 +148,10 @@ void Game::LoadGame() {
     Wakeup();
     awaitsBoard = false;
     currState = GameState::InGame;
-    instance->StartRoutine(DoLoadGame());
+    instance->StartRoutine(DoLoadGame(SceneChange()));
 }
 
-Routine Game::DoLoadGame() {
+Routine Game::DoLoadGame(SceneChange /*change*/) {
     Door().SetEnableTopBottom(true);
     co_await Seconds(Door().Close());
     Scene::Load("empty");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include "app/Base.h"
 #include "app/player/Player.h"
 #include "app/root/GameSettings.h"
@@ -84,6 +87,11 @@ public:
     static void LoadGame(bool wasPlaying);
     // Since LoadGame(bool), until the battle scene or the menu is loaded: behind the curtain, the board is awaited.
     static bool AwaitsBoard() { return awaitsBoard; }
+    // From LoadMenu or LoadGame() until the new scene stands and its page is on its way. What is shown meanwhile
+    // goes with the old scene, unseen.
+    static bool IsChangingScene() { return scenesChanging > 0; }
+    // How many changes of scene have begun in this run.
+    static int SceneChangesBegun() { return sceneChangesBegun; }
     static void BeginGame();
     static void LoadSinglePlayer(HeroType hero);
     static void LoadAdventure(int id);
@@ -107,8 +115,26 @@ private:
 
     Routine WaitForServer();
     void InitializeGame();
-    static Routine DoLoadMenu(std::string pageType);
-    static Routine DoLoadGame();
+    // Held by the routine that changes the scene, for as long as it runs.
+    class SceneChange {
+    public:
+        SceneChange() {
+            ++scenesChanging;
+            ++sceneChangesBegun;
+        }
+        SceneChange(SceneChange&& other) noexcept : live(std::exchange(other.live, false)) {}
+        SceneChange(const SceneChange&) = delete;
+        SceneChange& operator=(const SceneChange&) = delete;
+        SceneChange& operator=(SceneChange&&) = delete;
+        ~SceneChange() {
+            if (live) scenesChanging = std::max(scenesChanging - 1, 0);
+        }
+
+    private:
+        bool live = true;
+    };
+    static Routine DoLoadMenu(std::string pageType, SceneChange change);
+    static Routine DoLoadGame(SceneChange change);
     static Routine DoPrepareGame(bool wasPlaying);
     static Routine BehindTheDoor(Base::Callback start);
     static void ReturnToMenu(bool goToBattle);
@@ -136,6 +162,8 @@ private:
     static inline int endsTaken = 0;
     static inline bool loaderShown = false;
     static inline int busyHolds = 0;
+    static inline int scenesChanging = 0;
+    static inline int sceneChangesBegun = 0;
     // A new run of the game starts in the menu, with no match chosen and nothing busy.
     static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
         matchType = MatchType::Adventure;
@@ -145,6 +173,8 @@ private:
         endsTaken = 0;
         loaderShown = false;
         busyHolds = 0;
+        scenesChanging = 0;
+        sceneChangesBegun = 0;
     });
 
     Ref<GUI_Loading> door;

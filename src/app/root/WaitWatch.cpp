@@ -7,7 +7,9 @@
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
+#include "battle/board/Board.h"
 #include "battle/commands/CommandManager.h"
+#include "battle/screens/hud/TurnSystem.h"
 #include "engine/core/Loop.h"
 #include "protocol/session/Network.h"
 #include "support/Format.h"
@@ -19,7 +21,7 @@ namespace {
 // The words of the overlay that shows while the link is down.
 const GameStringTable::LocString serverWasLost{.fa = "ارتباط با سرور قطع شد.", .en = "The connection was lost."};
 
-enum class Kind { None, Board, Screen, Page };
+enum class Kind { None, Board, Screen, Page, SilentBoard };
 
 struct Wait {
     Kind kind = Kind::None;
@@ -36,7 +38,14 @@ struct State {
 };
 
 State state;
-bool toastIsDue = false;
+bool heard = false;
+
+// The player's own time within a running turn is no wait: only once the turn's time is over, or the player has ended
+// the turn, can nothing but the server move the match on. A match without a time limit waits for the one whose turn
+// it is, however long that takes. Whatever the server says of the match starts the count again.
+bool AwaitsServer(const Board& board) {
+    return Game::IsBegan() && !Board::IsOver() && (board.IsNoneTurn() || TurnSystem::PlayTime() <= 0);
+}
 
 // The one that the player meets first, when waits overlap: the curtain covers the page, and the board that is due is
 // what the curtain is shut for. A match that is ending is not asked for again, for its board would bring it back.
@@ -52,45 +61,44 @@ Wait CurrentWait() {
     const auto gui = GUIManager::Instance();
     const auto page = gui ? gui->CurrentPage() : nullptr;
     if (const auto bound = page ? page->LongestWait() : std::nullopt) return {Kind::Page, *bound, true};
+    if (const auto board = Board::Instance(); board && AwaitsServer(*board))
+        return {Kind::SilentBoard, silentBoardBound, true};
     return {};
 }
 
-void GiveUp(float waited) {
-    support::Log::Warning(support::Format("Nothing came of a wait of {0} s; back to the main menu", waited));
+const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
+    state = {};
+    heard = false;
+});
+
+}  // namespace
+
+void Heard() {
+    heard = true;
+}
+
+bool AwaitsAnswer() {
+    return state.asked;
+}
+
+void GiveUp() {
+    support::Log::Warning(support::Format("Nothing came of a wait of {0} s; back to the main menu", state.waited));
     Game::SetShowLoader(false);
     // What the board still had to play belongs to the match that was lost, and would bring the battle back.
     if (Game::IsInGame()) {
         if (const auto commands = CommandManager::Instance()) commands->ClearAllCommand();
     }
     Game::LoadMenu("GUI_MainMenu");
-    toastIsDue = true;
-}
-
-// On the main menu, once the player can see it; a battle that comes first makes the word stale.
-void TellOnceBack() {
-    if (!toastIsDue) return;
-    if (Game::IsInGame()) {
-        toastIsDue = false;
-        return;
-    }
-    const auto gui = GUIManager::Instance();
-    const auto page = gui ? gui->CurrentPage() : nullptr;
-    if (!page || page->TypeName() != "GUI_MainMenu" || !Game::Door().IsOpen()) return;
-    toastIsDue = false;
+    // It waits for the main menu to be seen, and a battle that comes first makes it stale.
     UINotificationBox::Show(BoxText(Base::PersianText(serverWasLost.text())));
+    // The way to the menu shuts the curtain too, and that is a wait of its own.
+    state = {.inGame = Game::IsInGame()};
 }
-
-const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
-    state = {};
-    toastIsDue = false;
-});
-
-}  // namespace
 
 void Step(float seconds) {
-    TellOnceBack();
     const Wait wait = CurrentWait();
-    if (wait.kind == Kind::None || state.inGame != Game::IsInGame()) state = {.inGame = Game::IsInGame()};
+    const bool isNews = std::exchange(heard, false) && wait.kind == Kind::SilentBoard;
+    if (wait.kind == Kind::None || isNews || state.inGame != Game::IsInGame()) state = {.inGame = Game::IsInGame()};
     if (wait.kind == Kind::None || !Network::IsConnected()) return;
 
     state.waited += seconds;
@@ -101,9 +109,7 @@ void Step(float seconds) {
         return;
     }
     if (state.waited < wait.bound + answerBound) return;
-    GiveUp(state.waited);
-    // The way to the menu shuts the curtain too, and that is a wait of its own.
-    state = {.inGame = Game::IsInGame()};
+    GiveUp();
 }
 
 }  // namespace Lumo::Tarvelund::WaitWatch

@@ -15,9 +15,18 @@ inline constexpr float boardBound = 15;
 inline constexpr float screenBound = 30;
 // The answer to the one request for the match.
 inline constexpr float answerBound = 15;
+// A board on which the turn's time is over, or the player has ended the turn, and the server says nothing of the
+// match. The server may give a turn some time beyond what the client counts, for the playback of the moves.
+inline constexpr float silentBoardBound = 45;
 
 // Once a frame, by the root.
 void Step(float seconds);
+// The server has said something of the match that could be read: a battle event, a board, or an answer to a move.
+void Heard();
+// Since the request for the match, until the wait ends.
+bool AwaitsAnswer();
+// Leads the player to the main menu, and says there that the server was lost.
+void GiveUp();
 
 }  // namespace WaitWatch
 

@@ -53,6 +53,7 @@ Ref<Board> Board::Instance() {
 }
 
 void Board::OnStart() {
+    endsTakenBefore = Game::EndsTaken();
     ownHero->SetVisible(false);
     oppHero->SetVisible(false);
     StartRoutine(OpponentIsThinking());

@@ -99,6 +99,10 @@ public:
 
     // The battle has begun, and nothing has taken the place of its page.
     static bool IsInPlay();
+    // The end of the match that the board shows has been taken: the match is finishing, or the player has left its
+    // result while its board still stands. Such a match asks the server for nothing more, neither by its turn clock
+    // nor for its board, and takes no move.
+    static bool IsOver();
     void EndTurn(std::string_view text = {});
     void ReleasePickedCard();
     Ref<BoardItem> FindTargetToAttack(const Card& attacker) const;
@@ -124,6 +128,7 @@ private:
     void UpdateRows();
 
     CompetSide curTurn = CompetSide::Opp;
+    int endsTakenBefore = 0;  // Those of the matches before this board's.
 };
 
 }  // namespace Lumo::Tarvelund

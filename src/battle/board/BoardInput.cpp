@@ -52,11 +52,16 @@ bool Board::IsInPlay() {
     return Game::Instance() && Game::IsBegan() && guiManager().CurrentPage<GUI_InGame>();
 }
 
+bool Board::IsOver() {
+    const auto board = Instance();
+    return Game::IsFinishing() || Game::IsInMenu() || (board && Game::EndsTaken() != board->endsTakenBefore);
+}
+
 void Board::OnFrame() {
     if (!IsInPlay()) return;
     if (background) background->Touched();
     const bool isForBoard = selectedCard ? !selectedCard->dragScript->previewMode : !guiManager().HandleInputs();
-    canHandleInput&& isForBoard ? HandleInput() : UpdateRows();
+    canHandleInput&& isForBoard && !IsOver() ? HandleInput() : UpdateRows();
 }
 
 void Board::UpdateRows() {
@@ -163,10 +168,10 @@ Ref<BoardItem> Board::FindTargetToAttack(const Card& attacker) const {
 }
 
 void Board::EndTurn(std::string_view text) {
-    if (waitForRespond || !IsPlayerTurn() || Game::IsFinishing()) {
+    if (waitForRespond || !IsPlayerTurn() || IsOver()) {
         return support::Log::Info(
-            fmt::format("Can't end turn: board.waitForRespond({}), board.CurrTurn({}), IsNoneTurn({}), IsFinishing({})",
-                        waitForRespond, support::EnumName(curTurn), IsNoneTurn(), Game::IsFinishing()));
+            fmt::format("Can't end turn: board.waitForRespond({}), board.CurrTurn({}), IsNoneTurn({}), IsOver({})",
+                        waitForRespond, support::EnumName(curTurn), IsNoneTurn(), IsOver()));
     }
     SetCurTurn(CompetSide::None);
     TurnSystem::SetPlayTime(TurnSystem::Unlimited);

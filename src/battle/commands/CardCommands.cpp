@@ -82,7 +82,7 @@ Command_SetCard::Command_SetCard(const SetCardObject& setCardObject)
 void Command_SetCard::Start(Board& board) {
     if (const auto card = board.FindCard(cardId)) return card->Animation()->ReplaceCard(cardInfo);
     WarnOfMissingCard(cardId);
-    Base::network().GetBoardState();
+    if (!Board::IsOver()) Base::network().GetBoardState();
 }
 
 void Command_StealCard::Start(Board& board) {

@@ -61,7 +61,8 @@ Ref<BoardItem> Command_Attack::FindFighter(const Board& board, int number) {
     const auto card = item.As<Card>();
     if (item && !(card && card->IsInHand())) return item;
     item ? support::Log::Warning("Can't attack with cards in hand!!") : WarnOfMissingCard(number);
-    Base::network().GetBoardState();
+    // The board of a match that is over is not set right any more.
+    if (!Board::IsOver()) Base::network().GetBoardState();
     return nullptr;
 }
 

@@ -3,8 +3,11 @@
 #include "app/account/AccountManager.h"
 #include "app/content/GameStringTable.h"
 #include "app/dialogs/Popup_MessageBox.h"
+#include "app/dialogs/UINotificationBox.h"
 #include "app/helpers/GeneralEM.h"
+#include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
+#include "app/root/WaitWatch.h"
 #include "battle/board/Board.h"
 #include "battle/commands/Command_ShowMessageNotification.h"
 #include "engine/core/Loop.h"
@@ -45,11 +48,22 @@ void ReactOnBoard(Board& board, Error error) {
         board.SetCurTurn(CompetSide::Own);
         return board.ShowHighLightedCards();
     }
-    // The server knows of no such match.
-    Popup_MessageBox::Show(BoxText(error), 400, 150, [](bool) {
-        CommandManager::Instance()->ClearAllCommand();
-        Game::LoadMenu("GUI_MainMenu");
-    });
+    // The server knows of no such match. On a board that is in sight, the player reads why and leaves by the box.
+    if (Game::IsInGame() && Game::Door().IsOpen()) {
+        // A board that stood still until its state was asked for, though, ends as the wait for the server does.
+        if (WaitWatch::AwaitsAnswer()) return WaitWatch::GiveUp();
+        Popup_MessageBox::Show(BoxText(error), 400, 150, [](bool) {
+            CommandManager::Instance()->ClearAllCommand();
+            Game::LoadMenu("GUI_MainMenu");
+        });
+        return;
+    }
+    // Behind the curtain the box could be neither read nor closed. The player is led out at once, and the word waits
+    // for the main menu to be seen; one who is on the way there already only gets the word.
+    if (Game::IsInMenu()) return;
+    CommandManager::Instance()->ClearAllCommand();
+    Game::LoadMenu("GUI_MainMenu");
+    UINotificationBox::Show(BoxText(error));
 }
 
 // Gives whether the message is to go no further.
@@ -91,7 +105,8 @@ bool ReactTo(Error error) {
         case CardsShouldBeInHand:
         case InvalidPosition:
         case InvalidCardOrCardsNumber:
-            if (Game::IsInGame() && NetResultParser::LastMessage.ProcessCode != ProcessCode::GetBoardState)
+            if (Game::IsInGame() && !Board::IsOver() &&
+                NetResultParser::LastMessage.ProcessCode != ProcessCode::GetBoardState)
                 Base::network().GetBoardState();
             return true;
 

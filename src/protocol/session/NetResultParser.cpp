@@ -11,6 +11,7 @@
 #include "app/player/ConstantVariables.h"
 #include "app/player/PlayerCards.h"
 #include "app/root/Game.h"
+#include "app/root/WaitWatch.h"
 #include "battle/board/Board.h"
 #include "battle/commands/Command_ShowMessageTraining.h"
 #include "battle/screens/matchmaking/GUI_FindOpponent.h"
@@ -35,6 +36,33 @@ void LogMessage(const ParseResult& message) {
                       : message.ErrorType == Error::FormatError ? Kind::Error
                                                                 : Kind::Warning;
     support::Log::Write({kind, "[Parser] " + message.Dump() + "\n" + std::string(76, '=') + "\n\n"});
+}
+
+// Whether the message tells of the match in a form that can be read: a battle event, a board, a target list or a
+// lesson's step, or an answer to a move. The answers to the other requests, such as the poll of the friends, tell
+// nothing of it; nor does a refusal of the board itself, which a server that has lost the match may give each time.
+bool IsNewsOfTheMatch(const ParseResult& message) {
+    const bool isReadable = message.ProcessCode && message.ErrorType && message.ErrorType != Error::FormatError &&
+                            message.ErrorType != Error::InvalidError;
+    if (!isReadable) return false;
+    using enum ProcessCode;
+    switch (*message.ProcessCode) {
+        case LastEvent:
+        case GeneralBoardArrangement:
+        case TargetList:
+        case TrainingHintMessage:
+        case UnwantedCardResponse:
+        case UnWantedCard:
+        case PlaceCardOnTheGround:
+        case PlaceCardOnTheGroundWithTarget:
+        case Attack:
+        case UseMagic:
+        case UseMagicWithTarget:
+        case TurnEnded:
+        case Withdraw: return true;
+        case GetBoardState: return message.Succeeded();
+        default: return false;
+    }
 }
 
 void TellBracket(void (GUI_Tournament::*handler)(const ParseResult&), const ParseResult& data) {
@@ -62,6 +90,7 @@ void NetResultParser::OnFrame() {
                                      message->Dump());
     }
     LastMessage = *message;
+    if (IsNewsOfTheMatch(*message)) WaitWatch::Heard();
     if (const auto board = Board::Instance(); board && Game::IsInGame()) board->waitForRespond = false;
     LogMessage(*message);
     ConvertToCommand(*message);

@@ -123,13 +123,13 @@ void GUI_SelectTarget::RunTimer() {
 
 void GUI_SelectTarget::End(int targetId) {
     if (std::exchange(isClosing, true)) return;
-    if (targetId <= 0 || callerNumber == 0) {
-        network().GetBoardState();
-    } else if (callerIsMagic) {
-        network().UseMagicWithTarget(callerNumber, targetId);
-    } else {
+    const auto answer = [&] {
+        if (targetId <= 0 || callerNumber == 0) return network().GetBoardState();
+        if (callerIsMagic) return network().UseMagicWithTarget(callerNumber, targetId);
         network().PlaceCardOnDeskWithTarget(callerNumber, callerLocation, targetId);
-    }
+    };
+    // A match whose end is taken takes no move, and its board is not asked for again.
+    if (!Board::IsOver()) answer();
     ClearTargets();
     callerItem = nullptr;
     callerNumber = callerLocation = 0;

@@ -59,11 +59,14 @@ void Popup_Settings::SetUpLinks() {
     for (const auto& link : links) link.SetUp();
 }
 
+// A turn that the player has ended is still the player's until the server hands it on; should the server never do so,
+// giving up is the player's way out. So the match can be left until its end is taken.
 void Popup_Settings::OnFrame() {
     const auto duel = Board::Instance();
     if (!Game::IsInGame() || !duel) return;
-    surrenderButton->interactable = !Game::IsTraining() && duel->IsPlayerTurn();
-    exitTrainingButton->interactable = Game::IsTraining() && duel->IsPlayerTurn();
+    const bool mayLeave = (duel->IsPlayerTurn() || duel->IsNoneTurn()) && !Board::IsOver();
+    surrenderButton->interactable = !Game::IsTraining() && mayLeave;
+    exitTrainingButton->interactable = Game::IsTraining() && mayLeave;
 }
 
 void Popup_Settings::Back() {

@@ -62,14 +62,15 @@ void TurnSystem::OnFrame() {
         turnButton_dest = isOpponents ? turnButton->LocalRect().Max().y : turnButton->LocalRect().Center().y;
     }
     signImage->color = currColor;
-    turnButton->GetComponent<Button>()->interactable = turn == CompetSide::Own && !Game::IsFinishing();
+    turnButton->GetComponent<Button>()->interactable = turn == CompetSide::Own && !Board::IsOver();
     playerCaption->SetActive(turn != CompetSide::Opp);
     opponentCaption->SetActive(turn == CompetSide::Opp);
     MoveSlider();
 }
 
 void TurnSystem::ShowPlayerTurn() {
-    const int left = Game::IsFinishing() ? Unlimited : PlayTime();
+    // The clock of a match whose end is taken has run out for good, and asks for nothing.
+    const int left = Board::IsOver() ? Unlimited : PlayTime();
     const bool isAlert = left > 0 && static_cast<float>(left) < alertTimeRange;
     SetAlertSound(isAlert);
     // The board refuses while it waits for an answer, so this is asked again in each frame.
@@ -107,7 +108,7 @@ void TurnClock::OnFrame() {
     const auto duel = Board::Instance();
     const int full = TurnSystem::FullTime();
     const bool isRunning =
-        TurnSystem::PlayTimeEnabled && Game::IsBegan() && !Game::IsFinishing() && full != TurnSystem::Unlimited;
+        TurnSystem::PlayTimeEnabled && Game::IsBegan() && !Board::IsOver() && full != TurnSystem::Unlimited;
     idle->SetActive(!isRunning);
     seconds->sceneItem().SetActive(isRunning);
     ring->sceneItem().SetActive(isRunning);
