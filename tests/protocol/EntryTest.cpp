@@ -1,7 +1,7 @@
 #include "Replies.h"
-#include "tests/common/LogWatch.h"
-#include "support/Bzip2.h"
 #include "support/Bytes.h"
+#include "support/Bzip2.h"
+#include "tests/common/LogWatch.h"
 
 namespace Lumo::Tarvelund::GameClient {
 namespace {
@@ -40,7 +40,8 @@ TEST(Entries, OneThatCannotBeReadCostsOnlyItself) {
         {1058, Numbered(24) + "$" + Numbered(24, {{15, "1^x"}}) + "$" + Numbered(24, {{0, "later"}}),
          "{{PackageId[0]...} {PackageId[later]"},
         {1110, "3@10@4#3@10#5@0@0", "{{PackageId[3] Count[10] Remain[4]} {PackageId[5] Count[0] Remain[0]}}"},
-        {1068, Numbered(6, {{5, "0^1^1$x$2^3^4"}}), "Exchanges{{In[Stone_0] Out[Elixir_1] Price[1]} {In[NormalCardPack_2]"},
+        {1068, Numbered(6, {{5, "0^1^1$x$2^3^4"}}),
+         "Exchanges{{In[Stone_0] Out[Elixir_1] Price[1]} {In[NormalCardPack_2]"},
         {1078, "1#2#0#10#4#3$x#5$3#5#1#20#10#3$302", "{{ID[1]...State[Passed]...} {ID[3]...State[Open]"},
         {1019, Numbered(32, {{21, "0$1G$2"}, {22, "010x09"}, {23, "011000$0x1$02100"}, {26, "1"}}),
          "AchievementsList{{State[Locked] Number[0] Progress[]} {State[Used] Number[2] Progress[]}} "
@@ -63,8 +64,10 @@ TEST(Entries, OneThatCannotBeReadCostsOnlyItself) {
         {1052, Numbered(8) + "$x$" + Numbered(8, {{0, "9"}}), "{{Id[0]...} {Id[9]"},
         {1053, Numbered(7) + "$x$" + Numbered(7, {{0, "9"}}), "{{Id[0]...} {Id[9]"},
         {1054, Numbered(7) + "$x$" + Numbered(7, {{0, "9"}}), "{{Id[0]...} {Id[9]"},
-        {1057, "2#0^50$x$5^1#4", "TournamentReward{{RewardType[Stone_0] Value[50]} {RewardType[StickerPack_5] Value[1]}}"},
-        {2124, "$ Fox # 1 # 8 # 5 # 2 $ x $ Owl # 2 # 8 # 5 # 2 $", "{{Rank[1] Nickname[Fox]...} {Rank[2] Nickname[Owl]"},
+        {1057, "2#0^50$x$5^1#4",
+         "TournamentReward{{RewardType[Stone_0] Value[50]} {RewardType[StickerPack_5] Value[1]}}"},
+        {2124, "$ Fox # 1 # 8 # 5 # 2 $ x $ Owl # 2 # 8 # 5 # 2 $",
+         "{{Rank[1] Nickname[Fox]...} {Rank[2] Nickname[Owl]"},
     };
     for (const auto& [code, desc, shows] : cases) {
         const std::size_t before = LeftOut();
@@ -78,7 +81,7 @@ TEST(Entries, OneThatCannotBeReadCostsOnlyItself) {
 TEST(Entries, WhatCannotBeReadAtAllIsStillMalformed) {
     ExpectRefused(1011, {"56x^1", "600711#x"});
     ExpectRefused(1024, {"0x1$0y1"});
-    ExpectRefused(1012, {"a--b#30#2#0053000" "1G001 01"});
+    ExpectRefused(1012, {"a--b#30#2#00530001G001 01"});
     ExpectRefused(1068, {Numbered(6, {{0, "0$x$2"}})});
 }
 

@@ -107,8 +107,8 @@ std::vector<Tournament> GetTournamentTypes(std::string_view desc) {
         [](std::string_view text) {
             Fields fields(text, "#");
             Tournament t;
-            fields.Read(t.Id, t.Title, t.EntryFeeDescription, t.PrizeDescription, t.OnlinePlayers, t.Comment,
-                        t.Picture, t.Active);
+            fields.Read(t.Id, t.Title, t.EntryFeeDescription, t.PrizeDescription, t.OnlinePlayers, t.Comment, t.Picture,
+                        t.Active);
             fields.ReadOptional(t.DefaultPlayerCount);
             return t;
         },
