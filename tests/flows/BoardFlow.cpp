@@ -278,15 +278,15 @@ FLOW_ON(DuelFlow, Board, PlaysOnPastEventsThatMakeNoSense) {
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1) << "An attacker that is not there calls for the board";
 }
 
-// A card number that is no number spoils the rest of its message, but neither what came before it nor later messages.
-FLOW_ON(DuelFlow, Board, DropsTheRestOfAMessageAtAnEventItCannotRead) {
+// A card number that is no number costs only its own event: neither what came before it nor what follows it.
+FLOW_ON(DuelFlow, Board, LeavesOutOnlyAnEventItCannotRead) {
     StartOn({}, {});
     const auto health = [] { return board().oppHero->health.Cur(); };
     const int before = health();
     tests::ExpectError("The battle event 3 cannot be read");
     PushEvents(fmt::format("0302{:02}#03zz01#0302{:02}", before - 1, before - 2));
     WaitForPlayback();
-    EXPECT_EQ(health(), before - 1);
+    EXPECT_EQ(health(), before - 2);
     PushEvents(fmt::format("0302{:02}", before - 3));
     WaitForPlayback();
     EXPECT_EQ(health(), before - 3);

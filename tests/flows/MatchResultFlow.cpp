@@ -146,6 +146,27 @@ FLOW_ON(MatchResult, MatchResult, ACardThatCannotBeShownCostsTheRestOfTheRewards
     WaitForPage("GUI_SelectHero");
 }
 
+// A card code that holds the rewards' separator splits its reward in two, and the second half has no type. That costs
+// only itself: the end that comes with it is taken, and the other rewards show.
+FLOW_ON(MatchResult, MatchResult, AnEndWithARewardThatCannotBeReadReachesTheResultWithTheOthers) {
+    Win([](MatchSetup& setup) {
+        setup.onFinished = [](standin::Outcome& outcome) {
+            standin::Payout& payout = outcome.players[0];
+            payout.Give(RewardType::Stone_0, 25);
+            payout.GiveCard("H201$x");
+            payout.account.Edit<standin::Inventory>().cards.erase("H201$x");  // Only the list is to be spoilt.
+            payout.Give(RewardType::Elixir_1, 1);
+        };
+    });
+    EXPECT_TRUE(tests::WasLogged("[Parser] Left out a match reward at 2 of its list"));
+    ConstantVariables::UpdateData({.TapSellShowProbability = 0});
+    robot.Press("GUI_WinLoss/Continue");
+    EXPECT_THAT(Amounts(), ElementsAre(Signed("+", 25), Signed("+", 1)));
+    const auto cards = robot.Find("GUI_Rewards")->GetComponentsInChildren<UICard>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0]->code, "H201");
+}
+
 BILINGUAL_FLOW_ON(MatchResult, MatchResult, AnOfferThatRunsOutLeavesTheScoreLost) {
     LoseScore();
     Picture("GUI_WinLoss_Defeat", 2);

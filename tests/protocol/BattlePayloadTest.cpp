@@ -105,7 +105,7 @@ TEST(BattlePayloads, AnEventsCodeDecidesItsValue) {
         {"973$4", "PreviousLevel[3] CurrentLevel[4]"},
     };
     for (const auto& [stream, shown] : cases) ExpectReads(1011, stream, shown);
-    ExpectRefused(1011, {"2", "x1", "2205#600711", "663", "560^5$", "565", "690$45", "973", "13G001", "2807020811"});
+    ExpectRefused(1011, {"2", "x1", "663", "565", "690$45", "973", "13G001", "2807020811"});
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(LeaguePayloads, ArchiveAndPreviousStanding) {
                 "Players{{Nickname[z]...PeriodicNumber[2]");
     ExpectReads(1071, "00001~", "LeagueNumber[1] LeagueSubNumber[2]");
     ExpectReads(1071, "0003", "Periodics{}");
-    ExpectRefused(1071, {"000", "00xx", "00031*", "00031a"});
+    ExpectRefused(1071, {"000", "00xx", "00031a"});
 
     ExpectReads(1090, "1#2#3#1#50#12/17/2026",
                 "LeagueID[1] SubLeagueID[2] Rank[3] AssetType[Elixir_1] AssetCount[50] FinishDate[12/17/2026 ");

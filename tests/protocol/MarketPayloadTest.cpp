@@ -18,7 +18,7 @@ TEST(MarketPayloads, Collection) {
     ExpectReads(1026, "HwAAAEJaaDExQVkmU1nsP7KXAAAJnAAMAHbgBAAgADEA000CVMaI9Jl3Lw6tao8yDYC9qaF8XckU4UJDsP7KXA==",
                 "{{Code[G001] Count[2] BuyPrice[10] SellPrice[5]} {Code[Extra]...{Code[878]");
     ExpectReads(1026, Packed("1#2#3#45$", 7), "{{Code[G005] Count[1] BuyPrice[2] SellPrice[3]}}");
-    ExpectRefused(1026, {Packed("1#2#3#4$", 8), Packed("1#2#3", 5)});
+    ExpectRefused(1026, {Packed("$", 1), Packed("1#2#3", 5)});
     ExpectRefused(1026, {"", "not Base64!", "BQAAAEJaaDE=", Packed("D", -1), Packed("D", (16 << 20) + 1)},
                   Error::ProcessError);
     EXPECT_EQ(StringUtilities::Decompress(Packed("a\xE9", 4)), std::string("a?\0\0", 4));
@@ -56,7 +56,7 @@ TEST(MarketPayloads, CatalogueAndStock) {
         "Store[null]...PriceCurrency[Toman]...Asset[null]");
     ExpectRefused(1058, {"", Numbered(23), Numbered(24, {{15, "1^x"}})});
     ExpectReads(1110, "3@10@4#5@0@0", "{{PackageId[3] Count[10] Remain[4]} {PackageId[5]");
-    for (const char* desc : {"", "3@10@4#3@10"}) ExpectReads(1110, desc, "ObjectValue{}");
+    for (const char* desc : {"", "3@10"}) ExpectReads(1110, desc, "ObjectValue{}");
 }
 
 TEST(MarketPayloads, Constants) {

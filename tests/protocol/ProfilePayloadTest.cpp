@@ -22,15 +22,17 @@ TEST(ProfilePayloads, Profile) {
         "IntervalDailyReward[30] EncodedProfileId[31]");
     ExpectReads(1019, ProfileText({{16, ""}, {22, "1"}, {23, "01100G"}, {26, "1"}}),
                 "Assets[null]...UnlockedHeroes[null] Presets[null]...Lang[Persian]");
+    ExpectReads(1019, ProfileText({{16, ""}, {22, "0x"}, {23, "01100G"}, {26, "1"}}),
+                "Assets[null]...UnlockedHeroes[null] Presets[null]...Lang[Persian]");
     ExpectRefused(1019, {ProfileText({}, 31), ProfileText({{21, ""}}), ProfileText({{21, "1G"}}),
-                         ProfileText({{22, "0x"}}), ProfileText({{26, "english"}}), ProfileText({{30, "x"}})});
+                         ProfileText({{26, "english"}}), ProfileText({{30, "x"}})});
 }
 
 TEST(ProfilePayloads, ADeckHasOneEntryForEachCardNumber) {
     ExpectReads(1024, "$03211536e7F700$081",
                 "{{HeroType[Mage] PresetNumber[2] CardsCode{[Extra ] [878 ] [G239 ]}} {HeroType[Shaman] "
                 "PresetNumber[1] CardsCode{}}}");
-    ExpectRefused(1024, {"", "$", "01", "0x1", "011000$01100G"});
+    ExpectRefused(1024, {"", "$", "01", "0x1", "01100G"});
 }
 
 TEST(ProfilePayloads, Summary) {

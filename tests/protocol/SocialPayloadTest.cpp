@@ -12,7 +12,7 @@ TEST(SocialPayloads, Friends) {
     ExpectReads(2107, "5@Kite@1^" + Fox + "@8@6@more",
                 "profileID[5] NickName[Kite] LeagueNumber[0]...ProfileStatus[Online]..." + FoxShown +
                     "numOfWin[8] numOfLose[6] ProfileStatus[Busy]");
-    ExpectRefused(2107, {"", "5@Kite@1^", "5@Kite@1@2", Fox}, Error::NoError);
+    ExpectRefused(2107, {"", "5@Kite@1@2", Fox}, Error::NoError);
 
     ExpectReads(2106, Fox, FoxShown + "numOfWin[0]");
     ExpectReads(2106, "5@Kite", "profileID[0]...ProfileStatus[Offline]");
@@ -44,10 +44,11 @@ TEST(SocialPayloads, Chat) {
                 "number[5000000000] senderProfileID[5] DT[t] message[hi] CT[Friendly] chatid[6000000000]");
     ExpectRefused(1106, {"1#5#t#hi#1", "1#5000000000#t#hi#1#9"}, Error::ProcessError);
     ExpectReads(1105, "1#5#t#hi#1#9@2#5#t#yo#1#8@x@3#5#t#late#1#7",
-                "message[hi]...message[yo] CT[Friendly] chatid[8]}}");
+                "message[hi]...message[yo] CT[Friendly] chatid[8]} {...message[late]");
     ExpectReads(1105, "   ", "ObjectValue{}");
     ExpectReads(1109, "3#77@1#78@ @2#79", "ObjectValue{[[77, 3]] [[78, 1]]}");
-    ExpectRefused(1109, {"3#77@1#77", "3"}, Error::ProcessError);
+    ExpectReads(1109, "3#77@1#77", "ObjectValue{[[77, 3]]}");
+    ExpectReads(1109, "3", "ObjectValue{}");
 }
 
 TEST(SocialPayloads, InboxAndPlayerList) {

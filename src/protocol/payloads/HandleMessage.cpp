@@ -28,6 +28,8 @@ Outcome Carry(T value) {
 }
 
 // What a malformed payload means is the one thing that handlers differ in. A missing one is read like an empty one.
+// That is for a payload that is malformed as a whole: an entry of a list that cannot be read is left out by its parser
+// and costs the rest nothing, so that one bad reward cannot hide the end of a match behind it.
 
 // It is a failure of the whole message: ProcessError.
 template <auto Parser>

@@ -12,9 +12,11 @@ using support::Trim;
 // Stands for an absent value, for an empty field would be dropped and shift those behind it.
 constexpr std::string_view Null = "NULL";
 
+// Rows, bands and rewards are entries of their own: one that cannot be read costs the others nothing. The assets of a
+// reward and their counts go together, and so stay whole.
 template <class Reader>
-auto ReadRows(std::string_view text, Reader readRow) {
-    return NonEmpty(ReadEach(Trim(text), "$", readRow, DropEmpty));
+auto ReadRows(std::string_view text, Reader readRow, const char* what) {
+    return NonEmpty(ReadEntries(Trim(text), "$", readRow, what, DropEmpty));
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ std::string CustomDoubleSerializer(std::optional<double> value) {
 namespace LeaderboardDtoExtention {
 
 std::optional<TicketLeagueLeaderboard> CustomDeserializer(std::string_view text) {
-    return ReadRows(text, SingleCustomDeserializer);
+    return ReadRows(text, SingleCustomDeserializer, "a row of the ticket league");
 }
 
 TicketLeagueLeaderboardItemModel SingleCustomDeserializer(std::string_view text) {
@@ -105,7 +107,7 @@ std::string SingleCustomSerializer(const TicketLeagueLeaderboardItemModel& row) 
 namespace TicketLeagueRewardDtoExtention {
 
 std::optional<std::vector<TicketLeagueRewardModel>> CustomRewardDeserializer(std::string_view text) {
-    return ReadRows(text, SingleCustomRewardDeserializer);
+    return ReadRows(text, SingleCustomRewardDeserializer, "a prize of the ticket league");
 }
 
 TicketLeagueRewardModel SingleCustomRewardDeserializer(std::string_view text) {
@@ -146,7 +148,7 @@ std::string JoinInternal(const std::optional<std::vector<int>>& numbers) {
 namespace TicketLeagueRankCoefficientDtoExtention {
 
 std::optional<std::vector<TicketLeagueRankCoefficientModel>> CustomDeserializer(std::string_view text) {
-    return ReadRows(text, SingleCustomDeserializer);
+    return ReadRows(text, SingleCustomDeserializer, "a band of the ticket league");
 }
 
 TicketLeagueRankCoefficientModel SingleCustomDeserializer(std::string_view text) {

@@ -109,8 +109,10 @@ void ProcessValueEvent(const GameAction& event) {
     Queue<Command_SetCardParam>(ReadNumber(event, 0, 2), known->param, ReadString(event, 2));
 }
 
-void DropTheRest(const GameAction& event, const std::exception& failure) {
-    support::Log::Error(fmt::format("The battle event {} cannot be read ({}), and the events after it are dropped",
+// An event whose value its kind cannot read costs only itself, as one that the parser could not read does. The events
+// after it stand on their own (each names the cards it is about), and the end of the match above all must be reached.
+void LeaveOut(const GameAction& event, const std::exception& failure) {
+    support::Log::Error(fmt::format("The battle event {} cannot be read ({}), and is left out",
                                     static_cast<int>(event.Action), failure.what()));
 }
 
@@ -318,11 +320,11 @@ void NetResultParser::ProcessLastEvent(const ParseResult& data) {
         try {
             ProcessAction(event);
         } catch (const support::FormatError& failure) {
-            return DropTheRest(event, failure);
+            LeaveOut(event, failure);
         } catch (const std::bad_variant_access& failure) {
-            return DropTheRest(event, failure);
+            LeaveOut(event, failure);
         } catch (const std::out_of_range& failure) {
-            return DropTheRest(event, failure);
+            LeaveOut(event, failure);
         }
     }
 }

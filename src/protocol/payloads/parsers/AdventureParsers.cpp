@@ -4,12 +4,16 @@
 namespace Lumo::Tarvelund::GameClient::StringUtilities {
 namespace {
 
-// A story that is malformed is skipped.
+// A story that is malformed is left out; an empty piece is no story.
 std::vector<Stories> ReadStories(std::string_view text) {
     std::vector<Stories> stories;
-    for (const std::string& item : support::Split(text, '^')) {
+    const std::vector<std::string> items = support::Split(text, '^');
+    for (std::size_t at = 0; at < items.size(); ++at) {
         Stories story;
-        if (Fields(item, "@").TryRead(story.id, story.StoryType, story.StoryTime)) stories.push_back(story);
+        if (Fields(items[at], "@").TryRead(story.id, story.StoryType, story.StoryTime))
+            stories.push_back(story);
+        else if (!items[at].empty())
+            LeaveOut("a story", at, support::FormatError("A story is not three numbers"));
     }
     return stories;
 }
@@ -38,19 +42,26 @@ void ReadBattleSections(Fields& sections, Adventure& a) {
 
 }  // namespace
 
-// The last piece holds the states of all nodes, a digit each.
+// The last piece holds the states of all nodes, a digit each, in the nodes' order. Without one state for each node no
+// state can be given its node. A node that cannot be read is left out, and the others keep their states.
 std::vector<Adventure> GetAdventuresList(std::string_view desc) {
     Fields pieces(desc, "$");
     const std::u16string states = support::ToUtf16(pieces.Last());
     Require(states.size() == pieces.Count() - 1, "There is not one state for each node");
 
     std::vector<Adventure> nodes;
-    for (const char16_t state : states) {
-        Adventure& a = nodes.emplace_back();
-        Fields(pieces.Next(), "#")
-            .Read(a.ID, a.Location, a.ParentID, a.AdventureXPReward, a.RequiredAdventureXP, a.Color);
-        a.State = static_cast<AdventureState>(state - u'0');
+    for (std::size_t at = 0; at < states.size(); ++at) {
+        Adventure a;
+        a.State = static_cast<AdventureState>(states[at] - u'0');
+        try {
+            Fields(pieces.Next(), "#")
+                .Read(a.ID, a.Location, a.ParentID, a.AdventureXPReward, a.RequiredAdventureXP, a.Color);
+            nodes.push_back(std::move(a));
+        } catch (const support::FormatError& failure) {
+            LeaveOut("a node of the adventure map", at, failure);
+        }
     }
+    Require(states.empty() || !nodes.empty(), "No node of the adventure map can be read");
     return nodes;
 }
 

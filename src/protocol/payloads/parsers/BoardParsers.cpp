@@ -100,7 +100,7 @@ GameActionValue ReadActionValue(Action action, TextCursor& body) {
         case Action::OpponentConquestCard: return ParseOnTheGroundCardSpec(body);
         case Action::Ability: return ReadEffect(body);
         case Action::VictoryReward:
-        case Action::LoseReward: return ReadEach(body.Rest(), "$", ReadReward);
+        case Action::LoseReward: return ReadEntries(body.Rest(), "$", ReadReward, "a match reward");
         case Action::CanAttackOnThisTurn:
             Require(body.Remaining() == 3, "An event is not a card number and a flag");
             return std::vector{body.Text(2), body.Text(1)};
@@ -187,8 +187,9 @@ std::vector<std::string> GetCardNumbers(std::string_view desc) {
     return GetPositions(desc);
 }
 
+// An event that cannot be read costs only itself: above all not the end of the match that may follow it.
 std::vector<GameAction> GetGameActions(std::string_view desc) {
-    return ReadEach(desc, "#", ReadAction, DropEmpty);
+    return ReadEntries(desc, "#", ReadAction, "a battle event", DropEmpty);
 }
 
 }  // namespace Lumo::Tarvelund::GameClient::StringUtilities

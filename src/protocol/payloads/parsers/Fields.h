@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "protocol/payloads/PayloadText.h"
 #include "protocol/wire/TextCursor.h"
 #include "support/DateTime.h"
 #include "support/FormatError.h"
+#include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
 
@@ -108,12 +111,39 @@ private:
     std::size_t next_ = 0;
 };
 
-// What `readItem` makes of each piece.
+// Says that the entry at `at` of a list is left out, and why.
+inline void LeaveOut(const char* what, std::size_t at, const support::FormatError& failure) {
+    support::Log::Warning(
+        fmt::format("[Parser] Left out {} at {} of its list, which cannot be read: {}", what, at, failure.what()));
+}
+
+// What `readItem` makes of each piece. One piece that cannot be read spoils the whole list: for lists whose entries
+// stand for their places, or go with the entries of another list.
 template <class Reader>
 auto ReadEach(std::string_view text, std::string_view separator, Reader readItem,
               support::EmptyPieces empty = KeepEmpty) {
     std::vector<decltype(readItem(text))> items;
     for (const std::string& piece : support::Split(text, separator, empty)) items.push_back(readItem(piece));
+    return items;
+}
+
+// A list whose entries are each a thing of their own: one that cannot be read is left out and logged, and costs the
+// others nothing. Only where there were entries and none of them could be read is the list malformed as a whole, as an
+// empty text that keeps its one empty piece is. `what` names an entry in the log; the entry's text is not logged, for
+// it may hold a player's name.
+template <class Reader>
+auto ReadEntries(std::string_view text, std::string_view separator, Reader readItem, const char* what,
+                 support::EmptyPieces empty = KeepEmpty) {
+    std::vector<decltype(readItem(text))> items;
+    const std::vector<std::string> pieces = support::Split(text, separator, empty);
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        try {
+            items.push_back(readItem(pieces[at]));
+        } catch (const support::FormatError& failure) {
+            LeaveOut(what, at, failure);
+        }
+    }
+    Require(pieces.empty() || !items.empty(), "No entry of a list can be read");
     return items;
 }
 

@@ -7,11 +7,14 @@ namespace {
 LeagueInfo ReadLeagueInfo(std::string_view block) {
     Fields parts(block, "~");
     LeagueInfo league{.Description = parts.Next<int>()};
-    league.PlayersInfo = ReadEach(parts.Next(), "$", [](std::string_view text) {
-        PeriodicLeaguePlayerInfo player;
-        Fields(text, "#").Read(player.NickName, player.Rank, player.PeriodicScore, player.State);
-        return player;
-    });
+    league.PlayersInfo = ReadEntries(
+        parts.Next(), "$",
+        [](std::string_view text) {
+            PeriodicLeaguePlayerInfo player;
+            Fields(text, "#").Read(player.NickName, player.Rank, player.PeriodicScore, player.State);
+            return player;
+        },
+        "a player of a league");
     return league;
 }
 
@@ -21,7 +24,8 @@ TopPeriodicLeaguePlayer ReadTopPlayer(std::string_view text) {
     return player;
 }
 
-// The leagues are not named: their numbers follow from their order.
+// The leagues are not named: their numbers follow from their order, so each keeps its place; only its players are
+// entries of their own.
 Periodic ReadPeriod(std::string_view text, int subLeagues) {
     TextCursor cursor(text);
     Periodic period{.PeriodicNumber = cursor.Text(1)};
@@ -29,7 +33,7 @@ Periodic ReadPeriod(std::string_view text, int subLeagues) {
     period.PeriodicLeagues = ReadEach(cursor.Rest(), "~", [&](std::string_view players) {
         PeridicLeague league{.LeagueNumber = std::to_string(subLeagues ? index / subLeagues + 1 : 1),
                              .LeagueSubNumber = std::to_string((subLeagues ? index % subLeagues : index) + 1)};
-        if (!players.empty()) league.Players = ReadEach(players, "$", ReadTopPlayer);
+        if (!players.empty()) league.Players = ReadEntries(players, "$", ReadTopPlayer, "a top player");
         ++index;
         return league;
     });
@@ -46,7 +50,7 @@ LeaderBoard ReadScoreRow(std::string_view text) {
 }
 
 std::vector<LeaderBoard> GetLeagueBoard(std::string_view text) {
-    return ReadEach(text, "$", ReadScoreRow, DropEmpty);
+    return ReadEntries(text, "$", ReadScoreRow, "a row of a leader board", DropEmpty);
 }
 
 TournamentReward ReadTournamentReward(std::string_view text) {
@@ -74,7 +78,8 @@ ArchieveOfLeaderBoard GetArchieveOfLeaderBoard(std::string_view desc) {
     cursor.Text(2);  // Not used.
     const int subLeagues = cursor.Number(2);
     if (cursor.Remaining() == 0) return {};
-    return {ReadEach(cursor.Rest(), "*", [&](std::string_view text) { return ReadPeriod(text, subLeagues); })};
+    return {ReadEntries(
+        cursor.Rest(), "*", [&](std::string_view text) { return ReadPeriod(text, subLeagues); }, "a league period")};
 }
 
 LeagueReward GetPreviousLeagueStandingResponse(std::string_view desc) {
@@ -97,32 +102,41 @@ ScoreBoard GetLeaderBoard(std::string_view desc) {
 }
 
 std::vector<Tournament> GetTournamentTypes(std::string_view desc) {
-    return ReadEach(desc, "$", [](std::string_view text) {
-        Fields fields(text, "#");
-        Tournament t;
-        fields.Read(t.Id, t.Title, t.EntryFeeDescription, t.PrizeDescription, t.OnlinePlayers, t.Comment, t.Picture,
-                    t.Active);
-        fields.ReadOptional(t.DefaultPlayerCount);
-        return t;
-    });
+    return ReadEntries(
+        desc, "$",
+        [](std::string_view text) {
+            Fields fields(text, "#");
+            Tournament t;
+            fields.Read(t.Id, t.Title, t.EntryFeeDescription, t.PrizeDescription, t.OnlinePlayers, t.Comment, t.Picture,
+                        t.Active);
+            fields.ReadOptional(t.DefaultPlayerCount);
+            return t;
+        },
+        "a tournament");
 }
 
 std::vector<TournamentPlayer> GetTournamentPlayers(std::string_view desc) {
-    return ReadEach(desc, "$", [](std::string_view text) {
-        TournamentPlayer p;
-        Fields(text, "#").Read(p.Id, p.NickName, p.HeroType, p.LeagueNumber, p.LeagueSubNumber, p.HeroPicture,
-                               p.CardBack);
-        return p;
-    });
+    return ReadEntries(
+        desc, "$",
+        [](std::string_view text) {
+            TournamentPlayer p;
+            Fields(text, "#").Read(p.Id, p.NickName, p.HeroType, p.LeagueNumber, p.LeagueSubNumber, p.HeroPicture,
+                                   p.CardBack);
+            return p;
+        },
+        "a player of a tournament");
 }
 
 std::vector<TournamentGame> GetTournamentGames(std::string_view desc) {
-    return ReadEach(Fields(desc, "@").Next(), "$", [](std::string_view text) {
-        TournamentGame g;
-        Fields(text, "#").Read(g.Id, g.FirstPlayerId, g.SecondPlayerId, g.MatchState, g.WinnerId, g.FirstPlayerHealth,
-                               g.SecondPlayerHealth);
-        return g;
-    });
+    return ReadEntries(
+        Fields(desc, "@").Next(), "$",
+        [](std::string_view text) {
+            TournamentGame g;
+            Fields(text, "#").Read(g.Id, g.FirstPlayerId, g.SecondPlayerId, g.MatchState, g.WinnerId,
+                                   g.FirstPlayerHealth, g.SecondPlayerHealth);
+            return g;
+        },
+        "a match of a tournament");
 }
 
 StateInTournamentData GetStateInTouranment(std::string_view desc) {
@@ -130,7 +144,7 @@ StateInTournamentData GetStateInTouranment(std::string_view desc) {
     StateInTournamentData data;
     fields.Read(data.State);
     if (const auto rewards = fields.NextUnlessEmpty())
-        data.TournamentReward = ReadEach(*rewards, "$", ReadTournamentReward);
+        data.TournamentReward = ReadEntries(*rewards, "$", ReadTournamentReward, "a tournament's prize");
     if (!fields.AtEnd()) data.DefaultPlayerCount = fields.NextUnlessEmpty<int>().value_or(data.DefaultPlayerCount);
     return data;
 }

@@ -51,15 +51,22 @@ int ReadLastNumber(std::string_view section) {
 
 }  // namespace
 
+// A piece "D" is no card. A card that cannot be read costs the collection only itself.
 std::vector<CardData> GetAvailableCardsForCreatePreset(std::string_view desc) {
+    std::vector<std::optional<CardData>> pieces = ReadEntries(
+        desc, "$",
+        [](std::string_view piece) -> std::optional<CardData> {
+            if (piece == "D") return std::nullopt;
+            Fields fields(piece, "#");
+            CardData card;
+            fields.Read(card.Count, card.BuyPrice, card.SellPrice);
+            card.Code = CardCodeName(fields.Next<int>());
+            return card;
+        },
+        "a card of the collection");
     std::vector<CardData> cards;
-    for (const std::string& piece : support::Split(desc, '$')) {
-        if (piece == "D") continue;
-        Fields fields(piece, "#");
-        CardData& card = cards.emplace_back();
-        fields.Read(card.Count, card.BuyPrice, card.SellPrice);
-        card.Code = CardCodeName(fields.Next<int>());
-    }
+    for (auto& card : pieces)
+        if (card) cards.push_back(std::move(*card));
     return cards;
 }
 
@@ -89,14 +96,19 @@ MarketItemReceived GetMarketItemReceived(std::string_view desc) {
 }
 
 std::vector<MarketPackageItem> GetMarketPackages(std::string_view desc) {
-    return ReadEach(desc, "$", ReadPackage);
+    return ReadEntries(desc, "$", ReadPackage, "a shop package");
 }
 
+// Never malformed as a whole: an empty text, or one whose every piece is malformed, gives an empty list.
 std::vector<StockOfPackage> GetStockOfPackages(std::string_view desc) {
     std::vector<StockOfPackage> stocks;
-    for (const std::string& piece : support::Split(desc, '#')) {
-        StockOfPackage& stock = stocks.emplace_back();
-        if (!Fields(piece, "@").TryRead(stock.PackageId, stock.Count, stock.Remain)) return {};
+    const std::vector<std::string> pieces = support::Split(desc, '#');
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        StockOfPackage stock;
+        if (Fields(pieces[at], "@").TryRead(stock.PackageId, stock.Count, stock.Remain))
+            stocks.push_back(stock);
+        else if (!pieces[at].empty() || pieces.size() > 1)
+            LeaveOut("a package's stock", at, support::FormatError("A stock is not three numbers"));
     }
     return stocks;
 }
@@ -118,7 +130,7 @@ ConstantVariable GetConstantVariable(std::string_view desc) {
     if (!sections.AtEnd()) c.Xps = ReadList<std::string>(sections.Next(), "$");
     if (!sections.AtEnd()) c.InvitationStone = ReadLastNumber(sections.Next());
     if (!sections.AtEnd()) c.AdventureBoostSeconds = ReadLastNumber(sections.Next());
-    if (!sections.AtEnd()) c.Exchanges = ReadEach(sections.Next(), "$", ReadExchange);
+    if (!sections.AtEnd()) c.Exchanges = ReadEntries(sections.Next(), "$", ReadExchange, "an exchange");
     if (!sections.AtEnd()) c.TapSellShowProbability = support::ToInt(sections.Next(), DefaultShowProbability);
     if (!sections.AtEnd()) c.IntervalDailyRewards = ReadDailyRewards(sections.Next());
     sections.ReadOptional(c.ShopVideoRewardBase, c.ShopVideoRewardStep, c.ShopVideoRewardMax, c.ShopVideoRewardTimeout);

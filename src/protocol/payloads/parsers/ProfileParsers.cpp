@@ -9,15 +9,20 @@ std::optional<std::vector<std::string>> GetAssets(std::string_view text) {
     return ReadListUnlessEmpty<std::string>(text, "$", DropEmpty);
 }
 
-// Each entry is a digit for the state, then perhaps the progress in hexadecimal.
+// Each entry is a digit for the state, then perhaps the progress in hexadecimal. An achievement's number is its place,
+// which one left out does not shift.
 std::vector<Achievement> GetAchievement(std::string_view text) {
-    int number = 0;
-    return ReadEach(text, "$", [&](std::string_view entry) {
-        TextCursor cursor(entry);
-        Achievement achievement{.State = static_cast<AchievementState>(cursor.Number(1)), .Number = number++};
-        if (cursor.Remaining() > 0) achievement.Progress = std::to_string(cursor.Hex(cursor.Remaining()));
-        return achievement;
-    });
+    int next = 0;
+    return ReadEntries(
+        text, "$",
+        [&](std::string_view entry) {
+            const int number = next++;
+            TextCursor cursor(entry);
+            Achievement achievement{.State = static_cast<AchievementState>(cursor.Number(1)), .Number = number};
+            if (cursor.Remaining() > 0) achievement.Progress = std::to_string(cursor.Hex(cursor.Remaining()));
+            return achievement;
+        },
+        "an achievement");
 }
 
 Preset ReadPreset(std::string_view text) {
@@ -26,6 +31,19 @@ Preset ReadPreset(std::string_view text) {
     while (cursor.Remaining() >= CardCodeWidth)
         preset.CardsCode.push_back(CardCodeName(cursor.Hex(CardCodeWidth)) + ' ');
     return preset;
+}
+
+// Two digits a hero; a pair that is not a number is left out. An odd last character is ignored.
+std::vector<HeroType> ReadUnlockedHeroes(std::string_view text) {
+    std::vector<HeroType> heroes;
+    std::size_t at = 0;
+    for (TextCursor cursor(text); cursor.Remaining() >= 2; ++at) {
+        if (const auto hero = TryReadValue<HeroType>(cursor.Text(2)))
+            heroes.push_back(*hero);
+        else
+            LeaveOut("an unlocked hero", at, support::FormatError("A hero is not a number"));
+    }
+    return heroes;
 }
 
 std::vector<CommanderPoint> ReadCommanderPoints(std::string_view text) {
@@ -41,11 +59,14 @@ std::vector<CommanderPoint> ReadCommanderPoints(std::string_view text) {
 }  // namespace
 
 std::vector<Account> GetPlayerForCurrentDeviceResponse(std::string_view desc) {
-    return ReadEach(desc, "#", [](std::string_view text) {
-        Account account;
-        Fields(text, "'").Read(account.Accountype, account.User, account.NickName);
-        return account;
-    });
+    return ReadEntries(
+        desc, "#",
+        [](std::string_view text) {
+            Account account;
+            Fields(text, "'").Read(account.Accountype, account.User, account.NickName);
+            return account;
+        },
+        "an account of the device");
 }
 
 AccountRecoveryModel GetAccountRecovery(std::string_view desc) {
@@ -68,7 +89,7 @@ Profile GetProfile(std::string_view desc) {
     p.Assets = GetAssets(fields.Next());
     fields.Read(p.BuyArmorCost, p.PeriodicScore, p.PeriodicLeagueNumber, p.PeriodicSubLeagueNumber);
     p.AchievementsList = GetAchievement(fields.Next());
-    p.UnlockedHeroes = NonEmpty(Cut<HeroType>(fields.Next(), 2));
+    p.UnlockedHeroes = NonEmpty(ReadUnlockedHeroes(fields.Next()));
     p.Presets = Attempt(GetPresets, fields.Next());  // Bad decks do not spoil the profile.
     fields.Read(p.NotificationID, p.TrainingLevel);
     p.Lang = ReadNameOrNumber<Language>(fields.Next());
@@ -77,7 +98,7 @@ Profile GetProfile(std::string_view desc) {
 }
 
 std::vector<Preset> GetPresets(std::string_view desc) {
-    auto presets = ReadEach(desc, "$", ReadPreset, DropEmpty);
+    auto presets = ReadEntries(desc, "$", ReadPreset, "a deck", DropEmpty);
     Require(!presets.empty(), "There are no decks");
     return presets;
 }

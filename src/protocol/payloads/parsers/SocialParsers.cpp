@@ -33,13 +33,16 @@ PlayerMessage ReadPlayerMessage(std::string_view text) {
 }  // namespace
 
 std::vector<Friend> GetFriends(std::string_view desc) {
-    return ReadEach(desc, "^", [](std::string_view text) {
-        Fields fields(text, "@");
-        if (fields.Count() != 3) return ReadFullFriend(fields);
-        Friend f;
-        fields.Read(f.profileID, f.NickName, f.ProfileStatus);
-        return f;
-    });
+    return ReadEntries(
+        desc, "^",
+        [](std::string_view text) {
+            Fields fields(text, "@");
+            if (fields.Count() != 3) return ReadFullFriend(fields);
+            Friend f;
+            fields.Read(f.profileID, f.NickName, f.ProfileStatus);
+            return f;
+        },
+        "a friend");
 }
 
 Friend RequestFriendShipStateResponse(std::string_view desc) {
@@ -52,14 +55,20 @@ std::vector<Friend> GetprofileAvailibilityStatusResponse(std::string_view desc) 
     Fields pieces(desc, "^");
     pieces.Next();  // Not a player.
     std::vector<Friend> players;
-    while (!pieces.AtEnd()) {
+    for (std::size_t at = 1; !pieces.AtEnd(); ++at) {
         Fields fields(pieces.Next(), "@");
-        Friend& player = players.emplace_back();
-        if (fields.Count() == 2)
-            fields.Read(player.profileID, player.ProfileStatus);
-        else
-            player = ReadFullFriend(fields);
+        Friend player;
+        try {
+            if (fields.Count() == 2)
+                fields.Read(player.profileID, player.ProfileStatus);
+            else
+                player = ReadFullFriend(fields);
+            players.push_back(std::move(player));
+        } catch (const support::FormatError& failure) {
+            LeaveOut("a player's presence", at, failure);
+        }
     }
+    Require(pieces.Count() == 1 || !players.empty(), "No player's presence can be read");
     return players;
 }
 
@@ -96,24 +105,31 @@ ChatElement getChatElement(std::string_view desc) {
     return std::move(*element);
 }
 
-// The first line that cannot be read ends the history.
+// A line that cannot be read is left out of the history; an empty one, as at the end, is no line. The history is never
+// malformed as a whole.
 std::vector<ChatElement> getChatElements(std::string_view desc) {
     std::vector<ChatElement> history;
-    for (const std::string& piece : support::Split(desc, '@')) {
-        auto element = TryReadChatElement(piece);
-        if (!element) break;
-        history.push_back(std::move(*element));
+    const std::vector<std::string> pieces = support::Split(desc, '@');
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        if (auto element = TryReadChatElement(pieces[at]))
+            history.push_back(std::move(*element));
+        else if (!support::IsBlank(pieces[at]))
+            LeaveOut("a chat line", at, support::FormatError("A chat line is malformed"));
     }
     return history;
 }
 
 UnreadCounts GetAllChatNotif(std::string_view desc) {
     UnreadCounts counts;
-    for (const std::string& piece : support::Split(desc, '@')) {
-        if (support::IsBlank(piece)) break;
-        Fields fields(piece, "#");
-        const int count = fields.Next<int>();
-        Require(counts.emplace(fields.Next<std::int64_t>(), count).second, "A friend is counted twice");
+    const std::vector<std::string> pieces = support::Split(desc, '@');
+    for (std::size_t at = 0; at < pieces.size() && !support::IsBlank(pieces[at]); ++at) {
+        try {
+            Fields fields(pieces[at], "#");
+            const int count = fields.Next<int>();
+            Require(counts.emplace(fields.Next<std::int64_t>(), count).second, "A friend is counted twice");
+        } catch (const support::FormatError& failure) {
+            LeaveOut("a friend's unread count", at, failure);
+        }
     }
     return counts;
 }
@@ -123,15 +139,25 @@ RecentMessageResponse GetRecentMessages(std::string_view desc) {
     RecentMessageResponse inbox;
     const std::string messages = pieces.Next();
     if (!messages.empty() && !messages.starts_with('$'))
-        inbox.RecentMessages = ReadEach(messages, "$", ReadPlayerMessage);
-    inbox.DiscardedMessageIDs = ReadList<int>(pieces.Next(), "#", DropEmpty);
+        inbox.RecentMessages = ReadEntries(messages, "$", ReadPlayerMessage, "a message of the inbox");
+    inbox.DiscardedMessageIDs = ReadEntries(pieces.Next(), "#", ReadValue<int>, "a discarded message", DropEmpty);
     return inbox;
 }
 
+// The entries have no separator, only their lengths: past one that cannot be read, no other can be found. So the list
+// keeps those before it, unless there are none.
 std::vector<PlayerScore> UserScores(std::string_view desc) {
     std::vector<PlayerScore> scores;
-    for (TextCursor cursor(desc); cursor.Remaining() > 0;)
-        scores.push_back({.Username = cursor.Prefixed(3), .Score = cursor.Prefixed(3)});
+    for (TextCursor cursor(desc); cursor.Remaining() > 0;) {
+        try {
+            std::string name = cursor.Prefixed(3);
+            scores.push_back({.Username = std::move(name), .Score = cursor.Prefixed(3)});
+        } catch (const support::FormatError& failure) {
+            if (scores.empty()) throw;
+            LeaveOut("a player's score, and those after it,", scores.size(), failure);
+            break;
+        }
+    }
     return scores;
 }
 
