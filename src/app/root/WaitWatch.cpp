@@ -32,11 +32,12 @@ struct Wait {
 struct State {
     bool inGame = false;
     float waited = 0;
-    bool asked = false;
+    std::optional<float> askedAt;
 };
 
 State state;
 bool toastIsDue = false;
+int giveUps = 0;
 
 // The one that the player meets first, when waits overlap: the curtain covers the page, and the board that is due is
 // what the curtain is shut for. A match that is ending is not asked for again, for its board would bring it back.
@@ -64,6 +65,7 @@ void GiveUp(float waited) {
     }
     Game::LoadMenu("GUI_MainMenu");
     toastIsDue = true;
+    ++giveUps;
 }
 
 // On the main menu, once the player can see it; a battle that comes first makes the word stale.
@@ -83,9 +85,19 @@ void TellOnceBack() {
 const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
     state = {};
     toastIsDue = false;
+    giveUps = 0;
 });
 
 }  // namespace
+
+std::optional<float> Bound() {
+    const Wait wait = CurrentWait();
+    return wait.kind == Kind::None ? std::nullopt : std::optional(wait.bound);
+}
+
+int GiveUps() {
+    return giveUps;
+}
 
 void Step(float seconds) {
     TellOnceBack();
@@ -94,13 +106,15 @@ void Step(float seconds) {
     if (wait.kind == Kind::None || !Network::IsConnected()) return;
 
     state.waited += seconds;
-    if (!state.asked) {
+    // A wait may give way to one with a shorter bound than it has lasted already: the request goes at once then, and
+    // its answer has all its time still.
+    if (!state.askedAt) {
         if (state.waited < wait.bound) return;
-        state.asked = true;
+        state.askedAt = state.waited;
         if (wait.mayBeForAMatch) Base::network().GetBoardState();
         return;
     }
-    if (state.waited < wait.bound + answerBound) return;
+    if (state.waited < *state.askedAt + answerBound) return;
     GiveUp(state.waited);
     // The way to the menu shuts the curtain too, and that is a wait of its own.
     state = {.inGame = Game::IsInGame()};
