@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/navigation/GUI_Loading.h"
+#include "app/root/WaitWatch.h"
 #include "battle/screens/matchmaking/GUI_FindOpponent.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Pointer.h"
@@ -304,6 +305,58 @@ FLOW_ON(Busy, Busy, TwoWaitsThatTakeTurnsEndAllTheSame) {
     robot.WaitUntil([&] { return takeTurns(), !Game::AwaitsBoard(); }, "the wait to end", 90.0f);
     Game::SetShowLoader(false);
     robot.WaitUntil([&] { return robot.Sees(serverWasLost); }, "word that the server was lost", 90.0f);
+}
+
+// A wait may give way to one with a shorter bound than it has lasted already, as the wait for an opponent does to the
+// curtain that a match's announcement shuts: the board is asked for at once then, and its answer has all its time.
+FLOW_ON(Busy, Busy, AWaitThatGivesWayToAShorterOneGivesTheAnswerItsTime) {
+    SignIn();
+    server.AnswerNext(ProcessCode::ReadyToPlay, {ProcessCode::ReadyToPlayResponse});
+    StartRankedDuel();
+    WaitUntilAwaitsOpponent();
+    // Past the bound of a board that is due, short of the page's own.
+    Frames::StepSeconds(WaitWatch::boardBound + 5);
+    ASSERT_EQ(Sent(ProcessCode::GetBoardState), 0u);
+    // The match that was announced begins, and its board goes astray; the one asked for comes late, but in time.
+    server.Push(announcedOpponent);
+    robot.WaitUntil([] { return Game::AwaitsBoard() && !Game::Door().IsOpen(); }, "the board to be due");
+    server.DropNextPush(ProcessCode::GeneralBoardArrangement);
+    server.DelayNext(ProcessCode::GetBoardState, std::chrono::seconds(static_cast<int>(WaitWatch::answerBound) - 3));
+    server.Do([&](standin::World& world) {
+        standin::Duels& duels = world.Get<standin::Duels>();
+        duels.Start({.type = MatchType::Challenge,
+                     .contestants = {duels.Player(world.accounts.At(account.id)), duels.Bot(HeroType::Mage)},
+                     .first = 0,
+                     .swap = false,
+                     .timed = false});
+    });
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the match begins", WaitWatch::answerBound + 5);
+    WaitUntilFree();
+    EXPECT_EQ(WaitWatch::GiveUps(), 0);
+    EXPECT_FALSE(robot.Sees(serverWasLost));
+}
+
+// The player is kept no longer than the game promises, however the waits take turns: the longest bound among them, and
+// the answer's time after the one request. Here the wait for an opponent whom the server forgot gives way to the
+// curtain of an announced match, whose board nothing brings.
+FLOW_ON(Busy, Busy, NoWaitOutlastsWhatTheGamePromises) {
+    SignIn();
+    server.DelayNext(ProcessCode::GetBoardState, std::chrono::minutes(10));
+    server.AnswerNext(ProcessCode::ReadyToPlay, {ProcessCode::ReadyToPlayResponse});
+    StartRankedDuel();
+    float waited = 0;
+    float longestBound = 0;
+    const auto watch = [&] {
+        if (WaitWatch::GiveUps() > 0) return true;
+        waited += Frames::duration;
+        longestBound = std::max(longestBound, WaitWatch::Bound().value_or(0));
+        if (std::abs(waited - (WaitWatch::boardBound + 5)) < Frames::duration / 2) server.Push(announcedOpponent);
+        return false;
+    };
+    robot.WaitUntil(watch, "the wait to be given up", 120.0f);
+    EXPECT_EQ(longestBound, WaitWatch::screenBound);
+    EXPECT_LE(waited, longestBound + WaitWatch::answerBound + Frames::duration);
+    EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1u);
 }
 
 class BusyOverACutLink : public Busy {

@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "protocol/payloads/TicketLeagueRecords.h"
+#include "protocol/session/Network.h"
 #include "protocol/wire/CryptographicAlgorithm.h"
 #include "social/tournament/GUI_Tournament.h"
 #include "standin/server/Options.h"
@@ -311,14 +312,33 @@ private:
             note(manager->CurrentPage());
             note(manager->CurrentPopup());
         }
-        busyFrames_ = IsFree() ? 0 : busyFrames_ + 1;
-        ASSERT_LT(static_cast<float>(busyFrames_) * Frames::duration, LongestWait())
+        WatchTheWait(screens);
+        WatchTheBoard(screens);
+        WatchTheEnd(screens);
+    }
+
+    // The player is kept waiting no longer than the game promises (see WaitWatch.h): a wait ends as the game's does,
+    // and may last the longest bound among the waits that it met, and the answer's time. It is counted in the frames
+    // that this run plays: a pause jumps the clock, and what is still busy just after it has not been busy all along.
+    // Frames in which the link is down do not count, for its own overlay shows then. The start-up, which the game does
+    // not watch, is held to the bound of a shut curtain. The game looks once a frame, and its count may begin a frame
+    // after this one.
+    void WatchTheWait(const std::string& screens) {
+        const bool ends = IsFree() || Game::IsInGame() != waitIsInGame_ || WaitWatch::GiveUps() != giveUps_;
+        waitIsInGame_ = Game::IsInGame();
+        giveUps_ = WaitWatch::GiveUps();
+        if (ends) {
+            waitFrames_ = 0;
+            longestBound_ = 0;
+        }
+        if (IsFree() || !Network::IsConnected()) return;
+        longestBound_ = std::max(longestBound_, WaitWatch::Bound().value_or(WaitWatch::screenBound));
+        ++waitFrames_;
+        ASSERT_LE(static_cast<float>(waitFrames_ - 1) * Frames::duration, longestBound_ + WaitWatch::answerBound)
             << (Game::ShowLoader()      ? "The busy indicator"
                 : Game::Door().IsOpen() ? "The wait"
                                         : "The curtain")
             << " stays over" << screens << "; seed " << seed;
-        WatchTheBoard(screens);
-        WatchTheEnd(screens);
     }
 
     // What the player has to answer first holds the game up by right: a popup (a hint, a lesson's step, the pause
@@ -372,21 +392,15 @@ private:
             << "The server ended the match, and no result shows over" << screens << "; seed " << seed;
     }
 
-    static constexpr float longestWait = 60;
     static constexpr float longestCommand = 30;
     static constexpr float longestEnd = 30;
     static constexpr int framesPerLook = 6;
-    // Save for a friend, who may take the whole time to prepare: then the wait for the friend is held to its own bound,
-    // and to the answer when the board is asked for after it, with the curtain before it.
-    static float LongestWait() {
-        const auto manager = GUIManager::Instance();
-        const auto page = manager ? manager->CurrentPage<GUI_FindOpponent>() : nullptr;
-        const float pageWait = page ? page->LongestWait().value_or(0) + WaitWatch::answerBound + 10 : 0;
-        return std::max(longestWait, pageWait);
-    }
     support::Random chance_{static_cast<std::uint64_t>(seed)};
     std::map<std::string, int> presses_;
-    int busyFrames_ = 0;
+    int waitFrames_ = 0;
+    float longestBound_ = 0;
+    bool waitIsInGame_ = false;
+    int giveUps_ = 0;
     std::int64_t frame_ = 0;
     const Command* head_ = nullptr;
     int stillFrames_ = 0;

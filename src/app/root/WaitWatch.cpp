@@ -34,11 +34,12 @@ struct Wait {
 struct State {
     bool inGame = false;
     float waited = 0;
-    bool asked = false;
+    std::optional<float> askedAt;
 };
 
 State state;
 bool heard = false;
+int giveUps = 0;
 
 // The player's own time within a running turn is no wait: only once the turn's time is over, or the player has ended
 // the turn, can nothing but the server move the match on. A match without a time limit waits for the one whose turn
@@ -69,6 +70,7 @@ Wait CurrentWait() {
 const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
     state = {};
     heard = false;
+    giveUps = 0;
 });
 
 }  // namespace
@@ -78,7 +80,16 @@ void Heard() {
 }
 
 bool AwaitsAnswer() {
-    return state.asked;
+    return state.askedAt.has_value();
+}
+
+std::optional<float> Bound() {
+    const Wait wait = CurrentWait();
+    return wait.kind == Kind::None ? std::nullopt : std::optional(wait.bound);
+}
+
+int GiveUps() {
+    return giveUps;
 }
 
 void GiveUp() {
@@ -89,6 +100,7 @@ void GiveUp() {
         if (const auto commands = CommandManager::Instance()) commands->ClearAllCommand();
     }
     Game::LoadMenu("GUI_MainMenu");
+    ++giveUps;
     // It waits for the main menu to be seen, and a battle that comes first makes it stale.
     UINotificationBox::Show(BoxText(Base::PersianText(serverWasLost.text())));
     // The way to the menu shuts the curtain too, and that is a wait of its own.
@@ -102,13 +114,15 @@ void Step(float seconds) {
     if (wait.kind == Kind::None || !Network::IsConnected()) return;
 
     state.waited += seconds;
-    if (!state.asked) {
+    // A wait may give way to one with a shorter bound than it has lasted already: the request goes at once then, and
+    // its answer has all its time still.
+    if (!state.askedAt) {
         if (state.waited < wait.bound) return;
-        state.asked = true;
+        state.askedAt = state.waited;
         if (wait.mayBeForAMatch) Base::network().GetBoardState();
         return;
     }
-    if (state.waited < wait.bound + answerBound) return;
+    if (state.waited < *state.askedAt + answerBound) return;
     GiveUp();
 }
 
