@@ -121,10 +121,14 @@ void Game::LoadMenu(std::string pageType) {
     Wakeup();
     awaitsBoard = false;
     currState = GameState::Menu;
+    ++menuLoads;
     instance->StartRoutine(DoLoadMenu(std::move(pageType)));
 }
 
 Routine Game::DoLoadMenu(std::string pageType) {
+    const struct Loaded {
+        ~Loaded() { --menuLoads; }
+    } loaded;
     SoundManager::StopPlayers(SoundPlayer::AudioType::Ambient);
     SoundManager::StopPlayers(SoundPlayer::AudioType::Sound);
     SoundManager::PlayMusic(0);

@@ -84,6 +84,8 @@ public:
     static void LoadGame(bool wasPlaying);
     // Since LoadGame(bool), until the battle scene or the menu is loaded: behind the curtain, the board is awaited.
     static bool AwaitsBoard() { return awaitsBoard; }
+    // From LoadMenu until its page has been opened in the menu scene.
+    static bool LoadsTheMenu() { return menuLoads > 0; }
     static void BeginGame();
     static void LoadSinglePlayer(HeroType hero);
     static void LoadAdventure(int id);
@@ -98,6 +100,7 @@ public:
 private:
     static constexpr std::string_view LoginLogName = "[PlayerLogin]";
     static inline bool awaitsBoard = false;
+    static inline int menuLoads = 0;
     static constexpr float RetryDelay = 4;
 
     void OnCreate() override;
@@ -145,6 +148,7 @@ private:
         endsTaken = 0;
         loaderShown = false;
         busyHolds = 0;
+        menuLoads = 0;
     });
 
     Ref<GUI_Loading> door;
