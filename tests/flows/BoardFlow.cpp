@@ -453,6 +453,7 @@ FLOW_ON(HeldEnd, Board, LeavesTheShownResultItsOwnMatchWhileTheNextBoardWaits) {
         setup.botDelaySeconds = 4;
         setup.heroAbilities = setup.showEnergy = false;
     });
+    PushEvents("650");  // The kind of match, as the server tells it once the match has begun.
     Frames::StepSeconds(3);
     EXPECT_TRUE(robot.Find("GUI_WinLoss"));
     EXPECT_EQ(Game::matchType, MatchType::Friendly);
@@ -479,7 +480,8 @@ FLOW_ON(HeldEnd, Board, TellsTheAdventureOfAHeldEndOnceItIsTaken) {
     GUI_Adventure::AdventureId = 12;
     SeeTheNextMatchEndBehindTheResult("261", MatchType::Campaign,
                                       [](standin::MatchSetup& setup) { setup.type = MatchType::Adventure; });
-    EXPECT_EQ(Game::matchType, MatchType::Adventure);
+    EXPECT_EQ(Game::matchType, MatchType::Adventure)
+        << "The way back to the main menu is over before the battle loads, so the menu's start sets nothing in it";
     EXPECT_THAT(AdventureEnds(), ElementsAre("Adventure:12:End:Lose"));
 }
 
