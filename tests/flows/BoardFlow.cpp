@@ -8,7 +8,10 @@
 #include "battle/commands/CommandManager.h"
 #include "battle/commands/Command_BoardState.h"
 #include "battle/commands/MatchCommands.h"
+#include "battle/commands/PacingCommands.h"
+#include "battle/presentation/scenery/BoardBackground.h"
 #include "battle/presentation/scenery/CameraShakeSingleton.h"
+#include "battle/presentation/values/VisualParam_Type.h"
 #include "battle/screens/hud/TurnSystem.h"
 #include "battle/screens/result/GUI_Rewards.h"
 #include "engine/scene/Scene.h"
@@ -372,28 +375,39 @@ FLOW_ON(DuelFlow, Board, KeepsTheNextMatchWaitingUntilTheResultShownInTheMenuIsL
 }
 
 // The next match's board comes while the last result is up, and then that match's end, which the server may send
-// while the client still shows the last result. The end and what comes with it wait with the board: the last result
-// keeps its own, and once it is left, the next match's board is shown, and then its result.
+// while the client still shows the last result. The board's setup, the end and what comes with it wait with the board:
+// the last result keeps its own, and once it is left, the next match's board is shown, and then its result.
 class HeldEnd : public DuelFlow {
 protected:
-    void SeeTheNextMatchEndBehindTheResult(const std::string& end) {
-        Enter();
-        Game::matchType = MatchType::Campaign;
+    using Adjust = std::function<void(standin::MatchSetup&)>;
+
+    // The result of a won match of that kind is up, in the menu, when the board of the next match comes.
+    void SeeTheNextBoardComeBehindTheResult(MatchType shown, const Adjust& adjust = {}) {
+        if (!duellist) Enter();
+        Game::matchType = shown;
         PushEvents("260");
         WaitForPage("GUI_WinLoss");
-        duellist->Arrange([](standin::MatchSetup& setup, standin::Contestant& own, standin::Contestant& bot) {
+        duellist->Arrange([=](standin::MatchSetup& setup, standin::Contestant& own, standin::Contestant& bot) {
             setup.contestants = {standin::Contestant(own), standin::Contestant(bot)};
             setup.first = 0;
             setup.shuffle = setup.swap = setup.timed = setup.showVersus = false;
             setup.botDelaySeconds = setup.ground = 0;
+            if (adjust) adjust(setup);
         });
         Base::network().ReadyToPlay(false, GameModeType::PeriodicLeague);
         robot.WaitUntil([&] { return Sent(ProcessCode::ReadyToPlay) > 0 && CommandManager::Instance()->Count() > 0; },
                         "the next match's board");
+    }
+
+    void SeeTheNextMatchEndBehindTheResult(const std::string& end, MatchType shown = MatchType::Campaign,
+                                           const Adjust& adjust = {}) {
+        SeeTheNextBoardComeBehindTheResult(shown, adjust);
         PushEvents(end);
         Frames::StepSeconds(3);
         EXPECT_TRUE(Game::IsFinishing()) << "The last result stays up";
         EXPECT_TRUE(robot.Find("GUI_WinLoss"));
+        EXPECT_TRUE(player().winLastMatch) << "The last result keeps its own";
+        EXPECT_EQ(Game::matchType, shown);
         EXPECT_EQ(UIHelpHeroInfo::heroIndex, 0);
         EXPECT_EQ(GUI_Rewards::Rewards::scoreArmor, 0);
 
@@ -402,6 +416,14 @@ protected:
         robot.WaitUntil([] { return Game::IsFinishing(); }, "the next match's end");
         WaitForPage("GUI_WinLoss");
         EXPECT_TRUE(Board::Instance()) << "The result is shown over its own board";
+    }
+
+    std::vector<std::string> AdventureEnds() {
+        std::vector<std::string> ends;
+        for (const auto& call : phone().Calls("GameAnalytics.addDesignEvent")) {
+            if (call.Text(0).starts_with("Adventure:")) ends.push_back(call.Text(0));
+        }
+        return ends;
     }
 };
 
@@ -417,6 +439,59 @@ FLOW_ON(HeldEnd, Board, TakesTheNextMatchsTimeOutOnceItsBoardIsShown) {
     SeeTheNextMatchEndBehindTheResult("63");
     EXPECT_FALSE(player().winLastMatch);
     EXPECT_FALSE(player().lossLastMatch);
+}
+
+// What the next match's board and its first events set up (the kind of match, the switches, the ground, the bot's
+// pace, the opponent) is that match's: the result of a friendly match that is up meanwhile keeps its own, and leads
+// back to the friends, while the next match, a ranked one, is played with its own once its board is laid.
+FLOW_ON(HeldEnd, Board, LeavesTheShownResultItsOwnMatchWhileTheNextBoardWaits) {
+    Enter();
+    const int ground = BoardBackgroundSelector::CurrentId();
+    const std::string opponent = Base::game().opponent.NickName();
+    SeeTheNextBoardComeBehindTheResult(MatchType::Friendly, [](standin::MatchSetup& setup) {
+        setup.ground = 3;
+        setup.botDelaySeconds = 4;
+        setup.heroAbilities = setup.showEnergy = false;
+    });
+    PushEvents("650");  // The kind of match, as the server tells it once the match has begun.
+    Frames::StepSeconds(3);
+    EXPECT_TRUE(robot.Find("GUI_WinLoss"));
+    EXPECT_EQ(Game::matchType, MatchType::Friendly);
+    EXPECT_EQ(BoardBackgroundSelector::CurrentId(), ground);
+    EXPECT_EQ(Command_Delay::MaxDelay, 0);
+    EXPECT_FALSE(HeroAbility::Disbaled);
+    EXPECT_TRUE(VisualParam_Type::ShowEnergyIndicator);
+    EXPECT_EQ(Base::game().opponent.NickName(), opponent);
+
+    robot.Press("GUI_WinLoss/Leave");
+    robot.WaitUntil([&] { return bool(robot.Find("GUI_Friendly")); }, "the way back to the friends");
+    EXPECT_TRUE(duellist->WaitForTurn());
+    EXPECT_EQ(Game::matchType, MatchType::Challenge);
+    EXPECT_EQ(BoardBackgroundSelector::CurrentId(), 3);
+    EXPECT_EQ(Command_Delay::MaxDelay, 4);
+    EXPECT_TRUE(HeroAbility::Disbaled);
+    EXPECT_FALSE(VisualParam_Type::ShowEnergyIndicator);
+    EXPECT_NE(Base::game().opponent.NickName(), opponent);
+}
+
+// The end of an adventure's battle that waited with its board tells the adventure of itself once it is taken, when
+// the kind of match is that battle's; the ranked result that was up meanwhile told it nothing.
+FLOW_ON(HeldEnd, Board, TellsTheAdventureOfAHeldEndOnceItIsTaken) {
+    GUI_Adventure::AdventureId = 12;
+    SeeTheNextMatchEndBehindTheResult("261", MatchType::Campaign,
+                                      [](standin::MatchSetup& setup) { setup.type = MatchType::Adventure; });
+    EXPECT_EQ(Game::matchType, MatchType::Adventure)
+        << "The way back to the main menu is over before the battle loads, so the menu's start sets nothing in it";
+    EXPECT_THAT(AdventureEnds(), ElementsAre("Adventure:12:End:Lose"));
+}
+
+// And the other way round: a held end of a ranked match tells the adventure nothing, although the result that was up
+// meanwhile was an adventure's.
+FLOW_ON(HeldEnd, Board, TellsTheAdventureNothingOfAHeldEndOfAnotherKindOfMatch) {
+    GUI_Adventure::AdventureId = 12;
+    SeeTheNextMatchEndBehindTheResult("260", MatchType::Adventure);
+    EXPECT_EQ(Game::matchType, MatchType::Challenge);
+    EXPECT_THAT(AdventureEnds(), ElementsAre("Adventure:12:End:Win")) << "Only the adventure's own end";
 }
 
 // Analytics hear of an adventure's end after an adventure or a lesson only, and with that adventure's number.

@@ -69,7 +69,7 @@ FLOW(Root, KeepsWhatIsQueuedBetweenScenesForTheNext) {
     robot.WaitUntil([&] { return !firstManager; }, "the scene to go");
     ASSERT_FALSE(GUIManager::Instance());
     CommandManager::Queue<Command_ShowMessageNotification>("Sohrab is offline");
-    CommandManager::Queue<Command_GameFinished>(true);
+    CommandManager::Queue<Command_GameFinished>();
     robot.WaitForText("Sohrab is offline");
     WaitForPage("GUI_WinLoss");
 }

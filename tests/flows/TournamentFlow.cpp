@@ -1,3 +1,6 @@
+#include <atomic>
+#include <memory>
+
 #include "app/content/CardManager.h"
 #include "battle/board/Board.h"
 #include "battle/screens/result/GUI_Rewards.h"
@@ -226,6 +229,64 @@ FLOW_ON(TournamentFlow, Tournament, PlaysOutAFinalLostByTimeWhileTheResultWasSho
             bot.side = {.hero = bot.side.hero, .hand = {{}}, .draws = false};
         },
         8min);
+    SeeTheFinalLost();
+}
+
+// In a cup of eight, the player wins the quarter-final and looks away on its result, while the semi-final and then the
+// final begin and end on the server. Each board waits for its match, and each end with its board: once the player is
+// back, the semi-final plays, is won and shows its result, and then the final plays and is lost.
+FLOW_ON(TournamentFlow, Tournament, PlaysOutASemiFinalAndAFinalThatEndedWhileTheResultWasShown) {
+    using namespace std::chrono_literals;
+    SignIn();
+    Choose(royalCup);
+    Enter();
+    tests::Duellist duellist(robot, server, account.id);
+    duellist.ArrangeQuickEnd(true);
+    robot.WaitUntil([] { return Game::IsInGame(); }, "the quarter-final", 90);
+    duellist.WaitForTurn();
+    Frames::StepSeconds(25);  // The other quarter-finals are over by now.
+    duellist.PlayToTheEnd();
+
+    // The semi-final's opponent moves first and has drawn its only card; its hero falls to the next draw, after the
+    // player's turn has run out. The final's opponent moves first and wins at once.
+    const auto ownSeat = [id = account.id](const standin::MatchSetup& setup) {
+        return setup.contestants[0].account == id ? 0 : 1;
+    };
+    const auto finalBegan = std::make_shared<std::atomic<bool>>(false);
+    server.Do([&](standin::World& world) {
+        standin::Duels& duels = world.Get<standin::Duels>();
+        duels.AdjustNext([&duels, ownSeat, finalBegan](standin::MatchSetup& semi) {
+            const int own = ownSeat(semi);
+            semi.showVersus = semi.swap = false;
+            semi.botDelaySeconds = 0;
+            semi.first = 1 - own;
+            semi.contestants[1 - own].side = {
+                .hero = semi.contestants[1 - own].side.hero, .deck = {"G013"}, .hand = {{}}, .health = 1};
+            duels.AdjustNext([ownSeat, finalBegan](standin::MatchSetup& final) {
+                *finalBegan = true;
+                const int own = ownSeat(final);
+                final.showVersus = final.swap = false;
+                final.botDelaySeconds = 0;
+                final.first = 1 - own;
+                final.contestants[1 - own].side.desk = {"G012"};
+                final.contestants[own].side = {
+                    .hero = final.contestants[own].side.hero, .hand = {{"G013"}}, .health = 1, .draws = false};
+            });
+        });
+    });
+    const auto bothAreOver = [&] { return *finalBegan && FinalIsOver(); };
+    for (int step = 0; step < 16 && !bothAreOver(); ++step) SkipTime(30s);
+    ASSERT_TRUE(bothAreOver()) << "The semi-final and the final were to be played out on the server meanwhile";
+
+    Frames::StepSeconds(1);
+    EXPECT_TRUE(Game::IsFinishing() && player().winLastMatch) << "The quarter-final's result stays up";
+    EXPECT_TRUE(robot.Find("GUI_WinLoss"));
+    robot.WaitUntil([] { return !Game::IsFinishing(); }, "the player to leave the quarter-final's result", 60);
+    robot.WaitUntil([] { return Game::IsFinishing(); }, "the semi-final's end", 60);
+    EXPECT_EQ(Scene::Name(), "main");
+    ASSERT_TRUE(Board::Instance()) << "The semi-final's end is taken on its own board";
+    EXPECT_TRUE(Game::IsInTournament());
+    robot.WaitUntil([&] { return bool(robot.Find("GUI_WinLoss")); }, "the semi-final's result", 60);
     SeeTheFinalLost();
 }
 

@@ -160,7 +160,7 @@ TEST_F(AdventureMapTest, OnlyAWonBattleArmsItsStoriesAndTheBoardStartIsArmedAlon
               R"({"onArraived":10,"onSuccess":0,"onBoardStart":8,"onBoardFinished":0})");
     Game::matchType = MatchType::Adventure;
 
-    Command_GameFinished lost(false);
+    Command_GameFinished::TakeEnd(false);
     GUI_Adventure::ActiveStory(StoryTime::BeforeStart);
     for (const int slot : {GUI_Adventure::StoryId_AfterFinish, GUI_Adventure::StoryId_GameBoardStart,
                            GUI_Adventure::StoryId_GameBoardFinish, GUI_Adventure::StoryId_ArrivedToAdventure})
@@ -168,7 +168,7 @@ TEST_F(AdventureMapTest, OnlyAWonBattleArmsItsStoriesAndTheBoardStartIsArmedAlon
 
     GUI_Adventure::ActiveStory(StoryTime::GameBoardStart);
     EXPECT_EQ(GUI_Adventure::StoryId_GameBoardStart, 8);
-    Command_GameFinished won(true);
+    Command_GameFinished::TakeEnd(true);
     EXPECT_EQ(GUI_Adventure::StoryId_ArrivedToAdventure, 10);
     EXPECT_EQ(GUI_Adventure::StoryId_AfterFinish, 0);
     EXPECT_EQ(GUI_Adventure::StoryId_GameBoardFinish, 0);
@@ -183,7 +183,7 @@ TEST_F(AdventureMapTest, DamagedStoryDataArmsNoStory) {
         engine::Settings::SetString("GUI_Adventure.StoryData", damaged);
         EXPECT_EQ(GUI_Adventure::StoryData().onArraived, 0) << damaged;
         Game::matchType = MatchType::Adventure;
-        EXPECT_NO_THROW(Command_GameFinished(true)) << damaged;
+        EXPECT_NO_THROW(Command_GameFinished::TakeEnd(true)) << damaged;
         EXPECT_EQ(GUI_Adventure::StoryId_ArrivedToAdventure, 0) << damaged;
     }
 }

@@ -121,7 +121,7 @@ void Game::LoadMenu(std::string pageType) {
     Wakeup();
     awaitsBoard = false;
     currState = GameState::Menu;
-    instance->StartRoutine(DoLoadMenu(std::move(pageType), SceneChange()));
+    instance->StartRoutine(DoLoadMenu(std::move(pageType), SceneChange(SceneChange::To::Menu)));
 }
 
 Routine Game::DoLoadMenu(std::string pageType, SceneChange /*change*/) {
@@ -148,7 +148,7 @@ void Game::LoadGame() {
     Wakeup();
     awaitsBoard = false;
     currState = GameState::InGame;
-    instance->StartRoutine(DoLoadGame(SceneChange()));
+    instance->StartRoutine(DoLoadGame(SceneChange(SceneChange::To::Battle)));
 }
 
 Routine Game::DoLoadGame(SceneChange /*change*/) {

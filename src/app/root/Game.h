@@ -90,6 +90,8 @@ public:
     // From LoadMenu or LoadGame() until the new scene stands and its page is on its way. What is shown meanwhile
     // goes with the old scene, unseen.
     static bool IsChangingScene() { return scenesChanging > 0; }
+    // From LoadMenu until its page has been opened in the menu scene.
+    static bool LoadsTheMenu() { return menuLoads > 0; }
     // How many changes of scene have begun in this run.
     static int SceneChangesBegun() { return sceneChangesBegun; }
     static void BeginGame();
@@ -106,6 +108,7 @@ public:
 private:
     static constexpr std::string_view LoginLogName = "[PlayerLogin]";
     static inline bool awaitsBoard = false;
+    static inline int menuLoads = 0;
     static constexpr float RetryDelay = 4;
 
     void OnCreate() override;
@@ -118,20 +121,25 @@ private:
     // Held by the routine that changes the scene, for as long as it runs.
     class SceneChange {
     public:
-        SceneChange() {
+        enum class To { Menu, Battle };
+        explicit SceneChange(To to) : toMenu(to == To::Menu) {
             ++scenesChanging;
             ++sceneChangesBegun;
+            menuLoads += toMenu;
         }
-        SceneChange(SceneChange&& other) noexcept : live(std::exchange(other.live, false)) {}
+        SceneChange(SceneChange&& other) noexcept : live(std::exchange(other.live, false)), toMenu(other.toMenu) {}
         SceneChange(const SceneChange&) = delete;
         SceneChange& operator=(const SceneChange&) = delete;
         SceneChange& operator=(SceneChange&&) = delete;
         ~SceneChange() {
-            if (live) scenesChanging = std::max(scenesChanging - 1, 0);
+            if (!live) return;
+            scenesChanging = std::max(scenesChanging - 1, 0);
+            if (toMenu) menuLoads = std::max(menuLoads - 1, 0);
         }
 
     private:
         bool live = true;
+        bool toMenu;
     };
     static Routine DoLoadMenu(std::string pageType, SceneChange change);
     static Routine DoLoadGame(SceneChange change);
@@ -175,6 +183,7 @@ private:
         busyHolds = 0;
         scenesChanging = 0;
         sceneChangesBegun = 0;
+        menuLoads = 0;
     });
 
     Ref<GUI_Loading> door;

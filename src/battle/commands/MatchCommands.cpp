@@ -46,8 +46,8 @@ Ref<Popup_StoryBox> TellStory(int& dueStory) {
 
 }  // namespace
 
-Command_WaitForBoard::Command_WaitForBoard(GeneralBoardState boardState)
-    : Command_BoardState(std::move(boardState)), endsBefore(EndsCome()) {}
+Command_WaitForBoard::Command_WaitForBoard(GeneralBoardState boardState, std::function<void()> takeUp)
+    : Command_BoardState(std::move(boardState)), endsBefore(EndsCome()), takeUp(std::move(takeUp)) {}
 
 int Command_WaitForBoard::EndsCome() {
     int ends = Game::EndsTaken();
@@ -67,6 +67,16 @@ Command_WaitForBoard* Command_WaitForBoard::AwaitingItsMatch() {
         });
     }
     return found;
+}
+
+bool Command_WaitForBoard::ComesBeforeItsMatch() {
+    if (Game::IsFinishing()) return true;
+    bool waits = false;
+    if (const auto queue = CommandManager::Instance()) {
+        queue->ForEach<Command_WaitForBoard>(
+            [&](const Command_WaitForBoard& board) { waits |= board.state != CommandState::Done; });
+    }
+    return waits;
 }
 
 void Command_WaitForBoard::Hold(std::function<void()> step, bool isEnd) {
@@ -95,7 +105,8 @@ void Command_WaitForBoard::Update() {
     if (!hasEnded && Game::IsFinishing()) return;
     if (!hasEnded && Game::IsInMenu()) {
         const auto gui = GUIManager::Instance();
-        if (Scene::Name() == "menu" && gui && !gui->IsSwitching()) Game::LoadGame();
+        // Not before the way back from that result has reached its page, or the two scene changes would cross.
+        if (Scene::Name() == "menu" && gui && !gui->IsSwitching() && !Game::LoadsTheMenu()) Game::LoadGame();
         return;
     }
     const auto board = Board::Instance();
@@ -108,6 +119,7 @@ void Command_WaitForBoard::Update() {
 // match finishing before the opening hand could be offered.
 void Command_WaitForBoard::Lay(bool turnIsCounted) {
     Game::Door().Open(1);
+    if (takeUp) std::exchange(takeUp, {})();
     ParseBoardStatus(turnIsCounted);
     lastLaid = std::max(lastLaid, endsBefore);
     Done();
@@ -197,7 +209,7 @@ void Command_Surrendered::Update() {
     Popup_MessageBox::Show(100986, 500, 200)->SetCloseTime(5);
 }
 
-Command_GameFinished::Command_GameFinished(bool winner) {
+void Command_GameFinished::TakeEnd(bool winner) {
     if (!Game::IsInAdventure()) return;
     if (winner) {
         for (const StoryTime time :

@@ -16,10 +16,14 @@ class Popup_MessageBox;
 // The server sends in order, and neither a board nor an end names its match. So a board belongs to the match that
 // follows the last end that came before it, and an end to the match of the last board that came before it. An end, and
 // what comes with it, that follows the board of a match that is not on the screen yet (the next match's, held while
-// the last result is up) waits with that board, and is taken once the board is laid.
+// the last result is up) waits with that board, and is taken once the board is laid. So does the board's own setup
+// (the kind of match, its players, its switches and its ground): the result on the screen and the way back from it
+// read those of their own match.
 class Command_WaitForBoard : public Command_BoardState {
 public:
-    explicit Command_WaitForBoard(GeneralBoardState boardState);
+    // `takeUp` applies the setup of a board that comes before its match is on the screen; it is done as the board is
+    // laid, before the board itself.
+    explicit Command_WaitForBoard(GeneralBoardState boardState, std::function<void()> takeUp = {});
 
     void Do() override;
     void Update() override;
@@ -29,6 +33,9 @@ public:
     // The board that what comes now belongs to while its match is not on the screen yet: the first queued board of the
     // match that follows the last end that came, when no board of that match has been laid. Null when there is none.
     static Command_WaitForBoard* AwaitingItsMatch();
+    // Whether a board that comes now comes before its match is on the screen: a result is up, or the board of an
+    // earlier match waits in the queue.
+    static bool ComesBeforeItsMatch();
     // Done once this board is laid, in the order in which they were held. The end of its match is held with
     // `holdsEnd`.
     void Hold(std::function<void()> step, bool isEnd = false);
@@ -41,6 +48,7 @@ private:
     int endsBefore;  // The ends of matches that had come when it came.
     bool loadsTheBattle = false;
     bool holdsEnd = false;
+    std::function<void()> takeUp;
     std::vector<std::function<void()>> held;
 
     static inline int lastLaid = -1;  // The `endsBefore` of the last board laid: the match on the screen.
@@ -124,7 +132,9 @@ private:
 // Opens the result, a moment after the last popup has closed.
 class Command_GameFinished : public Command {
 public:
-    explicit Command_GameFinished(bool winner);
+    // What the end of a match tells the adventure (its stories, and analytics) once that end is taken: as it comes,
+    // or, for one that waited with its board, once that board is laid, when the kind of match is its own.
+    static void TakeEnd(bool winner);
 
     void Do() override;
     void Update() override;

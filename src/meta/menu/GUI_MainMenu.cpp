@@ -113,7 +113,10 @@ Routine GUI_MainMenu::Greet() {
     co_await Seconds(0.2f);
 }
 
+// The flags are those of the last match once its result has been left. A match that ends while the menu starts up,
+// as one that is rejoined, keeps them for its own result.
 Routine GUI_MainMenu::RecallLastMatch() {
+    if (!Game::IsInMenu()) co_return;
     if (std::exchange(game().player.winLastMatch, false)) {
         UIHelpHeroInfo::heroIndex > 0 ? void(Popup_Help::Display(Popup_Help::Topics::HeroUnlocked)) : AskForSupport();
         co_await Seconds(0.1f);

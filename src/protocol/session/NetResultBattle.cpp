@@ -160,6 +160,7 @@ void TakeTheEnd(std::optional<CompetSide> winner) {
     CommandManager::Instance()->stopUpdate = false;
     Rewards::Reset();
     if (winner) TicketLeagueManager::Helper::UpdateWinLoseAndRank(winner == Own);
+    Command_GameFinished::TakeEnd(winner == Own);
 }
 
 // An end belongs to the match of the last board that came before it. When no board of that match has been laid yet,
@@ -186,13 +187,20 @@ void FinishGame(std::optional<CompetSide> winner) {
         TakeTheEnd(winner);
     }
     if (winner) Queue<Command_Surrendered>(winner == Own);
-    Queue<Command_GameFinished>(winner == Own);
+    Queue<Command_GameFinished>();
 }
 
 // What comes with an end follows it: dropped with a repeat, and held with one that waits for its board. What comes
 // after a board that waits for its match, and before the end, waits there as well.
 void WithTheEnd(std::function<void()> take) {
     if (repeatsAnEnd) return;
+    Command_WaitForBoard* board = heldWith ? heldWith : Command_WaitForBoard::AwaitingItsMatch();
+    board ? board->Hold(std::move(take)) : take();
+}
+
+// What the server says of the match that follows a board belongs to that board's match: it waits with a board that
+// waits for its match, as what comes with an end does, and is taken at once otherwise.
+void WithItsMatch(std::function<void()> take) {
     Command_WaitForBoard* board = heldWith ? heldWith : Command_WaitForBoard::AwaitingItsMatch();
     board ? board->Hold(std::move(take)) : take();
 }
@@ -213,6 +221,18 @@ Profile ProfileOf(const std::optional<FirstArrangementOpponentDesc>& opponent) {
     profile.PeriodicLeagueNumber = opponent->League;
     profile.PeriodicSubLeagueNumber = opponent->SubLeague;
     return profile;
+}
+
+// The kind of match, its switches, its ground, the bot's pace, and both players as the board's match has them.
+void TakeUpTheSetup(const GeneralBoardState& setup) {
+    Game::matchType = setup.matchType;
+    Game::gameModeType = setup.gameMode;
+    HeroAbility::Disbaled = !setup.ShowAbility;
+    VisualParam_Type::ShowEnergyIndicator = setup.ShowEnergy;
+    BoardBackgroundSelector::SetCurrentId(setup.GroundNumber);
+    Command_Delay::MaxDelay = setup.BotDelayInSeconds;
+    Command_BoardState::UpdatePlayers(setup);
+    Base::game().opponent.UpdateProfile(ProfileOf(setup.FirstOppDesc));
 }
 
 }  // namespace
@@ -272,7 +292,7 @@ void NetResultParser::ProcessAction(const GameAction& event) {
         case SetTurnHighLight: return Queue<Command_HighLight>(event.Action, TextOf(event));
 
         // The match and its end.
-        case MatchType: Game::matchType = get<GameClient::MatchType>(value); return;
+        case MatchType: return WithItsMatch([type = get<GameClient::MatchType>(value)] { Game::matchType = type; });
         case GameFinished: return FinishGame(TextOf(event) == "0" ? Own : Opp);
         case TimeOut: return FinishGame(std::nullopt);
         case VictoryReward:
@@ -338,17 +358,15 @@ void NetResultParser::ProcessGeneralBoardArrangement(const ParseResult& data) {
     if (!setup) return support::Log::Error("GeneralBoardArrangement.ObjectValue is null!");
     if (!setup->State) return support::Log::Error("GeneralBoardState.State is null!");
 
-    Game::matchType = setup->matchType;
-    Game::gameModeType = setup->gameMode;
-    HeroAbility::Disbaled = !setup->ShowAbility;
-    VisualParam_Type::ShowEnergyIndicator = setup->ShowEnergy;
-    BoardBackgroundSelector::SetCurrentId(setup->GroundNumber);
-    Command_Delay::MaxDelay = setup->BotDelayInSeconds;
-    Command_BoardState::UpdatePlayers(*setup);
-    game().opponent.UpdateProfile(ProfileOf(setup->FirstOppDesc));
+    // The setup is that of the board's match. A board that comes while the last result is up, or behind the board of
+    // a match that is not on the screen yet, takes its setup up once it is laid: until then, the result that shows
+    // and the way back from it are those of their own match.
+    const auto takeUp = [setup = *setup] { TakeUpTheSetup(setup); };
+    const bool waits = Command_WaitForBoard::ComesBeforeItsMatch();
+    if (!waits) takeUp();
     Game::ExpectMatch();
 
-    Queue<Command_WaitForBoard>(*setup);
+    Queue<Command_WaitForBoard>(*setup, waits ? std::function<void()>(takeUp) : nullptr);
     Queue<Command_ShowVersus>(*setup);
     Queue<Command_FirstArrange>(setup->ShowUnwanted, *setup);
     Queue<Command_BeginGame>();
