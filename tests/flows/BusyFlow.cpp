@@ -312,7 +312,7 @@ private:
         server.Push(announcedOpponent);
         robot.WaitUntil([] { return Game::AwaitsBoard(); }, "the board of the announced match to be due");
         way.letGo(*this);
-        robot.WaitUntil([] { return Game::Door().IsOpen(); }, "the player is let go", WaitWatch::boardBound - 5);
+        robot.WaitUntil(IsFree, "the player is let go", WaitWatch::boardBound - 5);
         EXPECT_FALSE(Game::AwaitsBoard());
         ASSERT_EQ(Sent(ProcessCode::GetBoardState), 0u);
 

@@ -118,7 +118,7 @@ FLOW_ON(ChallengeFlow, Challenge, AsksForItsBoardAfterAnAnnouncedOpponentWhoNeve
 
     sohrab.Ask(ProcessCode::SetChallengeState, id + "#1");
     WaitForPage("GUI_SelectHero");
-    robot.WaitUntil([] { return Game::Door().IsOpen(); }, "hero selection in sight", 5.0f);
+    robot.WaitUntil([] { return Game::Door().IsOpen() && !Game::ShowLoader(); }, "hero selection in sight", 5.0f);
     EXPECT_FALSE(Game::AwaitsBoard()) << "The player is let go";
     robot.Press("GUI_SelectHero/Battle");
     WaitForPage("GUI_FindOpponent");

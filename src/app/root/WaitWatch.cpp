@@ -54,7 +54,7 @@ Wait CurrentWait() {
     if (!Game::Instance()) return {};
     const GUI_Loading& door = Game::Door();
     // A match that the login finds under way is due before any page has opened the curtain.
-    if (Game::AwaitsBoard()) return {Kind::Board, boardBound, true};
+    if (Game::AwaitsBoard() && !door.IsOpen()) return {Kind::Board, boardBound, true};
     // Until the first page has opened the curtain, the start-up is waited for, which tries again by itself.
     if (!door.HasOpened()) return {};
     if (!door.IsOpen() || Game::ShowLoader())
