@@ -285,6 +285,67 @@ FLOW_ON(Busy, Busy, AMatchThatTheLoginFindsWithoutItsBoardEndsInTheMainMenu) {
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), asked + 2) << "Once as the login resumes the match, once more after";
 }
 
+// "A board is awaited" holds exactly while the wait for it keeps the player. However the player is let go from the
+// curtain that an announced opponent shut, the board that never came is no longer awaited: a match that begins later,
+// and whose board goes astray too, is told of by its events, which ask for that board at once.
+struct LettingGo {
+    std::string name;
+    std::function<void(Busy&)> letGo;  // Behind the curtain that an announcement has just shut.
+    std::function<void(Busy&)> before = [](Busy&) {};
+};
+
+const LettingGo lettingsGo[] = {
+    {.name = "ByAPageThatSomethingElseOpens", .letGo = [](Busy&) { Base::guiManager().OpenPage("GUI_Shop"); }},
+    // As a page does that opens it with a delay, just before the announcement comes.
+    {.name = "ByACurtainThatWasAboutToOpen", .letGo = [](Busy&) {}, .before = [](Busy&) { Game::Door().Open(1); }},
+};
+
+class LetGoFlow : public Busy {
+public:
+    explicit LetGoFlow(const LettingGo& way) : way(way) {}
+
+private:
+    void TestBody() override {
+        SignIn();
+        WaitUntilFree();
+        way.before(*this);
+        server.Push(announcedOpponent);
+        robot.WaitUntil([] { return Game::AwaitsBoard(); }, "the board of the announced match to be due");
+        way.letGo(*this);
+        robot.WaitUntil(IsFree, "the player is let go", WaitWatch::boardBound - 5);
+        EXPECT_FALSE(Game::AwaitsBoard());
+        ASSERT_EQ(Sent(ProcessCode::GetBoardState), 0u);
+
+        server.DropNextPush(ProcessCode::GeneralBoardArrangement);
+        server.Do([&](standin::World& world) {
+            standin::Duels& duels = world.Get<standin::Duels>();
+            duels.Start({.type = MatchType::Tournament,
+                         .contestants = {duels.Player(world.accounts.At(account.id)), duels.Bot(HeroType::Mage)},
+                         .first = 0,
+                         .swap = false,
+                         .timed = false});
+        });
+        robot.WaitUntil([] { return Game::IsBegan(); }, "the match begins", 10.0f);
+        EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1u);
+    }
+
+    const LettingGo& way;
+};
+
+[[maybe_unused]] const bool lettingsGoAreRegistered = std::ranges::all_of(lettingsGo, [](const LettingGo& way) {
+    return Flow::Register("Busy_AnAnnouncedBoardIsNoLongerAwaitedOnceThePlayerIsLetGo_" + way.name, false, __FILE__,
+                          __LINE__, [&way]() -> Flow* { return new LetGoFlow(way); });
+});
+
+// Nor is it awaited in the next run, when this one stops behind that curtain.
+FLOW_ON(Busy, Busy, ARunThatStopsWhileABoardIsAwaitedLeavesItToNoOther) {
+    SignIn();
+    server.Push(announcedOpponent);
+    robot.WaitUntil([] { return Game::AwaitsBoard(); }, "the board of the announced match to be due");
+    Loop::Stop();
+    EXPECT_FALSE(Game::AwaitsBoard());
+}
+
 // Two waits that take turns without letting the player go are one wait to the player, and end all the same: here the
 // curtain that is shut for a board is lifted, now and then, over a busy indicator.
 FLOW_ON(Busy, Busy, TwoWaitsThatTakeTurnsEndAllTheSame) {

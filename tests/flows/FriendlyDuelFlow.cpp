@@ -1,7 +1,10 @@
 #include "app/dialogs/UINotificationBox.h"
+#include "app/navigation/GUI_Loading.h"
 #include "engine/ui/Canvas.h"
 #include "meta/shop/popups/Popup_ShopReceivedItems.h"
 #include "social/friends/challenge/UIFriendRequestFight.h"
+#include "standin/server/World.h"
+#include "standin/server/duel/Duels.h"
 #include "standin/server/friends/FriendlyDuels.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/FriendsFlow.h"
@@ -99,6 +102,38 @@ FLOW_ON(ChallengeFlow, Challenge, WaitsForAFriendWhoTakesTheWholeTimeToPrepare) 
     WaitForPage("GUI_FindOpponent");
     robot.WaitUntil([] { return Game::IsBegan(); }, "the match that the server starts in the end", 180.0f);
     EXPECT_THAT(server.Requests(ProcessCode::GetBoardState), testing::IsEmpty());
+}
+
+// An opponent announced while the challenge is on its way shuts the curtain for a board that never comes. The friend
+// accepts before that wait ends, and hero selection opens the curtain: the player is let go, and no board is awaited
+// any longer. So when the friendly match begins and its board goes astray too, its first events ask for it, and the
+// match goes on at once rather than at the end of the wait for the friend.
+FLOW_ON(ChallengeFlow, Challenge, AsksForItsBoardAfterAnAnnouncedOpponentWhoNeverCame) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    OpenFriends();
+    const std::string id = Challenge("Sohrab", sohrab);
+    server.Push({ProcessCode::RandomPlay, "Sohrab#1#100#500#3#2#0"});
+    robot.WaitUntil([] { return Game::AwaitsBoard(); }, "the board of the announced match to be due");
+
+    sohrab.Ask(ProcessCode::SetChallengeState, id + "#1");
+    WaitForPage("GUI_SelectHero");
+    robot.WaitUntil([] { return Game::Door().IsOpen() && !Game::ShowLoader(); }, "hero selection in sight", 5.0f);
+    EXPECT_FALSE(Game::AwaitsBoard()) << "The player is let go";
+    robot.Press("GUI_SelectHero/Battle");
+    WaitForPage("GUI_FindOpponent");
+    EXPECT_FALSE(Game::AwaitsBoard()) << "The curtain that hero selection shut is not shut for a board";
+    ASSERT_TRUE(server.Requests(ProcessCode::GetBoardState).empty());
+
+    // The match begins without an opening hand to swap, so that its events follow its board at once.
+    server.DropNextPush(ProcessCode::GeneralBoardArrangement);
+    server.Do([](standin::World& world) {
+        world.Get<standin::Duels>().AdjustNext([](standin::MatchSetup& setup) { setup.swap = false; });
+    });
+    sohrab.Ask(ProcessCode::ReadyForChallenge, id + "#1");
+    robot.WaitUntil([] { return Game::IsBegan(); }, "the friendly match begins", 20.0f);
+    EXPECT_EQ(server.Requests(ProcessCode::GetBoardState).size(), 1u);
+    EXPECT_TRUE(Game::IsInFriendly());
 }
 
 FLOW_ON(ChallengeFlow, Challenge, CanBeDeclinedOrLeftUnanswered) {

@@ -98,9 +98,22 @@ void Game::InitializeGame() {
     }
 }
 
-// Every wait is watched for its end. Then the battery saver: the longer nothing happens, the longer a fast frame is
-// followed by a nap.
+// The player is free once the curtain is open with no busy indicator over it, however it was opened.
+bool Game::LetsThePlayerGo() {
+    return instance && instance->door && instance->door->IsOpen() && !ShowLoader();
+}
+
+// Exact whenever it is asked, also in the frame in which the player has been let go and the root has not yet
+// forgotten the wait.
+bool Game::AwaitsBoard() {
+    return awaitsBoard && !LetsThePlayerGo();
+}
+
+// Once the player is free, the wait for the board is over: a page or a request that shuts the curtain again waits for
+// something else. Every wait is watched for its end. Then the battery saver: the longer nothing happens, the longer a
+// fast frame is followed by a nap.
 void Game::OnFrame() {
+    if (awaitsBoard && LetsThePlayerGo()) awaitsBoard = false;
     WaitWatch::Step(Time::UnscaledDelta());
     if (!settings.ConserveBattery()) return;
     if (sleepTime < 20) sleepTime += Time::Delta() * sleepTime / 5;

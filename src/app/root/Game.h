@@ -85,8 +85,12 @@ public:
     static void LoadGame();
     // Shuts the curtain for a battle that the server is about to describe, and asks for it if it is under way.
     static void LoadGame(bool wasPlaying);
-    // Since LoadGame(bool), until the battle scene or the menu is loaded: behind the curtain, the board is awaited.
-    static bool AwaitsBoard() { return awaitsBoard; }
+    // The board is awaited exactly while a wait for it keeps the player: since LoadGame(bool), behind the shut curtain
+    // or a busy indicator that takes its turn. Whatever lets the player go ends it: the curtain that opens with nothing
+    // busy over it, on a page of the menu that something else opened as well as on the board; the battle scene or the
+    // menu that is loaded; a wait that is given up, which loads the menu. A curtain that shuts again later, for a page
+    // or a request, is a wait of another kind, and brings back no board.
+    static bool AwaitsBoard();
     // From LoadMenu or LoadGame() until the new scene stands and its page is on its way. What is shown meanwhile
     // goes with the old scene, unseen.
     static bool IsChangingScene() { return scenesChanging > 0; }
@@ -163,6 +167,7 @@ private:
     static bool LocalUserPassIsValid() { return instance->player.LoggedinWithUserPass(); }
 
     static void ApplyLoader();
+    static bool LetsThePlayerGo();
 
     static inline Ref<Game> instance;
     static inline GameState currState = GameState::Menu;
@@ -177,6 +182,7 @@ private:
         matchType = MatchType::Adventure;
         gameModeType = GameModeType::PeriodicLeague;
         currState = GameState::Menu;
+        awaitsBoard = false;
         endTaken = false;
         endsTaken = 0;
         loaderShown = false;
