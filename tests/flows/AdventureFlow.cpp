@@ -143,7 +143,11 @@ protected:
         return hint();
     }
 
-    std::size_t Sent(ProcessCode code) { return server.Requests(code).size(); }
+    // What the client asked, without the copies that the link sends again of a frame whose answer is late.
+    std::size_t Sent(ProcessCode code) {
+        return std::ranges::count_if(server.Requests(code),
+                                     [](const standin::Received& request) { return !request.resent; });
+    }
 };
 
 BILINGUAL_FLOW_ON(AdventureFlow, Adventure, TeachesANewPlayerTheGame) {

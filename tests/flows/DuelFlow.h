@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "battle/board/Board.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/Flow.h"
@@ -28,7 +30,12 @@ protected:
     // Sends the client battle events that the server's own board knows nothing of.
     void PushEvents(const std::string& events);
     void WaitForPlayback();
-    size_t Sent(ProcessCode code) { return server.Requests(code).size(); }
+    // What the client asked: a copy that the link sends again of a frame whose answer is late, as on a slow machine, is
+    // no request of its own.
+    size_t Sent(ProcessCode code) {
+        return std::ranges::count_if(server.Requests(code),
+                                     [](const standin::Received& request) { return !request.resent; });
+    }
 
     static Board& board() { return *Board::Instance(); }
 
