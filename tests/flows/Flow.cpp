@@ -156,6 +156,7 @@ Flow::Flow() : server(ServerOptions()) {
 // flow in this process plays as the first one would.
 Flow::~Flow() {
     Frames::SetBeforeEachFrame(nullptr);
+    Frames::SetAfterEachFrame(nullptr);
     Loop::Stop();
     GameClient::ResetTransport();
     Links::SetHandler(nullptr);
@@ -200,6 +201,7 @@ void Flow::StartClient() {
         phone().WaitUntilAnswered();
         outside_->CatchUp();
     });
+    Frames::SetAfterEachFrame([this] { outside_->Settle(); });
     Loop::Start(Core::FirstScene);
     Frames::Step(2);
 }
@@ -247,6 +249,8 @@ void Flow::Picture(std::string_view name, float settleSeconds) {
 }
 
 void Flow::SkipTime(std::chrono::seconds time) {
+    // What the client asked for before the time goes by is in the server's hands at its start.
+    if (outside_) outside_->Settle();
     Frames::Clock().Advance(static_cast<double>(time.count()));
     server.Advance(time);
 }

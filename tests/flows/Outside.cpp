@@ -27,9 +27,15 @@ void Outside::CatchUp() {
     if (subscription_ == 0 && Lumo::Tarvelund::Network::Instance()) {
         subscription_ = GameClient::OnReceiveMessage.Subscribe([this](const std::string&) { ++received_; });
     }
+    // What the test did since the last frame reaches the server before its clock moves, and what the clock brings
+    // reaches the client before the frame.
+    Settle();
     constexpr int framesPerTick = 6;
     if (++frames_ % framesPerTick == 0) server_(100ms);
+    Settle();
+}
 
+void Outside::Settle() {
     // When a test has cut the link, the wait runs out once; from then on frames are only slowed down.
     const auto patience = isStuck_ ? 1ms : GameClient::IsConnected() || received_ == 0 ? 4000ms : 1000ms;
     const auto limit = std::chrono::steady_clock::now() + patience;

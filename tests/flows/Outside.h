@@ -16,8 +16,10 @@ public:
     explicit Outside(Server server) : server_(std::move(server)) {}
     ~Outside();
 
-    // Returns once everything that was asked for has arrived, or is evidently not coming.
+    // Moves the server's clock on with the frames, settling before and after.
     void CatchUp();
+    // Returns once everything that was asked for has arrived, or is evidently not coming.
+    void Settle();
 
 private:
     bool IsQuiet();

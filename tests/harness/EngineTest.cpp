@@ -14,6 +14,7 @@ namespace {
 
 const auto clock = std::make_shared<ManualClock>();
 std::function<void()> beforeEachFrame;
+std::function<void()> afterEachFrame;
 
 std::filesystem::path WrittenAssets() {
     return ScratchFolder() / "assets";
@@ -44,6 +45,7 @@ void Frames::Step(int count, bool draw) {
         if (beforeEachFrame) beforeEachFrame();
         clock->Advance(duration);
         engine::Loop::Step(draw);
+        if (afterEachFrame) afterEachFrame();
     }
 }
 
@@ -63,6 +65,10 @@ void Frames::SetBeforeEachFrame(std::function<void()> action) {
     beforeEachFrame = std::move(action);
 }
 
+void Frames::SetAfterEachFrame(std::function<void()> action) {
+    afterEachFrame = std::move(action);
+}
+
 // Each test starts at noon on 1 March, on a screen of 1280 × 720 pixels, as the first test of a process does.
 EngineTest::EngineTest() {
     engine::Assets::AddRoot(engine::Assets::ShareFolder() / "test-assets");
@@ -76,6 +82,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     beforeEachFrame = nullptr;
+    afterEachFrame = nullptr;
     engine::Loop::Stop();
 }
 

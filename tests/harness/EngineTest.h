@@ -37,6 +37,9 @@ void StepSeconds(float seconds);
 [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float limitSeconds = 30);
 // Runs before each frame; a flow lets the outside world catch up here.
 void SetBeforeEachFrame(std::function<void()> action);
+// Runs after each frame, before the test goes on: a flow lets the outside world take in what the frame asked for, so
+// that what the test then reads or plans of it does not depend on how fast the threads outside went.
+void SetAfterEachFrame(std::function<void()> action);
 
 }  // namespace Frames
 
