@@ -6,6 +6,7 @@
 // seeds reach every screen that the game shows; the run lists the screens that it did not reach.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -321,8 +322,9 @@ private:
     // and may last the longest bound among the waits that it met, and the answer's time. It is counted in the frames
     // that this run plays: a pause jumps the clock, and what is still busy just after it has not been busy all along.
     // Frames in which the link is down do not count, for its own overlay shows then. The start-up, which the game does
-    // not watch, is held to the bound of a shut curtain. The game looks once a frame, and its count may begin a frame
-    // after this one.
+    // not watch, is held to the bound of a shut curtain. The count is in whole frames, for the game acts in the first
+    // frame whose sum of frame times has reached each of its two marks, the request and the giving up, and that sum may
+    // reach a mark a frame late.
     void WatchTheWait(const std::string& screens) {
         const bool ends = IsFree() || Game::IsInGame() != waitIsInGame_ || WaitWatch::GiveUps() != giveUps_;
         waitIsInGame_ = Game::IsInGame();
@@ -334,11 +336,11 @@ private:
         if (IsFree() || !Network::IsConnected()) return;
         longestBound_ = std::max(longestBound_, WaitWatch::Bound().value_or(WaitWatch::screenBound));
         ++waitFrames_;
-        ASSERT_LE(static_cast<float>(waitFrames_ - 1) * Frames::duration, longestBound_ + WaitWatch::answerBound)
-            << (Game::ShowLoader()      ? "The busy indicator"
-                : Game::Door().IsOpen() ? "The wait"
-                                        : "The curtain")
-            << " stays over" << screens << "; seed " << seed;
+        const int promised = static_cast<int>(std::ceil((longestBound_ + WaitWatch::answerBound) / Frames::duration));
+        ASSERT_LE(waitFrames_, promised + 2) << (Game::ShowLoader()      ? "The busy indicator"
+                                                 : Game::Door().IsOpen() ? "The wait"
+                                                                         : "The curtain")
+                                             << " stays over" << screens << "; seed " << seed;
     }
 
     // What the player has to answer first holds the game up by right: a popup (a hint, a lesson's step, the pause

@@ -67,10 +67,16 @@ Wait CurrentWait() {
     return {};
 }
 
+// Whether the player was free when the last frame was over, as the player saw it. A page that makes way for the next,
+// or a curtain that another shuts again, can leave the player free for a moment within a frame: that lets nobody go.
+bool wasFreeWhenSeen = true;
+const FrameService lookWhenSeen = FrameService(Phase::End, [] { wasFreeWhenSeen = CurrentWait().kind == Kind::None; });
+
 const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
     state = {};
     heard = false;
     giveUps = 0;
+    wasFreeWhenSeen = true;
 });
 
 }  // namespace
@@ -110,7 +116,8 @@ void GiveUp() {
 void Step(float seconds) {
     const Wait wait = CurrentWait();
     const bool isNews = std::exchange(heard, false) && wait.kind == Kind::SilentBoard;
-    if (wait.kind == Kind::None || isNews || state.inGame != Game::IsInGame()) state = {.inGame = Game::IsInGame()};
+    const bool isLetGo = wait.kind == Kind::None && wasFreeWhenSeen;
+    if (isLetGo || isNews || state.inGame != Game::IsInGame()) state = {.inGame = Game::IsInGame()};
     if (wait.kind == Kind::None || !Network::IsConnected()) return;
 
     state.waited += seconds;
