@@ -41,6 +41,18 @@ public:
                         "the wait for an opponent");
     }
 
+    // The server begins a match of the player's against a bot, with no opening hand and no time limit.
+    void BeginAMatch(MatchType type) {
+        server.Do([&](standin::World& world) {
+            standin::Duels& duels = world.Get<standin::Duels>();
+            duels.Start({.type = type,
+                         .contestants = {duels.Player(world.accounts.At(account.id)), duels.Bot(HeroType::Mage)},
+                         .first = 0,
+                         .swap = false,
+                         .timed = false});
+        });
+    }
+
     void OpenUnlockPopup() {
         SignIn();
         robot.Press("GUI_MainMenu/Battle");
@@ -317,14 +329,7 @@ private:
         ASSERT_EQ(Sent(ProcessCode::GetBoardState), 0u);
 
         server.DropNextPush(ProcessCode::GeneralBoardArrangement);
-        server.Do([&](standin::World& world) {
-            standin::Duels& duels = world.Get<standin::Duels>();
-            duels.Start({.type = MatchType::Tournament,
-                         .contestants = {duels.Player(world.accounts.At(account.id)), duels.Bot(HeroType::Mage)},
-                         .first = 0,
-                         .swap = false,
-                         .timed = false});
-        });
+        BeginAMatch(MatchType::Tournament);
         robot.WaitUntil([] { return Game::IsBegan(); }, "the match begins", 10.0f);
         EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1u);
     }
@@ -383,14 +388,7 @@ FLOW_ON(Busy, Busy, AWaitThatGivesWayToAShorterOneGivesTheAnswerItsTime) {
     robot.WaitUntil([] { return Game::AwaitsBoard() && !Game::Door().IsOpen(); }, "the board to be due");
     server.DropNextPush(ProcessCode::GeneralBoardArrangement);
     server.DelayNext(ProcessCode::GetBoardState, std::chrono::seconds(static_cast<int>(WaitWatch::answerBound) - 3));
-    server.Do([&](standin::World& world) {
-        standin::Duels& duels = world.Get<standin::Duels>();
-        duels.Start({.type = MatchType::Challenge,
-                     .contestants = {duels.Player(world.accounts.At(account.id)), duels.Bot(HeroType::Mage)},
-                     .first = 0,
-                     .swap = false,
-                     .timed = false});
-    });
+    BeginAMatch(MatchType::Challenge);
     robot.WaitUntil([] { return Game::IsBegan(); }, "the match begins", WaitWatch::answerBound + 5);
     WaitUntilFree();
     EXPECT_EQ(WaitWatch::GiveUps(), 0);

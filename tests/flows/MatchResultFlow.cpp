@@ -41,6 +41,13 @@ protected:
         robot.WaitFor("GUI_WinLoss");
     }
 
+    // Wins the match, and the server pays the player what `pay` gives.
+    void WinAndBePaid(std::function<void(standin::Payout&)> pay) {
+        Win([pay = std::move(pay)](MatchSetup& setup) {
+            setup.onFinished = [pay](standin::Outcome& outcome) { pay(outcome.players[0]); };
+        });
+    }
+
     void LoseScore() {
         Enter();
         StartOn({}, {});
@@ -81,17 +88,14 @@ protected:
 };
 
 BILINGUAL_FLOW_ON(MatchResult, MatchResult, AWinPaysAndLeadsToAnotherMatch) {
-    Win([](MatchSetup& setup) {
-        setup.onFinished = [](standin::Outcome& outcome) {
-            standin::Payout& payout = outcome.players[0];
-            payout.Give(RewardType::XP, 300);
-            payout.Give(RewardType::Stone_0, 25);
-            payout.Give(RewardType::NormalCardPack_2, 1);
-            payout.Give(RewardType::PeriodicLeagueScore, 20);
-            payout.GiveCard("H201");
-            payout.List(RewardType::Ticket_35, 0);
-            payout.Give(RewardType::Elixir_1, 1);
-        };
+    WinAndBePaid([](standin::Payout& payout) {
+        payout.Give(RewardType::XP, 300);
+        payout.Give(RewardType::Stone_0, 25);
+        payout.Give(RewardType::NormalCardPack_2, 1);
+        payout.Give(RewardType::PeriodicLeagueScore, 20);
+        payout.GiveCard("H201");
+        payout.List(RewardType::Ticket_35, 0);
+        payout.Give(RewardType::Elixir_1, 1);
     });
     Picture("GUI_WinLoss", 2);
     robot.Press("GUI_WinLoss/Continue");
@@ -123,15 +127,12 @@ FLOW_ON(MatchResult, MatchResult, AVideoDoublesTheStones) {
 
 // Codes too short to hold a rarity may still come in the downloaded catalogue; such a card is left out, and only it.
 FLOW_ON(MatchResult, MatchResult, ACardThatCannotBeShownCostsTheRestOfTheRewardsNothing) {
-    Win([](MatchSetup& setup) {
-        setup.onFinished = [](standin::Outcome& outcome) {
-            standin::Payout& payout = outcome.players[0];
-            payout.Give(RewardType::Stone_0, 25);
-            payout.GiveCard("G");
-            payout.GiveCard("GA");
-            payout.GiveCard("H201");
-            payout.Give(RewardType::Elixir_1, 1);
-        };
+    WinAndBePaid([](standin::Payout& payout) {
+        payout.Give(RewardType::Stone_0, 25);
+        payout.GiveCard("G");
+        payout.GiveCard("GA");
+        payout.GiveCard("H201");
+        payout.Give(RewardType::Elixir_1, 1);
     });
     for (const char* code : {"G", "GA"}) CardManager::Instance()->cardSpecs.push_back({.code = code});
     ConstantVariables::UpdateData({.TapSellShowProbability = 100});
@@ -149,14 +150,11 @@ FLOW_ON(MatchResult, MatchResult, ACardThatCannotBeShownCostsTheRestOfTheRewards
 // A card code that holds the rewards' separator splits its reward in two, and the second half has no type. That costs
 // only itself: the end that comes with it is taken, and the other rewards show.
 FLOW_ON(MatchResult, MatchResult, AnEndWithARewardThatCannotBeReadReachesTheResultWithTheOthers) {
-    Win([](MatchSetup& setup) {
-        setup.onFinished = [](standin::Outcome& outcome) {
-            standin::Payout& payout = outcome.players[0];
-            payout.Give(RewardType::Stone_0, 25);
-            payout.GiveCard("H201$x");
-            payout.account.Edit<standin::Inventory>().cards.erase("H201$x");  // Only the list is to be spoilt.
-            payout.Give(RewardType::Elixir_1, 1);
-        };
+    WinAndBePaid([](standin::Payout& payout) {
+        payout.Give(RewardType::Stone_0, 25);
+        payout.GiveCard("H201$x");
+        payout.account.Edit<standin::Inventory>().cards.erase("H201$x");  // Only the list is to be spoilt.
+        payout.Give(RewardType::Elixir_1, 1);
     });
     EXPECT_TRUE(tests::WasLogged("[Parser] Left out a match reward at 2 of its list"));
     ConstantVariables::UpdateData({.TapSellShowProbability = 0});

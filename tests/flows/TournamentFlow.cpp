@@ -1,5 +1,6 @@
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "app/content/CardManager.h"
 #include "battle/board/Board.h"
@@ -61,16 +62,22 @@ protected:
 
     // The player wins the semi-final and puts the phone away on its result, with no frame at all, while the server
     // begins the final as it arranges it and plays it out.
-    void WinTheSemiFinalAndLookAwayDuringTheFinal(const Arrangement& final, std::chrono::seconds away) {
+    // Enters the cup and wins its first match, once the other matches of that round are over.
+    tests::Duellist& WinTheFirstMatch(const char* cup, const char* match) {
         SignIn();
-        Choose(caravanCup);
+        Choose(cup);
         Enter();
-        tests::Duellist duellist(robot, server, account.id);
+        tests::Duellist& duellist = duellist_.emplace(robot, server, account.id);
         duellist.ArrangeQuickEnd(true);
-        robot.WaitUntil([] { return Game::IsInGame(); }, "the semi-final", 90);
+        robot.WaitUntil([] { return Game::IsInGame(); }, match, 90);
         duellist.WaitForTurn();
-        Frames::StepSeconds(25);  // The other semi-final is over by now.
+        Frames::StepSeconds(25);  // The other matches of the round are over by now.
         duellist.PlayToTheEnd();
+        return duellist;
+    }
+
+    void WinTheSemiFinalAndLookAwayDuringTheFinal(const Arrangement& final, std::chrono::seconds away) {
+        tests::Duellist& duellist = WinTheFirstMatch(caravanCup, "the semi-final");
         duellist.Arrange(final);
         SkipTime(away);
         ASSERT_TRUE(FinalIsOver()) << "The final was to be played out on the server meanwhile";
@@ -117,6 +124,9 @@ protected:
             return world.Get<standin::Duels>().MatchOf(account.id) != nullptr;
         })) << "The final's result was confirmed";
     }
+
+private:
+    std::optional<tests::Duellist> duellist_;  // The player's, once a flow has entered a cup.
 };
 
 BILINGUAL_FLOW_ON(TournamentFlow, Tournament, IsEnteredAndWon) {
@@ -237,15 +247,7 @@ FLOW_ON(TournamentFlow, Tournament, PlaysOutAFinalLostByTimeWhileTheResultWasSho
 // back, the semi-final plays, is won and shows its result, and then the final plays and is lost.
 FLOW_ON(TournamentFlow, Tournament, PlaysOutASemiFinalAndAFinalThatEndedWhileTheResultWasShown) {
     using namespace std::chrono_literals;
-    SignIn();
-    Choose(royalCup);
-    Enter();
-    tests::Duellist duellist(robot, server, account.id);
-    duellist.ArrangeQuickEnd(true);
-    robot.WaitUntil([] { return Game::IsInGame(); }, "the quarter-final", 90);
-    duellist.WaitForTurn();
-    Frames::StepSeconds(25);  // The other quarter-finals are over by now.
-    duellist.PlayToTheEnd();
+    WinTheFirstMatch(royalCup, "the quarter-final");
 
     // The semi-final's opponent moves first and has drawn its only card; its hero falls to the next draw, after the
     // player's turn has run out. The final's opponent moves first and wins at once.
