@@ -1,7 +1,11 @@
 // What lies over the board: the opening hand, the turn's clock, targets, stickers and the settings.
 
+#include "app/dialogs/MessageBoxManager.h"
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
+#include "app/hints/Popup_Help.h"
+#include "app/hints/Popup_StoryBox.h"
+#include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUI_Loading.h"
 #include "battle/board/BoardSlot.h"
 #include "battle/board/Card.h"
@@ -151,6 +155,37 @@ BILINGUAL_FLOW_ON(DuelScreens, Banners, HideNoWordOfAGuideBox) {
     Frames::StepSeconds(1.5f);
     ASSERT_EQ(box(), "HeroAbility");
     expectInSight("a toast");
+}
+
+// Whatever box speaks to the player over the board, the banner that announces a turn lies under it.
+FLOW_ON(DuelScreens, Banners, LieUnderEveryBoxThatSpeaks) {
+    StartOn({.hand = {{"G006"}}}, {});
+    using DialogType = MessageBoxManager::DialogType;
+    const std::pair<const char*, std::function<void()>> boxes[]{
+        {"a lesson's step",
+         [] {
+             Popup_TrainingBox::Show(TrainingHint{
+                 .StringId = 100920, .TextBoxPosition = {0, 40, 500, 190}, .TextBoxHasOK = true, .TextBoxType = 1});
+         }},
+        {"a keyword's hint", [] { MessageBoxManager::ShowHint(DialogType::CardAbility_Rush); }},
+        {"the hero's ability", [] { MessageBoxManager::ShowHint(DialogType::HeroAbility_Mage); }},
+        {"a story", [] { gui().OpenPopup<Popup_StoryBox>()->Setup(3); }},
+        {"a help page", [] { Popup_Help::Display(Popup_Help::Topics::Tournament); }},
+    };
+    for (const auto& [name, open] : boxes) {
+        open();
+        TurnSign::Instance()->DisplayContent();
+        Frames::StepSeconds(0.5f);
+        ASSERT_TRUE(gui().CurrentPopup()) << name;
+        ASSERT_TRUE(robot.Find("Sign/Banner")) << name;
+        for (const auto label : gui().CurrentPopup()->GetComponentsInChildren<Label>()) {
+            if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+            EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty())
+                << label->sceneItem().Path() << " of " << name;
+        }
+        gui().ClosePopup(true);
+        Frames::StepSeconds(3);
+    }
 }
 
 // A toast in the battle, such as the one for a card that costs too much, lies on the table's middle line: clear of the
