@@ -1,7 +1,11 @@
 // What lies over the board: the opening hand, the turn's clock, targets, stickers and the settings.
 
+#include "app/dialogs/MessageBoxManager.h"
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
+#include "app/hints/Popup_Help.h"
+#include "app/hints/Popup_StoryBox.h"
+#include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUI_Loading.h"
 #include "battle/board/BoardSlot.h"
 #include "battle/board/Card.h"
@@ -19,6 +23,7 @@
 #include "protocol/session/Network.h"
 #include "standin/server/player/Inventory.h"
 #include "tests/flows/DuelFlow.h"
+#include "tests/harness/Sight.h"
 #include "tests/harness/SoundWatch.h"
 
 namespace Lumo::Tarvelund {
@@ -44,6 +49,24 @@ protected:
 
     // The markers are made in the order of the hand.
     void Mark(int index) { robot.Press(tests::Target("SwapMarker").Matches().at(index)); }
+
+    // As a new player does, who has every first-time hint still to see and closes those that stand in the way.
+    void EnterTheFirstRankedMatch() {
+        showsHints = true;
+        Enter();
+        const auto pressPastHints = [&](const std::string& target) {
+            const auto isFree = [&] {
+                if (robot.Obstacle(target).empty()) return true;
+                if (gui().CurrentPopup()) robot.Back();
+                return false;
+            };
+            robot.WaitUntil(isFree, target);
+            robot.Press(target);
+        };
+        pressPastHints("GUI_MainMenu/Battle");
+        WaitForPage("GUI_SelectHero");
+        pressPastHints("GUI_SelectHero/Battle");
+    }
 
     std::string LastPayload(ProcessCode code) { return server.Requests(code).back().payload; }
     void WaitForRequest(ProcessCode code, size_t count = 1) {
@@ -95,20 +118,7 @@ FLOW_ON(DuelScreens, OpeningHand, CanBeChosenForAllOfItsTimeInTheFirstRankedMatc
         const auto found = std::ranges::find(sounds.Sounds(), "Sounds/Fuse", &tests::SoundWatch::Sound::clip);
         return found == sounds.Sounds().end() ? std::optional<tests::SoundWatch::Sound>() : *found;
     };
-    showsHints = true;
-    Enter();
-    const auto pressPastHints = [&](const std::string& target) {
-        const auto isFree = [&] {
-            if (robot.Obstacle(target).empty()) return true;
-            if (gui().CurrentPopup()) robot.Back();
-            return false;
-        };
-        robot.WaitUntil(isFree, target);
-        robot.Press(target);
-    };
-    pressPastHints("GUI_MainMenu/Battle");
-    WaitForPage("GUI_SelectHero");
-    pressPastHints("GUI_SelectHero/Battle");
+    EnterTheFirstRankedMatch();
     robot.WaitFor("Popup_FirstArrangement");
     Frames::Step();
     ASSERT_TRUE(fuse()) << "Between the versus screen and the first turn, the fuse is heard as it burns";
@@ -117,6 +127,65 @@ FLOW_ON(DuelScreens, OpeningHand, CanBeChosenForAllOfItsTimeInTheFirstRankedMatc
     EXPECT_EQ(LastPayload(ProcessCode::UnWantedCard), "");
     Frames::Step();
     EXPECT_TRUE(fuse()->stopped);
+}
+
+// In the first ranked match the turn passes to the player for the second time as the hero's ability is first explained.
+// Neither the banner that announces the turn nor a toast that comes then hides a word of the box.
+BILINGUAL_FLOW_ON(DuelScreens, Banners, HideNoWordOfAGuideBox) {
+    EnterTheFirstRankedMatch();
+    robot.Press("Popup_FirstArrangement/Confirm");
+    const auto box = [] { return gui().CurrentPopup() ? gui().CurrentPopup()->sceneItem().Name() : ""; };
+    ASSERT_TRUE(duellist->WaitForTurn());
+    robot.Press("End/EndTurn");
+    robot.WaitUntil([&] { return box() == "HeroAbility" && robot.Find("Sign/Banner"); },
+                    "the box in the turn's banner");
+    const auto expectInSight = [&](std::string_view over) {
+        const auto words = gui().CurrentPopup()->GetComponentsInChildren<Label>();
+        ASSERT_FALSE(words.empty());
+        for (const auto label : words) {
+            if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+            EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty())
+                << label->sceneItem().Path() << " under " << over;
+        }
+    };
+    Picture("Hint_HeroAbility_InTheTurnsBanner", 0.5f);
+    ASSERT_TRUE(robot.Find("Sign/Banner"));
+    expectInSight("the turn's banner");
+    UINotificationBox::Show(Error::NotEnoughEnergy);
+    Frames::StepSeconds(1.5f);
+    ASSERT_EQ(box(), "HeroAbility");
+    expectInSight("a toast");
+}
+
+// Whatever box speaks to the player over the board, the banner that announces a turn lies under it.
+FLOW_ON(DuelScreens, Banners, LieUnderEveryBoxThatSpeaks) {
+    StartOn({.hand = {{"G006"}}}, {});
+    using DialogType = MessageBoxManager::DialogType;
+    const std::pair<const char*, std::function<void()>> boxes[]{
+        {"a lesson's step",
+         [] {
+             Popup_TrainingBox::Show(TrainingHint{
+                 .StringId = 100920, .TextBoxPosition = {0, 40, 500, 190}, .TextBoxHasOK = true, .TextBoxType = 1});
+         }},
+        {"a keyword's hint", [] { MessageBoxManager::ShowHint(DialogType::CardAbility_Rush); }},
+        {"the hero's ability", [] { MessageBoxManager::ShowHint(DialogType::HeroAbility_Mage); }},
+        {"a story", [] { gui().OpenPopup<Popup_StoryBox>()->Setup(3); }},
+        {"a help page", [] { Popup_Help::Display(Popup_Help::Topics::Tournament); }},
+    };
+    for (const auto& [name, open] : boxes) {
+        open();
+        TurnSign::Instance()->DisplayContent();
+        Frames::StepSeconds(0.5f);
+        ASSERT_TRUE(gui().CurrentPopup()) << name;
+        ASSERT_TRUE(robot.Find("Sign/Banner")) << name;
+        for (const auto label : gui().CurrentPopup()->GetComponentsInChildren<Label>()) {
+            if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+            EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty())
+                << label->sceneItem().Path() << " of " << name;
+        }
+        gui().ClosePopup(true);
+        Frames::StepSeconds(3);
+    }
 }
 
 // A toast in the battle, such as the one for a card that costs too much, lies on the table's middle line: clear of the

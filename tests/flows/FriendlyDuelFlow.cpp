@@ -1,6 +1,8 @@
+#include "app/dialogs/MessageBoxManager.h"
 #include "app/dialogs/UINotificationBox.h"
 #include "app/navigation/GUI_Loading.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "meta/shop/popups/Popup_ShopReceivedItems.h"
 #include "social/friends/challenge/UIFriendRequestFight.h"
 #include "standin/server/World.h"
@@ -8,6 +10,7 @@
 #include "standin/server/friends/FriendlyDuels.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/FriendsFlow.h"
+#include "tests/harness/Sight.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -212,6 +215,33 @@ BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersStackUntilOneIsAccepted) {
     SkipTime(std::chrono::duration_cast<std::chrono::seconds>(standin::FriendlyDuels::timeToPrepare));
     robot.WaitUntil(Game::IsInGame, "the duel");
     robot.WaitUntil([] { return !Banner::started; }, "the banner's end");
+}
+
+// A guide's box keeps its words in sight, whether it opens over the banners or they come while it speaks: they wait
+// beside the screen until it has gone, and then come back to be answered.
+BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersHideNoWordOfAGuideBox) {
+    SignIn();
+    Other& giv = Befriended("Giv");
+    Other& tus = Befriended("Tus");
+    const std::string first = ChallengeBy(giv);
+    Frames::StepSeconds(1);
+    MessageBoxManager::ShowHint(MessageBoxManager::DialogType::Dialog_TournamentOpenned);
+    ChallengeBy(tus);
+    Picture("GuideHint_OverChallenges");
+    const auto box = robot.WaitFor("GuideHint");
+    for (const auto label : box->GetComponentsInChildren<Label>()) {
+        if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+        EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty()) << label->sceneItem().Path();
+    }
+
+    robot.Back();
+    robot.WaitUntilGone("GuideHint");
+    ASSERT_EQ(Banner::allItem.size(), 2);
+    robot.Press(Banner::allItem[1]->buttons->Find("Reject"));
+    std::vector<std::string> answers;
+    robot.WaitUntil([&] { return !(answers = giv.Heard(ProcessCode::SetChallengeStateResponse)).empty(); },
+                    "the answer");
+    EXPECT_THAT(answers, ElementsAre(first + "#2#Rostam"));
 }
 
 FLOW_ON(ChallengeFlow, Challenge, IsTakenUpAgainAfterARestart) {

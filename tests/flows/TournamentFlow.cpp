@@ -1,12 +1,15 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/content/CardManager.h"
 #include "battle/board/Board.h"
+#include "battle/screens/hud/TurnSystem.h"
 #include "battle/screens/result/GUI_Rewards.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "social/tournament/GUI_Tournament.h"
 #include "social/tournament/Popup_TournamentReward.h"
@@ -16,8 +19,10 @@
 #include "standin/server/duel/Match.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
+#include "support/Text.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/Flow.h"
+#include "tests/harness/SoundWatch.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -94,6 +99,7 @@ protected:
     // The semi-final's result is left, and then the final plays: its board, its end, its result with its rewards, and
     // the bracket after it.
     void SeeTheFinalLost() {
+        const tests::SoundWatch sounds;
         Frames::StepSeconds(1);
         EXPECT_TRUE(Game::IsFinishing() && player().winLastMatch) << "The semi-final's result stays up";
         EXPECT_EQ(GUI_Rewards::Rewards::xp, 60) << "The final's rewards do not reach the semi-final's result";
@@ -104,9 +110,18 @@ protected:
             return world.Get<standin::Duels>().MatchOf(account.id) != nullptr;
         })) << "The server keeps the final until its own result is confirmed";
         robot.WaitUntil([] { return Game::IsFinishing(); }, "the final's end", 60);
+        const std::vector<std::string> turnSoundsBefore = ClipsOfTheTurn(sounds);
         EXPECT_EQ(Scene::Name(), "main");
         ASSERT_TRUE(Board::Instance()) << "The final's end is taken on its own board";
-        robot.WaitUntil([&] { return bool(robot.Find("GUI_WinLoss")); }, "the final's result", 60);
+        std::set<std::string> cuesShown;
+        robot.WaitUntil(
+            [&] {
+                std::ranges::copy(TurnCues(), std::inserter(cuesShown, cuesShown.end()));
+                return bool(robot.Find("GUI_WinLoss"));
+            },
+            "the final's result", 60);
+        EXPECT_THAT(cuesShown, testing::IsEmpty()) << "The final, whose end is taken, plays back as over";
+        EXPECT_THAT(ClipsOfTheTurn(sounds), testing::ElementsAreArray(turnSoundsBefore)) << "No turn is heard";
         EXPECT_FALSE(player().winLastMatch);
         EXPECT_TRUE(player().lossLastMatch);
         EXPECT_EQ(GUI_Rewards::Rewards::xp, 20) << "The final's rewards come with its end";
@@ -123,6 +138,34 @@ protected:
         EXPECT_FALSE(server.Do([&](standin::World& world) {
             return world.Get<standin::Duels>().MatchOf(account.id) != nullptr;
         })) << "The final's result was confirmed";
+    }
+
+    // What tells the player that the turn is theirs, or that something can act.
+    std::vector<std::string> TurnCues() {
+        const auto board = Board::Instance();
+        if (!board) return {};
+        std::vector<std::string> cues;
+        if (robot.Find("Sign/Banner")) cues.emplace_back("the turn's banner");
+        for (const auto card : board->cards) {
+            if (card->actionReady.Highlighted()) cues.emplace_back("the glow of a card");
+        }
+        for (const auto hero : {board->ownHero, board->oppHero}) {
+            if (hero->actionReady.Highlighted()) cues.emplace_back("the glow of a hero");
+        }
+        const TurnSystem& widget = *board->turnSystem;
+        if (widget.turnButton->GetComponent<Button>()->interactable) cues.emplace_back("End Turn takes a press");
+        if (widget.signImage->color.a > 0) cues.emplace_back("End Turn is lit");
+        return cues;
+    }
+
+    static std::vector<std::string> ClipsOfTheTurn(const tests::SoundWatch& sounds) {
+        std::vector<std::string> clips;
+        for (const auto& sound : sounds.Sounds()) {
+            if (support::Contains(sound.clip, "yourTurn") || support::Contains(sound.clip, "TimeTick")) {
+                clips.push_back(sound.clip);
+            }
+        }
+        return clips;
     }
 
 private:

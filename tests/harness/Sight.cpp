@@ -11,6 +11,7 @@
 #include "engine/text/PersianShaper.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/Text.h"
@@ -65,6 +66,13 @@ bool IsUnderDisabledCanvas(const SceneItem& item) {
 bool Shows(const Component& component, Color color) {
     return component.IsActiveAndEnabled() && color.a >= FaintestAlpha &&
            Sight::Of(component.sceneItem()).problem.empty();
+}
+
+// The canvas in whose place in the drawing order the item is drawn.
+Ref<Canvas> SortingCanvas(const SceneItem& item) {
+    Ref<Canvas> canvas = Canvas::Of(item);
+    while (canvas && !canvas->SortsByItself()) canvas = Canvas::Of(*canvas->sceneItem().Parent());
+    return canvas;
 }
 
 struct ShownText {
@@ -129,6 +137,26 @@ Sight::Showing Sight::Of(const SceneItem& item) {
         if (area.width < 0 || area.height < 0) return {.problem = "is outside the mask " + mask->sceneItem().Path()};
     }
     return {area, ""};
+}
+
+std::vector<std::string> Sight::DrawnOver(const SceneItem& item) {
+    const Showing shown = Of(item);
+    const Ref<Canvas> own = SortingCanvas(item);
+    if (!shown.problem.empty() || !own) return {};
+    std::vector<std::string> over;
+    for (const auto canvas : Canvas::FrontToBack()) {
+        if (canvas == own) break;
+        for (const auto graphic : canvas->sceneItem().GetComponentsInChildren<Graphic>()) {
+            const SceneItem& drawn = graphic->sceneItem();
+            if (SortingCanvas(drawn) != canvas || !graphic->rectTransform()) continue;
+            if (graphic->color.a * CanvasGroup::Combined(drawn).alpha < FaintestAlpha ||
+                !Shows(*graphic, graphic->color))
+                continue;
+            const Rect common = Intersection(Of(drawn).area, shown.area);
+            if (common.width > 0 && common.height > 0) over.push_back(drawn.Path());
+        }
+    }
+    return over;
 }
 
 std::vector<std::string> Sight::Texts(Ref<SceneItem> top) {

@@ -17,6 +17,10 @@ struct Showing {
 };
 Showing Of(const engine::SceneItem& item);
 
+// The graphics that are drawn over the item's place from the canvases in front of its own, by path. What its own
+// canvas draws over it, and what lets the eye through, do not count.
+std::vector<std::string> DrawnOver(const engine::SceneItem& item);
+
 // Of the labels and 3-D texts that show at or below `top`, or anywhere, in the order of the tree. They are as drawn:
 // without tags, and Persian in display order.
 std::vector<std::string> Texts(engine::Ref<engine::SceneItem> top = {});

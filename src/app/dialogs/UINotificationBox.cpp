@@ -32,7 +32,7 @@ bool IsClear(const SceneItem& item) {
 
 // What the player presses or reads on a page or popup, as rectangles on the screen. An item counts only where nothing
 // of another screen hides it, such as the shade of a popup. What scrolls is left out: the player can move it from
-// under a toast.
+// under a toast. A text that fits its scroll view cannot be moved, and counts.
 std::vector<Rect> NeededOnScreen() {
     const auto gui = GUIManager::Instance();
     std::vector<Ref<SceneItem>> screens;
@@ -44,7 +44,8 @@ std::vector<Rect> NeededOnScreen() {
         const auto add = [&](const Component& part) {
             const SceneItem& item = part.sceneItem();
             if (!part.IsActiveAndEnabled() || CanvasGroup::Combined(item).alpha < faintestAlpha) return;
-            if (item.GetComponentInParent<ScrollView>() || !item.rectTransform()) return;
+            const auto scroll = item.GetComponentInParent<ScrollView>();
+            if ((scroll && scroll->CanScroll()) || !item.rectTransform()) return;
             const Rect rect = ScreenRectOf(*item.rectTransform());
             const auto above = EventSystem::Raycast(rect.Center()).item;
             if (!above || above->IsAtOrBelow(*screen) || IsClear(*above)) needed.push_back(rect);

@@ -240,12 +240,21 @@ bool Board::SetParams(int ingameId, std::string_view param, std::string_view val
     return true;
 }
 
+// In a match whose end is taken, nothing can act any more, whatever the events that are still played back say.
 void Board::VerifyCardsEnergy() {
     if (!Game::IsBegan()) return;
+    const bool isOver = IsOver();
     for (const auto card : cards) {
         if (card->IsPlayerSide() && card->IsInHand()) card->actionReady.SetEnabled(card->VerifyEnergy());
+        card->actionReady.SetVisible(!isOver);
     }
-    ownHero->actionReady.SetVisible(IsPlayerTurn() && HeroAbility::VerifyEnergy());
+    ownHero->actionReady.SetVisible(!isOver && IsPlayerTurn() && HeroAbility::VerifyEnergy());
+    oppHero->actionReady.SetVisible(!isOver);
+}
+
+void Board::ShowTheEnd() {
+    if (const auto sign = TurnSign::Instance()) sign->DisableContent();
+    VerifyCardsEnergy();
 }
 
 void Board::SetForceCardHighLight(int ingameId, int value) {

@@ -90,6 +90,9 @@ public:
 
     // Marks what the player can pay for.
     void VerifyCardsEnergy();
+    // Once the end of its match is taken, the board plays back as over: no banner announces a turn, and nothing shows
+    // that it can act.
+    void ShowTheEnd();
     // -1 as the number means all; as the value it leaves the mark to the game, while 0 and 1 force it off or on.
     void SetForceCardHighLight(int ingameId, int value);
     void ShowOpponentDefenders();

@@ -12,7 +12,7 @@ namespace {
 
 void PassTurn(Board& board, CompetSide side) {
     board.SetCurTurn(side);
-    if (side == CompetSide::Own) SoundManager::PlaySound("yourTurn", 3.7f);
+    if (side == CompetSide::Own && !Board::IsOver()) SoundManager::PlaySound("yourTurn", 3.7f);
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ Rect ScrollView::Travel() const {
     return Rect::FromCorners(highest - hidden, highest);
 }
 
+bool ScrollView::CanScroll() const {
+    const Vec2 hidden = Travel().Size();
+    return (Moves(0) && hidden.x > 0) || (Moves(1) && hidden.y > 0);
+}
+
 void ScrollView::MoveContent(Vec2 position) const {
     Vec3 local = content->LocalPosition();
     for (int axis = 0; axis < 2; ++axis) {

@@ -26,6 +26,8 @@ public:
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
 
+    // Whether some of the content is out of view, so that it can be moved at all.
+    bool CanScroll() const;
     bool IsMoving() const { return isDragged_ || velocity_ != Vec2(0) || glide_ != Vec2(0) || isSpringing_; }
     void StopMovement();
 

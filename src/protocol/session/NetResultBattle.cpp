@@ -152,7 +152,8 @@ bool repeatsAnEnd = false;
 // waits there too.
 Command_WaitForBoard* heldWith = nullptr;
 
-// What the end makes of the match once it is taken: the match is finishing, and its rewards are those that follow.
+// What the end makes of the match once it is taken: the match is finishing, its rewards are those that follow, and its
+// board plays back as over.
 void TakeTheEnd(std::optional<CompetSide> winner) {
     Base::game().player.winLastMatch = winner == Own;
     Base::game().player.lossLastMatch = winner == Opp;
@@ -161,6 +162,7 @@ void TakeTheEnd(std::optional<CompetSide> winner) {
     Rewards::Reset();
     if (winner) TicketLeagueManager::Helper::UpdateWinLoseAndRank(winner == Own);
     Command_GameFinished::TakeEnd(winner == Own);
+    if (const auto board = Board::Instance()) board->ShowTheEnd();
 }
 
 // An end belongs to the match of the last board that came before it. When no board of that match has been laid yet,

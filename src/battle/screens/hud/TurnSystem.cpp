@@ -51,26 +51,28 @@ void TurnSystem::OnTurnButton() {
     if (guiManager().CurrentPage<GUI_InGame>()) GUI_InGame::TurnEnded("");
 }
 
+// A match whose end is taken is nobody's turn, whatever its playback says: the sign is dark, the button cannot be
+// pressed, and the clock has run out for good and asks for nothing.
 void TurnSystem::OnFrame() {
-    const CompetSide turn = Board::Instance()->CurTurn();
+    const bool isOver = Board::IsOver();
+    const CompetSide turn = isOver ? CompetSide::None : Board::Instance()->CurTurn();
     if (turn == CompetSide::Own) {
         ShowPlayerTurn();
     } else {
         const bool isOpponents = turn == CompetSide::Opp;
         SetAlertSound(false);
-        currColor = isOpponents ? opponentTurnColor : currColor.WithAlpha(1);
+        currColor = isOpponents ? opponentTurnColor : currColor.WithAlpha(isOver ? 0 : 1);
         turnButton_dest = isOpponents ? turnButton->LocalRect().Max().y : turnButton->LocalRect().Center().y;
     }
     signImage->color = currColor;
-    turnButton->GetComponent<Button>()->interactable = turn == CompetSide::Own && !Board::IsOver();
+    turnButton->GetComponent<Button>()->interactable = turn == CompetSide::Own;
     playerCaption->SetActive(turn != CompetSide::Opp);
     opponentCaption->SetActive(turn == CompetSide::Opp);
     MoveSlider();
 }
 
 void TurnSystem::ShowPlayerTurn() {
-    // The clock of a match whose end is taken has run out for good, and asks for nothing.
-    const int left = Board::IsOver() ? Unlimited : PlayTime();
+    const int left = PlayTime();
     const bool isAlert = left > 0 && static_cast<float>(left) < alertTimeRange;
     SetAlertSound(isAlert);
     // The board refuses while it waits for an answer, so this is asked again in each frame.
@@ -130,6 +132,8 @@ void TurnSign::DisplayContent() {
     // A lesson opens with its own words, and a move that it refuses hands the turn back without a new one beginning.
     const bool wasRefused = NetResultParser::LastMessage.ErrorType == Error::TrainingDisobedience;
     if (Game::IsTraining() && (Network::RoundNumber.Get() == 0 || wasRefused)) return;
+    // A match whose end is taken is played back to its result, but nobody's turn begins in it.
+    if (Board::IsOver()) return;
 
     DisableContent();  // So that it makes its entrance again.
     content->SetActive(true);

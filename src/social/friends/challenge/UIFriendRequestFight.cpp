@@ -1,10 +1,16 @@
 #include "social/friends/challenge/UIFriendRequestFight.h"
 
+#include "app/dialogs/Popup_MessageBox.h"
+#include "app/hints/Popup_Help.h"
+#include "app/hints/Popup_MessageHint.h"
+#include "app/hints/Popup_StoryBox.h"
+#include "app/hints/Popup_TrainingBox.h"
 #include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
 #include "app/widgets/UIPosition.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Loop.h"
+#include "engine/scene/Scene.h"
 #include "engine/templates/Assets.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Label.h"
@@ -17,6 +23,13 @@ namespace {
 constexpr Vec3 topPlace{0, 280, 0};
 constexpr Vec3 outOfSight{500, 0, 0};  // From any place.
 constexpr int urgentSeconds = 9;
+
+// A guide's box, a lesson's, a story's and a help page speak to the player, whose eyes are on their words.
+bool SomeoneSpeaks() {
+    return !Scene::FindAll<Popup_MessageHint>().empty() || !Scene::FindAll<Popup_MessageBoxAutoHide>().empty() ||
+           !Scene::FindAll<Popup_TrainingBox>().empty() || !Scene::FindAll<Popup_StoryBox>().empty() ||
+           !Scene::FindAll<Popup_Help>().empty();
+}
 
 }  // namespace
 
@@ -44,6 +57,12 @@ void UIFriendRequestFight::Setup(const Challenge& challenge) {
 void UIFriendRequestFight::OnStart() {
     ScheduleRepeating("Tick", 0.2f, 0.2f, [this] { Tick(); });
     Tick();
+}
+
+// The banners hide no word of a box that speaks to the player: they wait beside the screen while one is up, and come
+// back once it has gone.
+void UIFriendRequestFight::OnFrame() {
+    if (std::exchange(givesWay, SomeoneSpeaks()) != givesWay) UpdatePositions();
 }
 
 void UIFriendRequestFight::Tick() {
@@ -114,7 +133,7 @@ void UIFriendRequestFight::UpdatePositions() {
     Vec3 stacked = topPlace;
     for (const auto banner : allItem) {
         const Vec3 place = !started ? stacked : banner == started ? topPlace : topPlace + outOfSight;
-        banner->GetComponent<UIPosition>()->SetPosition(place);
+        banner->GetComponent<UIPosition>()->SetPosition(givesWay ? place + outOfSight : place);
         stacked.y -= banner->rectTransform()->Size().y;
     }
 }
@@ -125,6 +144,7 @@ namespace {
 const FrameService forgetAtStop(Phase::Stop, [] {
     UIFriendRequestFight::allItem.clear();
     UIFriendRequestFight::started = {};
+    UIFriendRequestFight::givesWay = false;
 });
 
 }  // namespace

@@ -15,6 +15,7 @@ public:
 
     static inline std::vector<Ref<UIFriendRequestFight>> allItem;  // Newest first.
     static inline Ref<UIFriendRequestFight> started;               // The accepted one, until it is destroyed.
+    static inline bool givesWay = false;                           // To a box that speaks to the player.
 
     static Ref<UIFriendRequestFight> Create(const Challenge& challenge);
     static void RemoveAllRequests();
@@ -28,6 +29,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override { std::erase(allItem, Ref(this)); }
     void Setup(const Challenge& challenge);
     void Tick();
