@@ -146,6 +146,24 @@ BILINGUAL_FLOW_ON(FriendsFlow, Friends, AreAskedAnsweredAndRemoved) {
     EXPECT_THAT(server.Read<standin::Circle>(sohrab.id).bonds, testing::IsEmpty());
 }
 
+// A player without friends is told so at every poll, in an empty list. That is no friend that cannot be read: nothing
+// is logged of it or sent to analytics as an error, and the page says that there are none.
+FLOW_ON(FriendsFlow, Friends, HavingNoneIsNoFault) {
+    SignIn();
+    OpenFriends();
+    const auto polls = [&] {
+        return std::ranges::count_if(Sent(ProcessCode::GetProfileAvailibilityStatus),
+                                     [](const std::string& counts) { return counts.starts_with("1#0#"); });
+    };
+    robot.WaitUntil([&] { return polls() >= 2; }, "two polls");
+    EXPECT_THAT(Sent(ProcessCode::GetFriends), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(robot.Sees(Text(202007), "Lists/Friends/Empty"));
+    EXPECT_FALSE(tests::WasLogged("[Parser] Left out"));
+    std::vector<std::string> errors;
+    for (const auto& call : phone().Calls("GameAnalytics.addErrorEvent")) errors.push_back(call.Text(1));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 FLOW_ON(FriendsFlow, Friends, CloseRanksWhenSeveralGoAtOnce) {
     SignIn();
     for (const char* name : {"Giv", "Tus"}) Befriended(name);

@@ -85,5 +85,67 @@ TEST(Entries, WhatCannotBeReadAtAllIsStillMalformed) {
     ExpectRefused(1068, {Numbered(6, {{0, "0$x$2"}})});
 }
 
+// Every list that is read entry by entry, empty, alone or inside its message: it is an empty list, or where its layout
+// says that an empty text is no list, it is refused. Either way no entry was left out, so nothing is logged, and so
+// nothing goes to analytics as an error, as the friends poll of a player without friends did.
+TEST(Entries, AnEmptyListIsNoEntryThatCannotBeRead) {
+    const auto expectSilent = [](int code, const std::string& desc, const auto& parse) {
+        const std::size_t before = tests::LoggedLines().size();
+        parse();
+        EXPECT_EQ(tests::LoggedLines().size(), before)
+            << code << ' ' << desc << ": " << tests::LoggedLines().back().message;
+    };
+    const struct {
+        int code;
+        std::string desc;
+        std::string shows;
+    } empty[]{
+        {1011, "", "ObjectValue{}"},
+        {2113, "", "ObjectValue{}"},
+        {1105, "", "ObjectValue{}"},
+        {1109, "", "ObjectValue{}"},
+        {1110, "", "ObjectValue{}"},
+        {1078, "", "ObjectValue{}"},
+        {1000, "", "ObjectValue{}"},
+        {2124, "", "ObjectValue{}"},
+        {1083, "^", "RecentMessages{} DiscardedMessageIDs{}"},
+        {1071, "0003", "Periodics{}"},
+        {1071, "00031a#5~", "Players{{Nickname[a] Score[5]}}...Players{}"},
+        {1032, "0203^*", "TopLeagueLeaderBoard{} MyLeagueLeaderBoard{}"},
+        {1057, "2#", "TournamentReward[null]"},
+        {1081, Numbered(19) + std::string(12, '$'), "Stories{}"},
+        {1019, Numbered(32, {{16, ""}, {21, "0"}, {22, ""}, {23, ""}, {26, "1"}}),
+         "Assets[null]...AchievementsList{{State[Locked] Number[0] Progress[]}}...UnlockedHeroes[null] Presets[null]"},
+    };
+    for (const auto& [code, desc, shows] : empty) expectSilent(code, desc, [&] { ExpectReads(code, desc, shows); });
+
+    // Those whose layouts make an empty text one entry that cannot be read. The friends that the client knows stay.
+    const struct {
+        int code;
+        std::string desc;
+        Error error = Error::FormatError;
+    } refused[]{
+        {2107, "", Error::NoError},
+        {1088, ""},
+        {1024, ""},
+        {1026, Packed("")},
+        {1058, ""},
+        {1068, Numbered(6, {{5, ""}})},
+        {1019, Numbered(32, {{21, ""}, {23, ""}, {26, "1"}})},
+        {1070, "3600|2|1|7^5~*6~z#7#10#2"},
+        {1070, "3600|2|1|7^5~a#1#90#0*6~"},
+        {1052, ""},
+        {1053, ""},
+        {1054, ""},
+    };
+    for (const auto& [code, desc, error] : refused)
+        expectSilent(code, desc, [&] { ExpectRefused(code, {desc}, error); });
+
+    // An event of rewards without any cannot be read, but the events around it can.
+    ExpectReads(1011, "2205#56#261", "{Action[BeginTurn] Value[05]} {Action[GameFinished] Value[1]}");
+    EXPECT_TRUE(tests::WasLogged("[Parser] Left out a battle event at 1 of its list"));
+    EXPECT_FALSE(tests::WasLogged("a match reward"));
+}
+
 }  // namespace
 }  // namespace Lumo::Tarvelund::GameClient

@@ -86,6 +86,12 @@ RewardData ReadReward(std::string_view text) {
     return reward;
 }
 
+// The server tells of rewards only where there are some.
+std::vector<RewardData> ReadRewards(std::string_view text) {
+    Require(!text.empty(), "An event of rewards has none");
+    return ReadEntries(text, "$", ReadReward, "a match reward");
+}
+
 GameActionValue ReadActionValue(Action action, TextCursor& body) {
     switch (action) {
         case Action::CreateCard:
@@ -100,7 +106,7 @@ GameActionValue ReadActionValue(Action action, TextCursor& body) {
         case Action::OpponentConquestCard: return ParseOnTheGroundCardSpec(body);
         case Action::Ability: return ReadEffect(body);
         case Action::VictoryReward:
-        case Action::LoseReward: return ReadEntries(body.Rest(), "$", ReadReward, "a match reward");
+        case Action::LoseReward: return ReadRewards(body.Rest());
         case Action::CanAttackOnThisTurn:
             Require(body.Remaining() == 3, "An event is not a card number and a flag");
             return std::vector{body.Text(2), body.Text(1)};

@@ -128,13 +128,15 @@ auto ReadEach(std::string_view text, std::string_view separator, Reader readItem
 }
 
 // A list whose entries are each a thing of their own: one that cannot be read is left out and logged, and costs the
-// others nothing. Only where there were entries and none of them could be read is the list malformed as a whole, as an
-// empty text that keeps its one empty piece is. `what` names an entry in the log; the entry's text is not logged, for
-// it may hold a player's name.
+// others nothing. Only where there were entries and none of them could be read is the list malformed as a whole.
+// An empty text is an empty list, even where empty pieces are kept: its one empty piece is no entry that cannot be
+// read, and is not logged as one. A layout by which an empty text is no list refuses it before it comes here. `what`
+// names an entry in the log; the entry's text is not logged, for it may hold a player's name.
 template <class Reader>
 auto ReadEntries(std::string_view text, std::string_view separator, Reader readItem, const char* what,
                  support::EmptyPieces empty = KeepEmpty) {
     std::vector<decltype(readItem(text))> items;
+    if (text.empty()) return items;
     const std::vector<std::string> pieces = support::Split(text, separator, empty);
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         try {

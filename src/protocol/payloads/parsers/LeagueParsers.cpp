@@ -4,11 +4,14 @@
 namespace Lumo::Tarvelund::GameClient::StringUtilities {
 namespace {
 
+// A block that names a league lists at least one of its players.
 LeagueInfo ReadLeagueInfo(std::string_view block) {
     Fields parts(block, "~");
     LeagueInfo league{.Description = parts.Next<int>()};
+    const std::string players = parts.Next();
+    Require(!players.empty(), "A league has no players");
     league.PlayersInfo = ReadEntries(
-        parts.Next(), "$",
+        players, "$",
         [](std::string_view text) {
             PeriodicLeaguePlayerInfo player;
             Fields(text, "#").Read(player.NickName, player.Rank, player.PeriodicScore, player.State);
@@ -33,7 +36,7 @@ Periodic ReadPeriod(std::string_view text, int subLeagues) {
     period.PeriodicLeagues = ReadEach(cursor.Rest(), "~", [&](std::string_view players) {
         PeridicLeague league{.LeagueNumber = std::to_string(subLeagues ? index / subLeagues + 1 : 1),
                              .LeagueSubNumber = std::to_string((subLeagues ? index % subLeagues : index) + 1)};
-        if (!players.empty()) league.Players = ReadEntries(players, "$", ReadTopPlayer, "a top player");
+        league.Players = ReadEntries(players, "$", ReadTopPlayer, "a top player");
         ++index;
         return league;
     });
@@ -77,7 +80,6 @@ ArchieveOfLeaderBoard GetArchieveOfLeaderBoard(std::string_view desc) {
     TextCursor cursor(desc);
     cursor.Text(2);  // Not used.
     const int subLeagues = cursor.Number(2);
-    if (cursor.Remaining() == 0) return {};
     return {ReadEntries(
         cursor.Rest(), "*", [&](std::string_view text) { return ReadPeriod(text, subLeagues); }, "a league period")};
 }
@@ -102,6 +104,7 @@ ScoreBoard GetLeaderBoard(std::string_view desc) {
 }
 
 std::vector<Tournament> GetTournamentTypes(std::string_view desc) {
+    Require(!desc.empty(), "There are no tournaments");
     return ReadEntries(
         desc, "$",
         [](std::string_view text) {
@@ -115,7 +118,9 @@ std::vector<Tournament> GetTournamentTypes(std::string_view desc) {
         "a tournament");
 }
 
+// A bracket always has its players and its matches.
 std::vector<TournamentPlayer> GetTournamentPlayers(std::string_view desc) {
+    Require(!desc.empty(), "A tournament has no players");
     return ReadEntries(
         desc, "$",
         [](std::string_view text) {
@@ -128,8 +133,10 @@ std::vector<TournamentPlayer> GetTournamentPlayers(std::string_view desc) {
 }
 
 std::vector<TournamentGame> GetTournamentGames(std::string_view desc) {
+    const std::string games = Fields(desc, "@").Next();
+    Require(!games.empty(), "A tournament has no matches");
     return ReadEntries(
-        Fields(desc, "@").Next(), "$",
+        games, "$",
         [](std::string_view text) {
             TournamentGame g;
             Fields(text, "#").Read(g.Id, g.FirstPlayerId, g.SecondPlayerId, g.MatchState, g.WinnerId,

@@ -36,6 +36,12 @@ AssetExchange ReadExchange(std::string_view text) {
     return exchange;
 }
 
+// An empty section is one exchange without its numbers, which spoils the constants.
+std::vector<AssetExchange> ReadExchanges(std::string_view section) {
+    Require(!section.empty(), "An exchange lacks its numbers");
+    return ReadEntries(section, "$", ReadExchange, "an exchange");
+}
+
 // A day that is malformed keeps what could be read of it.
 std::vector<DailyReward> ReadDailyRewards(std::string_view text) {
     return ReadEach(text, "^", [](std::string_view day) {
@@ -53,6 +59,7 @@ int ReadLastNumber(std::string_view section) {
 
 // A piece "D" is no card. A card that cannot be read costs the collection only itself.
 std::vector<CardData> GetAvailableCardsForCreatePreset(std::string_view desc) {
+    Require(!desc.empty(), "The collection is empty");
     std::vector<std::optional<CardData>> pieces = ReadEntries(
         desc, "$",
         [](std::string_view piece) -> std::optional<CardData> {
@@ -96,6 +103,7 @@ MarketItemReceived GetMarketItemReceived(std::string_view desc) {
 }
 
 std::vector<MarketPackageItem> GetMarketPackages(std::string_view desc) {
+    Require(!desc.empty(), "The shop has no packages");
     return ReadEntries(desc, "$", ReadPackage, "a shop package");
 }
 
@@ -130,7 +138,7 @@ ConstantVariable GetConstantVariable(std::string_view desc) {
     if (!sections.AtEnd()) c.Xps = ReadList<std::string>(sections.Next(), "$");
     if (!sections.AtEnd()) c.InvitationStone = ReadLastNumber(sections.Next());
     if (!sections.AtEnd()) c.AdventureBoostSeconds = ReadLastNumber(sections.Next());
-    if (!sections.AtEnd()) c.Exchanges = ReadEntries(sections.Next(), "$", ReadExchange, "an exchange");
+    if (!sections.AtEnd()) c.Exchanges = ReadExchanges(sections.Next());
     if (!sections.AtEnd()) c.TapSellShowProbability = support::ToInt(sections.Next(), DefaultShowProbability);
     if (!sections.AtEnd()) c.IntervalDailyRewards = ReadDailyRewards(sections.Next());
     sections.ReadOptional(c.ShopVideoRewardBase, c.ShopVideoRewardStep, c.ShopVideoRewardMax, c.ShopVideoRewardTimeout);

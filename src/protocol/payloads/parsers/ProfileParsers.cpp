@@ -10,8 +10,9 @@ std::optional<std::vector<std::string>> GetAssets(std::string_view text) {
 }
 
 // Each entry is a digit for the state, then perhaps the progress in hexadecimal. An achievement's number is its place,
-// which one left out does not shift.
+// which one left out does not shift. A profile always has its achievements.
 std::vector<Achievement> GetAchievement(std::string_view text) {
+    Require(!text.empty(), "A profile has no achievements");
     int next = 0;
     return ReadEntries(
         text, "$",
@@ -59,6 +60,7 @@ std::vector<CommanderPoint> ReadCommanderPoints(std::string_view text) {
 }  // namespace
 
 std::vector<Account> GetPlayerForCurrentDeviceResponse(std::string_view desc) {
+    Require(!desc.empty(), "The device has no accounts");
     return ReadEntries(
         desc, "#",
         [](std::string_view text) {

@@ -32,7 +32,9 @@ PlayerMessage ReadPlayerMessage(std::string_view text) {
 
 }  // namespace
 
+// An empty list is no list: the friends that the client knows stay as they are.
 std::vector<Friend> GetFriends(std::string_view desc) {
+    Require(!desc.empty(), "There are no friends");
     return ReadEntries(
         desc, "^",
         [](std::string_view text) {
