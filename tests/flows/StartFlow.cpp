@@ -236,6 +236,29 @@ BILINGUAL_FLOW_ON(StartFlow, Storage, FullAtTheFirstStartIsSaidAndTheAccountIsMa
     EXPECT_TRUE(player().LoggedinWithUserPass());
 }
 
+// The disk fills while the server makes the account: the pair waits in memory, and nobody logs in with it, until the
+// disk takes it.
+FLOW_ON(StartFlow, Storage, ThatFillsWhileTheAccountIsMadeKeepsItInMemoryUntilItCanBeKept) {
+    tests::ExpectError("No space left on device");
+    server.DelayNext(ProcessCode::Register, std::chrono::seconds(2));
+    {
+        tests::RefusingStorage storage;
+        StartClient();
+        WaitForRequests(ProcessCode::Register, 1);
+        storage.FillUp();
+        WaitForBox(100950);
+        Frames::StepSeconds(10);
+        EXPECT_THAT(Payloads(ProcessCode::Login), IsEmpty());
+
+        storage.Lift();
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForPage("GUI_MainMenu");
+    }
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    Settings::Close();
+    EXPECT_TRUE(player().LoggedinWithUserPass());
+}
+
 FLOW_ON(StartFlow, Storage, AKeyThatMayNotBeReadKeepsTheAccountUntilItMay) {
     tests::RefusingStorage storage;
     KeepsTheAccountUntilTheKeyIsBack([&] { storage.Forbid(std::string(PlatformFiles::Key)); }, [&] { storage.Lift(); });
