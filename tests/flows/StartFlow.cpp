@@ -50,6 +50,7 @@ protected:
         spoil();
         StartClient();
         WaitForBox(100951);
+        Picture("Storage_Refused");
         Frames::StepSeconds(10);
         robot.Press("Popup_MessageBox/Ok");
         WaitForBox(100951);
@@ -259,7 +260,7 @@ FLOW_ON(StartFlow, Storage, ThatFillsWhileTheAccountIsMadeKeepsItInMemoryUntilIt
     EXPECT_TRUE(player().LoggedinWithUserPass());
 }
 
-FLOW_ON(StartFlow, Storage, AKeyThatMayNotBeReadKeepsTheAccountUntilItMay) {
+BILINGUAL_FLOW_ON(StartFlow, Storage, AKeyThatMayNotBeReadKeepsTheAccountUntilItMay) {
     tests::RefusingStorage storage;
     KeepsTheAccountUntilTheKeyIsBack([&] { storage.Forbid(std::string(PlatformFiles::Key)); }, [&] { storage.Lift(); });
 }

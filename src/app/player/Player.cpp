@@ -107,7 +107,7 @@ void Player::SetUsername(std::string_view username) {
 // A password that the key does not open cannot be had any more. The key file goes aside, for it is what failed, and the
 // player goes on with a new account.
 std::string Player::Password() const {
-    const std::string stored = Settings::GetString(Key(".Password"));
+    std::string stored = Settings::GetString(Key(".Password"));
     if (!KeyStore::IsProtected(stored)) return stored;
     if (auto password = KeyStore::Unprotect(stored)) return *std::move(password);
     if (const auto setAside = KeyStore::SetAside()) {

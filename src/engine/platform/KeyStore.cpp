@@ -76,9 +76,16 @@ std::optional<std::string> SetAside() {
     Key();
     const std::lock_guard lock(mutex);
     if (loaded->isMadeNow) return std::nullopt;
-    const std::string name = DataFolder().SetAside(PlatformFiles::Key);
-    loaded.reset();
-    return name;
+    try {
+        std::string name = DataFolder().SetAside(PlatformFiles::Key);
+        loaded.reset();
+        return name;
+    } catch (const std::exception& failure) {
+        // The key stays in use, and protects what comes next.
+        support::Log::Error(std::string("The key file opens no more what it protected, and cannot be set aside: ") +
+                            failure.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace engine::KeyStore
