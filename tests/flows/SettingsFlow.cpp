@@ -6,6 +6,7 @@
 #include "meta/menu/UINotificon.h"
 #include "protocol/session/Network.h"
 #include "tests/flows/DiscreetFlow.h"
+#include "tests/harness/RefusingStorage.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -60,6 +61,31 @@ BILINGUAL_FLOW(Settings, AreStoredAtOnceAndShownInBothPlaces) {
         EXPECT_TRUE(robot.Sees(Text(202254)));
         robot.Press("GameTab");
     }
+}
+
+// A full disk takes no more settings. The player hears of it once in the run, and what was set holds until it ends.
+BILINGUAL_FLOW_ON(SettingsFlow, Settings, ThatCannotBeSavedAreSaidOnceInARun) {
+    tests::ExpectError("The settings cannot be saved");
+    SignIn();
+    tests::RefusingStorage storage;
+    storage.FillUp();
+    robot.Press("GUI_MainMenu/Settings");
+    robot.Press("Switches/Effects");
+    robot.WaitForText(Text(100952));
+    Picture("Toast_StorageFull");
+    EXPECT_FALSE(Base::game().settings.PlayEffects());
+
+    Frames::StepSeconds(5);
+    robot.Press("Switches/Effects");
+    robot.Press("Switches/Battery");
+    Frames::StepSeconds(1);
+    EXPECT_FALSE(robot.Sees(Text(100952)));
+    const auto lines = tests::LoggedLines();
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const auto& line) { return line.message.starts_with("The settings cannot be saved"); }),
+              1);
+    EXPECT_TRUE(Base::game().settings.ConserveBattery());
+    storage.Lift();
 }
 
 // What code writes on the menu, its figures above all, turns with the language while the settings stay open.

@@ -4,6 +4,7 @@
 #include "app/content/NetContent.h"
 #include "app/navigation/GUI_Loading.h"
 #include "engine/core/Loop.h"
+#include "engine/platform/Deployment.h"
 #include "engine/platform/Folder.h"
 #include "engine/scene/Scene.h"
 #include "protocol/session/Network.h"
@@ -11,6 +12,7 @@
 #include "support/Format.h"
 #include "support/Text.h"
 #include "tests/flows/DiscreetFlow.h"
+#include "tests/harness/RefusingStorage.h"
 #include "tests/harness/SoundWatch.h"
 
 namespace Lumo::Tarvelund {
@@ -32,6 +34,39 @@ protected:
 
     void WaitForRequests(ProcessCode code, size_t count) {
         robot.WaitUntil([&] { return Payloads(code).size() >= count; }, "the request " + support::EnumName(code));
+    }
+
+    // What the account's creation read of the data folder is read again, as by the next start of the client.
+    void StartAnew() {
+        Loop::Stop();
+        Deployment::Override("hostAddress_ir", server.locator().Address());
+    }
+
+    // The stored account waits, behind a box that says why, until its key can be read again; nothing else is made.
+    void KeepsTheAccountUntilTheKeyIsBack(const std::function<void()>& spoil, const std::function<void()>& mend) {
+        tests::ExpectError(std::string(PlatformFiles::Key));
+        CreateAccount();
+        StartAnew();
+        spoil();
+        StartClient();
+        WaitForBox(100951);
+        Picture("Storage_Refused");
+        Frames::StepSeconds(10);
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForBox(100951);
+        EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+        EXPECT_THAT(Payloads(ProcessCode::Login), IsEmpty());
+
+        mend();
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForMenuOf("Rostam");
+        EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+    }
+
+    // The box comes once the string table has, before which its text is not known.
+    void WaitForBox(int text) {
+        robot.WaitFor("Popup_MessageBox");
+        robot.WaitForText(Text(text));
     }
 
     void UseGameServices(std::string_view cloudSave) {
@@ -177,6 +212,108 @@ FLOW_ON(StartFlow, Start, GoesStraightToADebugAddress) {
     EXPECT_EQ(server.Connections(), 1);
     EXPECT_THAT(server.locator().Requests(), IsEmpty());
     EXPECT_TRUE(Network::DebugMode());
+}
+
+// Nothing is asked of the server before the account that it makes can be kept, and then only once.
+BILINGUAL_FLOW_ON(StartFlow, Storage, FullAtTheFirstStartIsSaidAndTheAccountIsMadeOnceItCanBeKept) {
+    tests::ExpectError("No space left on device");
+    {
+        tests::RefusingStorage storage;
+        storage.FillUp();
+        StartClient();
+        WaitForBox(100950);
+        Picture("Storage_Full");
+        Frames::StepSeconds(10);
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForBox(100950);
+        EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+
+        storage.Lift();
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForPage("GUI_MainMenu");
+    }
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    Settings::Close();
+    EXPECT_TRUE(player().LoggedinWithUserPass());
+}
+
+// The disk fills while the server makes the account: the pair waits in memory, and nobody logs in with it, until the
+// disk takes it.
+FLOW_ON(StartFlow, Storage, ThatFillsWhileTheAccountIsMadeKeepsItInMemoryUntilItCanBeKept) {
+    tests::ExpectError("No space left on device");
+    server.DelayNext(ProcessCode::Register, std::chrono::seconds(2));
+    {
+        tests::RefusingStorage storage;
+        StartClient();
+        WaitForRequests(ProcessCode::Register, 1);
+        storage.FillUp();
+        WaitForBox(100950);
+        Frames::StepSeconds(10);
+        EXPECT_THAT(Payloads(ProcessCode::Login), IsEmpty());
+
+        storage.Lift();
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForPage("GUI_MainMenu");
+    }
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    Settings::Close();
+    EXPECT_TRUE(player().LoggedinWithUserPass());
+}
+
+BILINGUAL_FLOW_ON(StartFlow, Storage, AKeyThatMayNotBeReadKeepsTheAccountUntilItMay) {
+    tests::RefusingStorage storage;
+    KeepsTheAccountUntilTheKeyIsBack([&] { storage.Forbid(std::string(PlatformFiles::Key)); }, [&] { storage.Lift(); });
+}
+
+FLOW_ON(StartFlow, Storage, AFolderInPlaceOfTheKeyKeepsTheAccountUntilItGoes) {
+    const std::filesystem::path key = DataFolder().Resolve(PlatformFiles::Key);
+    const std::filesystem::path kept = key.string() + ".kept";
+    KeepsTheAccountUntilTheKeyIsBack(
+        [&] {
+            std::filesystem::rename(key, kept);
+            std::filesystem::create_directory(key);
+        },
+        [&] {
+            std::filesystem::remove(key);
+            std::filesystem::rename(kept, key);
+        });
+}
+
+// Without its settings the client knows of no account, and would make a new one at every start.
+FLOW_ON(StartFlow, Storage, SettingsThatMayNotBeReadKeepTheAccountUntilTheyMay) {
+    tests::ExpectError("The settings cannot be read");
+    CreateAccount();
+    StartAnew();
+    {
+        tests::RefusingStorage storage;
+        storage.Forbid(std::string(PlatformFiles::Settings));
+        StartClient();
+        WaitForBox(100951);
+        Frames::StepSeconds(20);
+        EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+        const auto lines = tests::LoggedLines();
+        EXPECT_EQ(
+            std::ranges::count_if(lines, [](const auto& line) { return line.message.starts_with("The settings"); }), 1);
+
+        storage.Lift();
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForMenuOf("Rostam");
+    }
+    EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+}
+
+// The key opens the stored password no more: the player goes on with a new account, and what failed is said and kept.
+FLOW_ON(StartFlow, Storage, AKeyThatOpensNoMoreIsLoggedAndSetAside) {
+    tests::ExpectError("The stored account cannot be read: keystore.key");
+    CreateAccount();
+    StartAnew();
+    const std::string other(32, 'k');
+    DataFolder().WriteText(PlatformFiles::Key, other);
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    EXPECT_EQ(DataFolder().ReadText("keystore.key.damaged"), other);
+    EXPECT_NE(DataFolder().ReadText(PlatformFiles::Key), other);
 }
 
 BILINGUAL_FLOW(Link, IsShownAsLostAndResumedWithWhatWasAsked) {

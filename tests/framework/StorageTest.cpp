@@ -12,6 +12,7 @@
 #include "tests/common/LogWatch.h"
 #include "tests/common/Scratch.h"
 #include "tests/harness/EngineTest.h"
+#include "tests/harness/RefusingStorage.h"
 
 namespace {
 
@@ -154,6 +155,25 @@ TEST_F(Timers, StartAfreshFromADamagedFile) {
     Loop::Start("");
     Loop::SetPaused(true);
     EXPECT_EQ(StoredJson("Quorix.Timer"), R"({"obj":[]})");
+}
+
+TEST_F(Timers, ThatCannotBeReadAreNotWrittenOverButReadInOnceTheyCan) {
+    ExpectError("Can't read file");
+    Loop::Start("");
+    Timer::Set(1000, 100);
+    Loop::Stop();
+
+    RefusingStorage storage;
+    storage.Forbid(FileOf("Quorix.Timer"));
+    Loop::Start("");
+    EXPECT_FALSE(Timer::Exist(1000));
+    Timer::Set(1010, 50);
+    storage.Lift();
+    Loop::SetPaused(true);
+    EXPECT_EQ(Timer::GetRemainSeconds(1000), 100);
+    const auto stored = support::Json::Parse(StoredJson("Quorix.Timer"))["obj"].Items();
+    ASSERT_THAT(stored, SizeIs(2));
+    EXPECT_EQ(stored[0]["id"].AsInt(), 1010);
 }
 
 TEST_F(Timers, FollowOnlyAPlausibleClock) {

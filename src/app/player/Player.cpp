@@ -8,9 +8,11 @@
 #include "app/helpers/Stored.h"
 #include "app/helpers/TransformEM.h"
 #include "app/player/ConstantVariables.h"
+#include "engine/platform/Folder.h"
 #include "engine/platform/KeyStore.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "protocol/wire/StringUtilities.h"
+#include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
 
@@ -102,9 +104,19 @@ void Player::SetUsername(std::string_view username) {
     Settings::SetString(Key(".Username"), username);
 }
 
+// A password that the key does not open cannot be had any more. The key file goes aside, for it is what failed, and the
+// player goes on with a new account.
 std::string Player::Password() const {
-    const std::string stored = Settings::GetString(Key(".Password"));
-    return KeyStore::IsProtected(stored) ? KeyStore::Unprotect(stored).value_or("") : stored;
+    std::string stored = Settings::GetString(Key(".Password"));
+    if (!KeyStore::IsProtected(stored)) return stored;
+    if (auto password = KeyStore::Unprotect(stored)) return *std::move(password);
+    if (const auto setAside = KeyStore::SetAside()) {
+        support::Log::Error(
+            fmt::format("The stored account cannot be read: {} does not open its password, and was set "
+                        "aside as {}",
+                        PlatformFiles::Key, *setAside));
+    }
+    return {};
 }
 
 void Player::SetPassword(std::string_view password) {

@@ -7,6 +7,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/player/PlayerCards.h"
+#include "app/root/OwnFiles.h"
 #include "app/root/WaitWatch.h"
 #include "app/sound/SoundManager.h"
 #include "battle/screens/matchmaking/GUI_SelectHero.h"
@@ -86,7 +87,7 @@ void Game::OnStart() {
 Routine Game::WaitForServer() {
     while (!Network::IsConnected()) co_await Seconds(0.5f);
     InitializeGame();
-    SM_GameServicesSignIn();
+    OwnFiles::WhenKept(SM_GameServicesSignIn);
 }
 
 void Game::InitializeGame() {
@@ -115,6 +116,7 @@ bool Game::AwaitsBoard() {
 void Game::OnFrame() {
     if (awaitsBoard && LetsThePlayerGo()) awaitsBoard = false;
     WaitWatch::Step(Time::UnscaledDelta());
+    OwnFiles::Step();
     if (!settings.ConserveBattery()) return;
     if (sleepTime < 20) sleepTime += Time::Delta() * sleepTime / 5;
     if (Time::Delta() < 0.02f) Time::Sleep(std::ceil(sleepTime) / 1000);

@@ -6,6 +6,7 @@
 #include "app/content/GameStringTable.h"
 #include "app/helpers/CustomDebug.h"
 #include "app/root/Game.h"
+#include "app/root/OwnFiles.h"
 #include "bridge/glue/NotificationManagers.h"
 #include "bridge/quillbay/Ad.h"
 #include "protocol/session/Network.h"
@@ -73,16 +74,21 @@ void Game::SM_LoginWithUserPassCallback(std::optional<Error> error) {
     DelayCall(RetryDelay, [] { SM_LoginWithUserPass(instance->player.Username(), instance->player.Password()); });
 }
 
+// An account whose password cannot be kept would be lost with the run, and the next start would make another.
 void Game::SM_Register() {
     CustomDebug::Log(std::string(LoginLogName) + " SM_Register...");
-    Base::network().Register(GameServicesManager::SignInData().UserId, instance->loginTryCounter,
-                             {instance->Id(), "AutoSystemLogin", SM_RegisterCallback});
+    OwnFiles::WhenKept([] {
+        Base::network().Register(GameServicesManager::SignInData().UserId, instance->loginTryCounter,
+                                 {instance->Id(), "AutoSystemLogin", SM_RegisterCallback});
+    });
 }
 
 bool Game::SM_RegisterCallback(NetRequest& request, const ParseResult& reply) {
     CustomDebug::Log(support::Format("{0} {1}, errorType:{2}", LoginLogName, "SM_RegisterCallback", reply.ErrorType));
     if (const auto account = reply.Succeeded() ? ParsUserPass(reply) : std::nullopt) {
-        SM_LoginWithUserPass(account->first, account->second);
+        // The disk may have filled since the account was asked for: the pair waits in memory until it is kept.
+        AccountManager::UseCredentials(account->first, account->second);
+        OwnFiles::WhenKept([account = *account] { SM_LoginWithUserPass(account.first, account.second); });
     } else if (AccountManager::IsFinalRefusal(reply.ErrorType)) {
         SetShowLoader(false);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);

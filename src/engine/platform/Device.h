@@ -7,7 +7,10 @@
 namespace engine::Device {
 
 // 32 hexadecimal digits that outlive a wipe of the settings. On the desktop each data folder counts as a device.
-const std::string& UniqueIdentifier();
+std::string UniqueIdentifier();
+// Whether the data folder holds a device id, where the next run finds it. One that could not be written is written
+// again; one that could not be read stays as it is.
+bool KeepIdentifier();
 
 // All in bytes.
 struct MemoryFigures {

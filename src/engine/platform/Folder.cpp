@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Storage.h"
 #include "support/Text.h"
 
 namespace engine {
@@ -115,7 +116,13 @@ bool Folder::Exists(std::string_view path) const {
 std::optional<support::Bytes> Folder::Read(std::string_view path) const {
     const fs::path file = Resolve(path);
     if (!fs::exists(file)) return std::nullopt;
-    return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC), file).ReadAll();
+    try {
+        Storage::Pass(Storage::Access::Read, file);
+        return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC), file).ReadAll();
+    } catch (const std::system_error& refusal) {
+        Storage::Note(file, Storage::Access::Read, refusal.code());
+        throw;
+    }
 }
 
 std::optional<std::string> Folder::ReadText(std::string_view path) const {
@@ -126,6 +133,16 @@ std::optional<std::string> Folder::ReadText(std::string_view path) const {
 
 void Folder::Write(std::string_view path, support::ByteView content) const {
     const fs::path file = Resolve(path);
+    try {
+        Storage::Pass(Storage::Access::Write, file);
+        Replace(file, content);
+    } catch (const std::system_error& refusal) {
+        Storage::Note(file, Storage::Access::Write, refusal.code());
+        throw;
+    }
+}
+
+void Folder::Replace(const fs::path& file, support::ByteView content) {
     const fs::path parent = file.parent_path();
     fs::create_directories(parent);
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 // A folder that no path can leave. A path is relative to it, or absolute and inside it; one that leads outside, by
-// ".." or through a link, throws std::invalid_argument. What the disk refuses throws std::system_error.
+// ".." or through a link, throws std::invalid_argument. What the disk refuses throws std::system_error, and counts
+// among the storage's refusals (Storage.h).
 class Folder {
 public:
     // Creates the folder when it is missing, and makes it private to the user. Removes what a writer that was killed
@@ -37,6 +38,8 @@ public:
     void Clear() const;
 
 private:
+    static void Replace(const std::filesystem::path& file, support::ByteView content);
+
     std::filesystem::path root_;
 };
 

@@ -14,30 +14,35 @@ namespace {
 constexpr std::string_view prefix = "keystore1:";
 constexpr size_t keySize = 32;
 
-support::Bytes LoadOrCreateKey() {
+struct Loaded {
+    support::Bytes key;
+    bool isMadeNow = false;
+};
+
+Loaded LoadOrCreateKey() {
     const Folder& folder = DataFolder();
     if (const auto stored = folder.Read(PlatformFiles::Key)) {
-        if (stored->size() == keySize) return *stored;
+        if (stored->size() == keySize) return {*stored};
         support::Log::Error("The key file is damaged and was set aside as " + folder.SetAside(PlatformFiles::Key));
     }
-    const support::Bytes key = support::SecureRandomBytes(keySize);
-    folder.Write(PlatformFiles::Key, key);
-    return key;
+    Loaded made{support::SecureRandomBytes(keySize), true};
+    folder.Write(PlatformFiles::Key, made.key);
+    return made;
 }
 
 std::mutex mutex;
-std::optional<support::Bytes> key;
+std::optional<Loaded> loaded;
 
 // Read at its first use in each run: between runs the data folder may have been emptied.
 support::Bytes Key() {
     const std::lock_guard lock(mutex);
-    if (!key) key = LoadOrCreateKey();
-    return *key;
+    if (!loaded) loaded = LoadOrCreateKey();
+    return loaded->key;
 }
 
 const FrameService forgetAtStop(Phase::Stop, [] {
     const std::lock_guard lock(mutex);
-    key.reset();
+    loaded.reset();
 });
 
 }  // namespace
@@ -55,6 +60,32 @@ std::optional<std::string> Unprotect(std::string_view text) {
     const auto secret = sealed ? support::Unseal(Key(), *sealed) : std::nullopt;
     if (!secret) return std::nullopt;
     return std::string(support::AsText(*secret));
+}
+
+bool IsReady() {
+    try {
+        Key();
+        return true;
+    } catch (const std::exception& failure) {
+        support::Log::Error(std::string("The key file cannot be kept: ") + failure.what());
+        return false;
+    }
+}
+
+std::optional<std::string> SetAside() {
+    Key();
+    const std::lock_guard lock(mutex);
+    if (loaded->isMadeNow) return std::nullopt;
+    try {
+        std::string name = DataFolder().SetAside(PlatformFiles::Key);
+        loaded.reset();
+        return name;
+    } catch (const std::exception& failure) {
+        // The key stays in use, and protects what comes next.
+        support::Log::Error(std::string("The key file opens no more what it protected, and cannot be set aside: ") +
+                            failure.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace engine::KeyStore

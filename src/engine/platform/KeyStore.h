@@ -16,4 +16,12 @@ bool IsProtected(std::string_view text);
 // Nothing when the text is not protected, was changed, or was protected under another key.
 std::optional<std::string> Unprotect(std::string_view text);
 
+// Whether the key can be read, or made and kept. What the disk refused is logged.
+bool IsReady();
+
+// For a key that opens no more what it protected: renames the key file, so that the next use makes a new key, and
+// gives the name that it now has. Nothing for a key that was made in this run, which has protected only what came
+// since.
+std::optional<std::string> SetAside();
+
 }  // namespace engine::KeyStore

@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
 #include "engine/platform/SettingsFile.h"
+#include "engine/platform/Storage.h"
 #include "support/Log.h"
 
 namespace engine::Settings {
@@ -15,47 +16,70 @@ namespace {
 using Value = SettingsFile::Value;
 
 struct Store {
-    std::optional<SettingsFile> file;
+    std::optional<SettingsFile> file;  // Empty while the file cannot be read.
     SettingsFile::Values values;
     SettingsFile::Changes changes;
     bool deleteAll = false;
     bool changedThisFrame = false;
+    bool isFailing = false;  // Said once, until the disk takes the settings again.
     std::vector<std::string> errors;
 
-    void Open() {
+    static std::filesystem::path Path() { return DataFolder().Resolve(PlatformFiles::Settings); }
+
+    void Open() { TryToReadIn(); }
+
+    // What was stored comes under what was changed while the file could not be read, unless everything was wiped.
+    bool TryToReadIn() {
         try {
-            OpenOrReplace();
+            SettingsFile::Values stored = OpenOrReplace();
+            if (!deleteAll) {
+                for (auto& [key, value] : stored) {
+                    if (!changes.contains(key)) values.insert_or_assign(key, std::move(value));
+                }
+            }
+            return true;
         } catch (const std::exception& failure) {
             file.reset();
-            errors.push_back(fmt::format("The settings cannot be read: {}", failure.what()));
+            Fail(failure, Storage::Access::Read, "The settings cannot be read: {}");
+            return false;
         }
     }
 
-    void OpenOrReplace() {
-        const auto path = DataFolder().Resolve(PlatformFiles::Settings);
+    SettingsFile::Values OpenOrReplace() {
+        const auto path = Path();
         try {
-            values = file.emplace(path).Load();
+            return file.emplace(path).Load();
         } catch (const SettingsFile::Damaged& damage) {
             file.reset();
             errors.push_back(fmt::format("The settings file is damaged ({}) and was set aside as {}", damage.what(),
                                          DataFolder().SetAside(PlatformFiles::Settings)));
             file.emplace(path);
+            return {};
         }
     }
 
     bool Commit() {
         changedThisFrame = false;
-        if (!deleteAll && changes.empty()) return true;
+        if (file && !deleteAll && changes.empty()) return true;
+        if (!file && !TryToReadIn()) return false;
         try {
-            if (!file) file.emplace(DataFolder().Resolve(PlatformFiles::Settings));
             file->Commit(deleteAll, changes);
         } catch (const std::exception& failure) {
-            errors.push_back(fmt::format("The settings cannot be saved: {}", failure.what()));
+            Fail(failure, Storage::Access::Write, "The settings cannot be saved: {}");
             return false;
         }
+        isFailing = false;
         deleteAll = false;
         changes.clear();
         return true;
+    }
+
+    // A full disk refuses every commit, so the log hears of it once.
+    void Fail(const std::exception& failure, Storage::Access access, std::string_view message) {
+        if (const auto* refusal = dynamic_cast<const std::system_error*>(&failure)) {
+            Storage::Note(Path(), access, refusal->code());
+        }
+        if (!std::exchange(isFailing, true)) errors.push_back(fmt::format(fmt::runtime(message), failure.what()));
     }
 
     void Note(std::string_view key, std::optional<Value> value) {

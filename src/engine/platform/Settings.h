@@ -18,8 +18,9 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Commits now, for what must be on the disk before the next step is taken. A failure is logged and gives false; the
-// changes are then kept and go with the next commit.
+// Commits now, for what must be on the disk before the next step is taken. A file that could not be read when the
+// store opened is read in first, under what was changed since. A failure gives false, and is logged unless the one
+// before failed too; the changes are then kept and go with the next commit.
 bool Save();
 
 // Commits and lets go of the file. The next use reads it again.

@@ -1,6 +1,10 @@
 #include "engine/platform/SettingsFile.h"
 
+#include <system_error>
+
 #include <sqlite3.h>
+
+#include "engine/platform/Storage.h"
 
 namespace engine {
 namespace {
@@ -10,7 +14,12 @@ void Check(sqlite3* database, int result) {
     // Our statements are fixed, so a plain error means that the table is not what it should be.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     if (damaged) throw SettingsFile::Damaged(sqlite3_errmsg(database));
-    throw std::runtime_error(sqlite3_errmsg(database));
+    // What the disk said, so that a full one can be told from one that refuses.
+    const int refusal = sqlite3_system_errno(database);
+    const auto reason = refusal != 0            ? std::error_code(refusal, std::generic_category())
+                        : result == SQLITE_FULL ? std::make_error_code(std::errc::no_space_on_device)
+                                                : std::make_error_code(std::errc::io_error);
+    throw std::system_error(reason, sqlite3_errmsg(database));
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -80,8 +89,9 @@ void Apply(sqlite3* database, const SettingsFile::Changes& changes) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
+SettingsFile::SettingsFile(const std::filesystem::path& file) : file_(file), database_(nullptr, sqlite3_close) {
     constexpr int patienceMilliseconds = 1000;
+    Storage::Pass(Storage::Access::Read, file);
     sqlite3* database = nullptr;
     const int result = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
@@ -105,6 +115,7 @@ SettingsFile::Values SettingsFile::Load() const {
 }
 
 void SettingsFile::Commit(bool deleteAllFirst, const Changes& changes) const {
+    Storage::Pass(Storage::Access::Write, file_);
     sqlite3* database = database_.get();
     Execute(database, "BEGIN IMMEDIATE");
     try {

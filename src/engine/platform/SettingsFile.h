@@ -20,7 +20,7 @@ public:
     // A key without a value is to be deleted.
     using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
 
-    // Thrown when the content is at fault. A busy, full or forbidden disk throws a plain std::runtime_error.
+    // Thrown when the content is at fault. A busy, full or forbidden disk throws a std::system_error.
     struct Damaged : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
@@ -32,6 +32,7 @@ public:
     void Commit(bool deleteAllFirst, const Changes& changes) const;
 
 private:
+    std::filesystem::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/storage/Timer.h"
 
 #include "engine/core/Loop.h"
+#include "engine/platform/Storage.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
 #include "framework/storage/SettingsStoreEx.h"
@@ -27,20 +28,35 @@ constexpr float suspiciousOffsetDays = 1800;
 engine::Ref<Timer> instance;
 std::vector<TimeData> data;
 TimeSpan deltaTime;
+bool isUnread = false;
 
 const engine::StartupHook startup(engine::Startup::BeforeFirstScene, Timer::InitializeTimer);
 // The next run reads the timers from the file again, and learns the server's time anew.
 const engine::FrameService forgetAtStop(engine::Phase::Stop, [] {
     data.clear();
     deltaTime = {};
+    isUnread = false;
 });
 
 auto Entry(int timerId) {
     return std::ranges::find(data, timerId, &TimeData::id);
 }
 
+// A file that the phone would not let be read holds timers that may still be had: it is not written over, but read in,
+// under what was set since, as soon as it can be.
+void Load() {
+    const int refusals = engine::Storage::Refusals();
+    std::vector<TimeData> stored;
+    engine::Contain("loading the timers", [&] { stored = SettingsStoreEx::GetObject(storageKey, stored); });
+    isUnread = engine::Storage::Refusals() > refusals;
+    for (const TimeData& timer : stored) {
+        if (!Timer::Exist(timer.id)) data.push_back(timer);
+    }
+}
+
 void Save() {
-    SettingsStoreEx::SetObject(storageKey, data);
+    if (isUnread) Load();
+    if (!isUnread) SettingsStoreEx::SetObject(storageKey, data);
 }
 
 }  // namespace
@@ -100,7 +116,7 @@ void Timer::InitializeTimer() {
 
 void Timer::OnCreate() {
     instance = this;
-    engine::Contain("loading the timers", [] { data = SettingsStoreEx::GetObject(storageKey, data); });
+    Load();
 }
 
 void Timer::OnPause(bool) {

@@ -12,8 +12,10 @@
 #include "engine/platform/KeyStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SettingsFile.h"
+#include "engine/platform/Storage.h"
 #include "tests/common/LogWatch.h"
 #include "tests/harness/EngineTest.h"
+#include "tests/harness/RefusingStorage.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ fs::path SettingsPath() {
 
 SettingsFile::Values OnDisk() {
     return SettingsFile(SettingsPath()).Load();
+}
+
+size_t LinesThatBegin(std::string_view start) {
+    const auto lines = tests::LoggedLines();
+    return std::ranges::count_if(lines, [&](const auto& line) { return line.message.starts_with(start); });
 }
 
 void RunSql(const char* sql) {
@@ -82,6 +89,65 @@ TEST_F(Storage, AFailedCommitWritesNothingAndLosesNothing) {
     RunSql("DROP TRIGGER refuse");
     EXPECT_TRUE(Settings::Save());
     EXPECT_EQ(OnDisk().size(), 2u);
+}
+
+// A full disk, or a file that may not be read, refuses every commit: the log hears of it once, and nothing is lost.
+TEST_F(Storage, SettingsThatCannotBeReadAreReadInOnceTheyCanUnderWhatChangedMeanwhile) {
+    tests::ExpectError("The settings cannot be read");
+    tests::ExpectError("The settings cannot be saved");
+    Settings::SetInt("kept", 1);
+    Settings::SetInt("changed", 1);
+    Settings::Close();
+    {
+        tests::RefusingStorage storage;
+        storage.Forbid(std::string(PlatformFiles::Settings));
+        EXPECT_EQ(Settings::GetInt("kept", 9), 9);
+        Settings::SetInt("changed", 2);
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(Settings::Save());
+        EXPECT_EQ(LinesThatBegin("The settings"), 1u);
+        const auto refusal = engine::Storage::LatestRefusal();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->file, SettingsPath());
+        EXPECT_FALSE(refusal->IsFull());
+    }
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(Settings::GetInt("kept"), 1);
+    EXPECT_EQ(OnDisk(), (SettingsFile::Values{{"changed", 2}, {"kept", 1}}));
+
+    tests::RefusingStorage storage;
+    storage.FillUp();
+    for (int value = 3; value < 6; ++value) {
+        Settings::SetInt("changed", value);
+        tests::Frames::Step();
+    }
+    EXPECT_EQ(LinesThatBegin("The settings cannot be saved"), 1u);
+    EXPECT_TRUE(engine::Storage::LatestRefusal()->IsFull());
+    storage.Lift();
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(OnDisk().at("changed"), SettingsFile::Value(5));
+}
+
+// The id serves the run that could not keep it, and is kept once it can be; one that cannot be read is left as it is.
+TEST_F(Storage, TheDeviceIdIsKeptOnceItCanBeAndNeverWrittenOver) {
+    tests::ExpectError("device.id: No space left on device");
+    tests::ExpectError("device.id: Permission denied");
+    tests::RefusingStorage storage;
+    storage.FillUp();
+    const std::string made = Device::UniqueIdentifier();
+    EXPECT_FALSE(Device::KeepIdentifier());
+    storage.Lift();
+    EXPECT_TRUE(Device::KeepIdentifier());
+    EXPECT_EQ(DataFolder().ReadText(PlatformFiles::DeviceId), made);
+
+    Loop::Stop();
+    storage.Forbid(std::string(PlatformFiles::DeviceId));
+    EXPECT_NE(Device::UniqueIdentifier(), made);
+    EXPECT_FALSE(Device::KeepIdentifier());
+    storage.Lift();
+    EXPECT_TRUE(Device::KeepIdentifier());
+    EXPECT_EQ(DataFolder().ReadText(PlatformFiles::DeviceId), made);
+    Loop::Stop();
+    EXPECT_EQ(Device::UniqueIdentifier(), made);
 }
 
 TEST_F(Storage, ADamagedSettingsFileIsSetAside) {
@@ -154,7 +220,7 @@ TEST_F(Storage, ClearingSparesWhatThePlatformKeeps) {
     DataFolder().WriteText(PlatformFiles::Deployment, "");
     Settings::SetString("password", KeyStore::Protect("hunter2"));
     Settings::Save();
-    const std::string& device = Device::UniqueIdentifier();
+    const std::string device = Device::UniqueIdentifier();
 
     DataFolder().Clear();
     EXPECT_FALSE(fs::exists(DataFolder().Path() / "content"));
