@@ -494,6 +494,24 @@ FLOW_ON(HeldEnd, Board, TellsTheAdventureNothingOfAHeldEndOfAnotherKindOfMatch) 
     EXPECT_THAT(AdventureEnds(), ElementsAre("Adventure:12:End:Win")) << "Only the adventure's own end";
 }
 
+// While the opponent's turn waits, they now and then finger a card in their hand. A match whose end is taken is
+// nobody's turn, though its last events left the turn theirs: behind its result, their hand lies still.
+FLOW_ON(DuelFlow, Board, LeavesTheOpponentsHandStillOnceTheEndIsTaken) {
+    StartOn({}, {.hand = {{"G001", "G002", "G003", "G004", "G005"}}});
+    const auto fingered = [] {
+        return std::ranges::any_of(board().cards, [](Ref<Card> card) {
+            return card->IsOpponentSide() && card->IsInHand() && card->positionOffset != Vec3(0);
+        });
+    };
+    PushEvents("231");
+    ASSERT_TRUE(Frames::StepUntil(fingered, 60)) << "The opponent thinks in their turn";
+    PushEvents("261");
+    WaitForPage("GUI_WinLoss");
+    ASSERT_TRUE(board().IsOpponentTurn());
+    ASSERT_TRUE(Frames::StepUntil([&] { return !fingered(); }, 5));
+    EXPECT_FALSE(Frames::StepUntil(fingered, 60)) << "The opponent thinks in a match that is over";
+}
+
 // Analytics hear of an adventure's end after an adventure or a lesson only, and with that adventure's number.
 FLOW_ON(DuelFlow, Board, TellsOfTheEndOfAnAdventureOnlyAfterOne) {
     const auto adventureEnds = [&] {

@@ -1,5 +1,9 @@
 #include "app/dialogs/MessageBoxManager.h"
+#include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
+#include "app/hints/Popup_Help.h"
+#include "app/hints/Popup_StoryBox.h"
+#include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUI_Loading.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -242,6 +246,42 @@ BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersHideNoWordOfAGuideBox) {
     robot.WaitUntil([&] { return !(answers = giv.Heard(ProcessCode::SetChallengeStateResponse)).empty(); },
                     "the answer");
     EXPECT_THAT(answers, ElementsAre(first + "#2#Rostam"));
+}
+
+// Whatever box speaks to the player, a friend's challenge that is up waits beside the screen while it does, and comes
+// back once it has gone.
+FLOW_ON(ChallengeFlow, Challenge, BannersGiveWayToEveryBoxThatSpeaks) {
+    SignIn();
+    ChallengeBy(Befriended("Giv"));
+    Frames::StepSeconds(1);
+    const auto banner = []() -> const SceneItem& { return Banner::allItem.at(0)->sceneItem(); };
+    ASSERT_EQ(tests::Sight::Of(banner()).problem, "");
+    using DialogType = MessageBoxManager::DialogType;
+    const std::pair<const char*, std::function<void()>> boxes[]{
+        {"a lesson's step",
+         [] {
+             Popup_TrainingBox::Show(TrainingHint{
+                 .StringId = 100920, .TextBoxPosition = {0, 200, 500, 190}, .TextBoxHasOK = true, .TextBoxType = 1});
+         }},
+        {"a keyword's hint", [] { MessageBoxManager::ShowHint(DialogType::CardAbility_Rush); }},
+        {"a story", [] { gui().OpenPopup<Popup_StoryBox>()->Setup(3); }},
+        {"a help page", [] { Popup_Help::Display(Popup_Help::Topics::Tournament); }},
+        {"a word on a control", [] { Popup_MessageBoxAutoHide::Show(103401, 350, 100)->SetPosition(0, 200); }},
+    };
+    for (const auto& [name, open] : boxes) {
+        open();
+        Frames::StepSeconds(1);
+        ASSERT_TRUE(gui().CurrentPopup()) << name;
+        EXPECT_NE(tests::Sight::Of(banner()).problem, "") << "The banner is in sight over " << name;
+        for (const auto label : gui().CurrentPopup()->GetComponentsInChildren<Label>()) {
+            if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+            EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty())
+                << label->sceneItem().Path() << " of " << name;
+        }
+        gui().ClosePopup(true);
+        Frames::StepSeconds(1);
+        EXPECT_EQ(tests::Sight::Of(banner()).problem, "") << "The banner is back after " << name;
+    }
 }
 
 FLOW_ON(ChallengeFlow, Challenge, IsTakenUpAgainAfterARestart) {

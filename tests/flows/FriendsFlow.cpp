@@ -1,5 +1,6 @@
 #include "tests/flows/FriendsFlow.h"
 
+#include "engine/platform/Settings.h"
 #include "social/friends/FriendRows.h"
 #include "social/friends/GUI_Friendly.h"
 #include "standin/server/Payload.h"
@@ -162,6 +163,26 @@ FLOW_ON(FriendsFlow, Friends, HavingNoneIsNoFault) {
     std::vector<std::string> errors;
     for (const auto& call : phone().Calls("GameAnalytics.addErrorEvent")) errors.push_back(call.Text(1));
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+// A full fetch whose answer is empty carries no list: the friends that the client knows, and their stored copy, stay as
+// they are, and what waited for the fetch goes on.
+FLOW_ON(FriendsFlow, Friends, StayWhenAFetchBringsNoList) {
+    SignIn();
+    Befriended("Giv");
+    OpenFriends();
+    RowOf("Giv");
+    const std::string stored = engine::Settings::GetString("FriendsManager.FriendList.1");
+    ASSERT_THAT(stored, testing::HasSubstr("Giv"));
+
+    server.AnswerNext(ProcessCode::GetFriends, {ProcessCode::GetFriendsResponse});
+    bool fetched = false;
+    FriendsManager::GetFriendsFromServer([&] { fetched = true; });
+    robot.WaitUntil([&] { return fetched; }, "the fetch");
+    EXPECT_THAT(FriendsManager::FriendList(), testing::SizeIs(1));
+    EXPECT_EQ(engine::Settings::GetString("FriendsManager.FriendList.1"), stored);
+    EXPECT_TRUE(robot.Sees("Giv"));
+    EXPECT_FALSE(tests::WasLogged("[Parser] Left out"));
 }
 
 FLOW_ON(FriendsFlow, Friends, CloseRanksWhenSeveralGoAtOnce) {

@@ -280,11 +280,12 @@ void Board::ShowHighLightedCards() {
     }
 }
 
-// While nothing else happens in the opponent's turn, they now and then finger one of their cards.
+// While nothing else happens in the opponent's turn, they now and then finger one of their cards. A match whose end is
+// taken is nobody's turn, whichever its last events left it.
 Routine Board::OpponentIsThinking() {
     while (true) {
         co_await Seconds(static_cast<float>(Random::Range(1, 5)));
-        const bool isWaiting = Game::IsBegan() && IsOpponentTurn() && !waitForRespond;
+        const bool isWaiting = Game::IsBegan() && !IsOver() && IsOpponentTurn() && !waitForRespond;
         if (!isWaiting || CommandManager::Instance()->Count() > 0 || !Network::IsConnected()) continue;
         const auto fingered = std::ranges::find_if(cards, [](Ref<Card> card) {
             return card->IsOpponentSide() && card->IsInHand() && Random::Range(0, 100) < 10;

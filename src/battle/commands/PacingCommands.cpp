@@ -14,8 +14,8 @@ void Command_Delay::Start(Board&) {
 }
 
 void Command_OpponentThinking::Start(Board& board) {
-    if (!Network::IsConnected() || !Game::IsBegan() || !board.IsOpponentTurn() || !card || !card->IsInHand())
-        return Done();
+    const bool isWaiting = Game::IsBegan() && !Board::IsOver() && board.IsOpponentTurn();
+    if (!Network::IsConnected() || !isWaiting || !card || !card->IsInHand()) return Done();
     card->positionOffset.y = offSet;
 }
 
