@@ -28,6 +28,8 @@ public:
     explicit SettingsFile(const std::filesystem::path& file);
 
     Values Load() const;
+    // What the file holds, read without writing a byte, for a disk that refuses what opening it writes: a full one.
+    static Values Peek(const std::filesystem::path& file);
     // All or nothing, and durable once it returns.
     void Commit(bool deleteAllFirst, const Changes& changes) const;
 
