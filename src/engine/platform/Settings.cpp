@@ -52,11 +52,9 @@ struct Store {
     // A full disk refuses what opening the file writes, yet what it holds can still be read: the player's language,
     // their account. It is opened for writing again at the next commit.
     void PeekIn() {
-        try {
-            TakeIn(SettingsFile::Peek(Path()));
+        if (auto stored = SettingsFile::Peek(Path())) {
+            TakeIn(*std::move(stored));
             isPeeked = true;
-        } catch (const std::exception&) {
-            // What could not be read is said already.
         }
     }
 

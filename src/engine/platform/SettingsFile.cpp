@@ -136,7 +136,15 @@ SettingsFile::Values SettingsFile::Load() const {
 
 // A file read as it stands passes over the commits that still wait in its journal, so it is read so only when there
 // are none; otherwise SQLite reads the journal too, which takes a file beside it that a full disk may refuse.
-SettingsFile::Values SettingsFile::Peek(const std::filesystem::path& file) {
+std::optional<SettingsFile::Values> SettingsFile::Peek(const std::filesystem::path& file) {
+    try {
+        return PeekOrThrow(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+SettingsFile::Values SettingsFile::PeekOrThrow(const std::filesystem::path& file) {
     Storage::Pass(Storage::Access::Read, file);
     std::error_code unknown;
     const auto journalSize = std::filesystem::file_size(std::filesystem::path(file) += "-wal", unknown);
