@@ -3,6 +3,7 @@
 #include "social/friends/chat/Popup_FriendlyChat.h"
 #include "standin/server/Payload.h"
 #include "tests/flows/FriendsFlow.h"
+#include "tests/harness/RefusingStorage.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -27,6 +28,26 @@ protected:
 
     static size_t Bubbles() { return gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().size(); }
 };
+
+// The phone would not let a history be read, yet it may still be had: what comes meanwhile is not written over it,
+// and it goes on once it can be read again.
+FLOW_ON(ChatFlow, Chat, AHistoryThatMayNotBeReadIsNotWrittenOver) {
+    tests::ExpectError("Can't read file");
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    Say(sohrab, "Kept");
+    robot.WaitUntil([] { return Chat::TotolNews() == 1; }, "the first line");
+    {
+        // As a file whose mode forbids reading it: it can still be replaced.
+        tests::RefusingStorage storage;
+        storage.Refuse("ChatData.", tests::RefusingStorage::Access::Read, std::errc::permission_denied);
+        Say(sohrab, "Meanwhile");
+        robot.WaitUntil([] { return Chat::TotolNews() == 2; }, "the line that comes meanwhile");
+    }
+    Say(sohrab, "After");
+    robot.WaitUntil([] { return Chat::TotolNews() == 3; }, "the line after");
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Kept", "After"));
+}
 
 BILINGUAL_FLOW_ON(ChatFlow, Chat, GoesBothWaysInBothLanguages) {
     SignIn();

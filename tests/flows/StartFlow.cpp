@@ -260,6 +260,27 @@ FLOW_ON(StartFlow, Storage, ThatFillsWhileTheAccountIsMadeKeepsItInMemoryUntilIt
     EXPECT_TRUE(player().LoggedinWithUserPass());
 }
 
+// A full disk refuses what opening the settings writes, not what they hold: the box speaks the player's language, and
+// the account that they hold goes on once the disk takes it.
+BILINGUAL_FLOW_ON(StartFlow, Storage, FullAtALaterStartSpeaksThePlayersLanguageAndKeepsTheAccount) {
+    tests::ExpectError("No space left on device");
+    CreateAccount();
+    StartAnew();
+    Settings::Close();  // As the phone's next start finds them, on the disk alone.
+    {
+        tests::RefusingStorage storage;
+        storage.FillUp();
+        StartClient();
+        WaitForBox(100950);
+        EXPECT_TRUE(
+            robot.Sees(isEnglish ? "Your phone's storage is full" : "حافظهٔ گوشی‌ات پر است"));
+        storage.Lift();
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForMenuOf("Rostam");
+    }
+    EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+}
+
 BILINGUAL_FLOW_ON(StartFlow, Storage, AKeyThatMayNotBeReadKeepsTheAccountUntilItMay) {
     tests::RefusingStorage storage;
     KeepsTheAccountUntilTheKeyIsBack([&] { storage.Forbid(std::string(PlatformFiles::Key)); }, [&] { storage.Lift(); });

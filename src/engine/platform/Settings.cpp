@@ -22,6 +22,7 @@ struct Store {
     bool deleteAll = false;
     bool changedThisFrame = false;
     bool isFailing = false;  // Said once, until the disk takes the settings again.
+    bool isPeeked = false;   // Read without being opened for writing.
     std::vector<std::string> errors;
 
     static std::filesystem::path Path() { return DataFolder().Resolve(PlatformFiles::Settings); }
@@ -31,17 +32,29 @@ struct Store {
     // What was stored comes under what was changed while the file could not be read, unless everything was wiped.
     bool TryToReadIn() {
         try {
-            SettingsFile::Values stored = OpenOrReplace();
-            if (!deleteAll) {
-                for (auto& [key, value] : stored) {
-                    if (!changes.contains(key)) values.insert_or_assign(key, std::move(value));
-                }
-            }
+            TakeIn(OpenOrReplace());
             return true;
         } catch (const std::exception& failure) {
             file.reset();
             Fail(failure, Storage::Access::Read, "The settings cannot be read: {}");
+            if (!isPeeked) PeekIn();
             return false;
+        }
+    }
+
+    void TakeIn(SettingsFile::Values stored) {
+        if (deleteAll) return;
+        for (auto& [key, value] : stored) {
+            if (!changes.contains(key)) values.insert_or_assign(key, std::move(value));
+        }
+    }
+
+    // A full disk refuses what opening the file writes, yet what it holds can still be read: the player's language,
+    // their account. It is opened for writing again at the next commit.
+    void PeekIn() {
+        if (auto stored = SettingsFile::Peek(Path())) {
+            TakeIn(*std::move(stored));
+            isPeeked = true;
         }
     }
 
@@ -79,7 +92,12 @@ struct Store {
         if (const auto* refusal = dynamic_cast<const std::system_error*>(&failure)) {
             Storage::Note(Path(), access, refusal->code());
         }
-        if (!std::exchange(isFailing, true)) errors.push_back(fmt::format(fmt::runtime(message), failure.what()));
+        if (std::exchange(isFailing, true)) return;
+        // SQLite's words do not name the file, and the player's help needs to know which one failed.
+        const std::string file = Path().string();
+        std::string reason = failure.what();
+        if (reason.find(file) == std::string::npos) reason = file + ": " + reason;
+        errors.push_back(fmt::format(fmt::runtime(message), reason));
     }
 
     void Note(std::string_view key, std::optional<Value> value) {

@@ -1,7 +1,10 @@
 #include "engine/platform/SettingsFile.h"
 
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/platform/Storage.h"
@@ -87,11 +90,35 @@ void Apply(sqlite3* database, const SettingsFile::Changes& changes) {
     }
 }
 
+SettingsFile::Values Read(sqlite3* database) {
+    Statement verdict(database, "PRAGMA quick_check(1)");
+    if (!verdict.NextRow() || verdict.Text(0) != "ok") throw SettingsFile::Damaged("the integrity check failed");
+
+    SettingsFile::Values values;
+    for (Statement rows(database, "SELECT key, value FROM settings"); rows.NextRow();) {
+        if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+    }
+    return values;
+}
+
+// A file name as SQLite takes it in a URI, where '?', '#' and '%' would mean something else.
+std::string AsUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos;
+        uri += plain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+    }
+    return uri;
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(const std::filesystem::path& file) : file_(file), database_(nullptr, sqlite3_close) {
     constexpr int patienceMilliseconds = 1000;
+    // Opening it writes: the journal's mode, and the table of a new file.
     Storage::Pass(Storage::Access::Read, file);
+    Storage::Pass(Storage::Access::Write, file);
     sqlite3* database = nullptr;
     const int result = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
@@ -104,14 +131,30 @@ SettingsFile::SettingsFile(const std::filesystem::path& file) : file_(file), dat
 }
 
 SettingsFile::Values SettingsFile::Load() const {
-    Statement verdict(database_.get(), "PRAGMA quick_check(1)");
-    if (!verdict.NextRow() || verdict.Text(0) != "ok") throw Damaged("the integrity check failed");
+    return Read(database_.get());
+}
 
-    Values values;
-    for (Statement rows(database_.get(), "SELECT key, value FROM settings"); rows.NextRow();) {
-        if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+// A file read as it stands passes over the commits that still wait in its journal, so it is read so only when there
+// are none; otherwise SQLite reads the journal too, which takes a file beside it that a full disk may refuse.
+std::optional<SettingsFile::Values> SettingsFile::Peek(const std::filesystem::path& file) {
+    try {
+        return PeekOrThrow(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    return values;
+}
+
+SettingsFile::Values SettingsFile::PeekOrThrow(const std::filesystem::path& file) {
+    Storage::Pass(Storage::Access::Read, file);
+    std::error_code unknown;
+    const auto journalSize = std::filesystem::file_size(std::filesystem::path(file) += "-wal", unknown);
+    const bool isJournalEmpty = unknown ? unknown == std::errc::no_such_file_or_directory : journalSize == 0;
+    const std::string uri = AsUri(file) + (isJournalEmpty ? "?immutable=1" : "?mode=ro");
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    Check(opened, result);
+    return Read(opened);
 }
 
 void SettingsFile::Commit(bool deleteAllFirst, const Changes& changes) const {

@@ -28,10 +28,15 @@ public:
     explicit SettingsFile(const std::filesystem::path& file);
 
     Values Load() const;
+    // What the file holds, read without writing a byte, for a disk that refuses what opening it writes: a full one.
+    // Nothing where it cannot be read so; opening it says why.
+    static std::optional<Values> Peek(const std::filesystem::path& file);
     // All or nothing, and durable once it returns.
     void Commit(bool deleteAllFirst, const Changes& changes) const;
 
 private:
+    static Values PeekOrThrow(const std::filesystem::path& file);
+
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

@@ -127,6 +127,56 @@ TEST_F(Storage, SettingsThatCannotBeReadAreReadInOnceTheyCanUnderWhatChangedMean
     EXPECT_EQ(OnDisk().at("changed"), SettingsFile::Value(5));
 }
 
+// A full disk refuses what opening the settings writes, not what they hold: the player's language and account are
+// read as they stand, and what changes meanwhile goes over them once the disk takes it.
+TEST_F(Storage, SettingsOnAFullDiskAreReadAsTheyStand) {
+    tests::ExpectError("The settings cannot be read");
+    Settings::SetInt("kept", 1);
+    Settings::SetInt("changed", 1);
+    Settings::Close();
+    tests::RefusingStorage storage;
+    storage.FillUp();
+    EXPECT_EQ(Settings::GetInt("kept"), 1);
+    Settings::SetInt("changed", 2);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Settings::Save());
+    ASSERT_EQ(LinesThatBegin("The settings"), 1u);
+    EXPECT_THAT(tests::LoggedLines().front().message, HasSubstr(SettingsPath().string()));
+
+    storage.Lift();
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(OnDisk(), (SettingsFile::Values{{"changed", 2}, {"kept", 1}}));
+}
+
+// The disk's own refusal, for the log names the file that failed, which SQLite's words do not.
+TEST_F(Storage, SettingsThatTheDiskRefusesAreNamedAndKept) {
+    tests::ExpectError("The settings cannot be read");
+    Settings::SetInt("kept", 1);
+    Settings::Close();
+    const fs::path journal = fs::path(SettingsPath()) += "-wal";
+    fs::create_directory(journal);
+    EXPECT_EQ(Settings::GetInt("kept", 9), 9);
+    ASSERT_EQ(LinesThatBegin("The settings cannot be read"), 1u);
+    EXPECT_THAT(tests::LoggedLines().front().message, HasSubstr(SettingsPath().string()));
+
+    fs::remove(journal);
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(Settings::GetInt("kept"), 1);
+}
+
+// What waits in the journal counts, and a name that a URI would read otherwise is the file's own.
+TEST_F(Storage, AFileReadAsItStandsHasWhatWaitsInItsJournal) {
+    for (const fs::path& file : {SettingsPath(), DataFolder().Resolve("odd ?#%20.db")}) {
+        SettingsFile(file).Commit(false, {{"old", 1}});
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(writer, "PRAGMA wal_autocheckpoint = 0; INSERT INTO settings VALUES('new', 2)", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(SettingsFile::Peek(file), (SettingsFile::Values{{"new", 2}, {"old", 1}})) << file;
+        sqlite3_close(writer);
+    }
+}
+
 // The id serves the run that could not keep it, and is kept once it can be; one that cannot be read is left as it is.
 TEST_F(Storage, TheDeviceIdIsKeptOnceItCanBeAndNeverWrittenOver) {
     tests::ExpectError("device.id: No space left on device");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <span>
 
 #include "app/content/GameStringTable.h"
@@ -12,6 +13,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/player/Player.h"
 #include "app/root/Game.h"
+#include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
@@ -20,6 +22,7 @@
 #include "social/friends/FriendRows.h"
 #include "social/friends/GUI_Friendly.h"
 #include "support/Crypto.h"
+#include "support/Log.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -30,6 +33,10 @@ constexpr std::ptrdiff_t longestHistory = 100;
 constexpr int mostPages = 50;  // In one opening, so that a server which never ends cannot hold the player.
 
 const Stored<int> totalUnread{"FriendlyChat.TotolNews"};
+
+// The chats whose files the phone would not let be read when they were last loaded in this run.
+std::set<std::string, std::less<>> unreadable;
+const FrameService forgetAtStop(Phase::Stop, [] { unreadable.clear(); });
 
 // The separators of a chat payload travel as their full-width twins.
 constexpr std::pair<std::string_view, std::string_view> lookAlikes[] = {{"#", "\uFF03"}, {"@", "\uFF20"}};
@@ -124,9 +131,19 @@ std::string Popup_FriendlyChat::GetFileName(int profileId) {
 }
 
 ChatData Popup_FriendlyChat::LoadChatData(int profileId) {
-    AdoptEarlierFile(profileId, GetFileName(profileId));
+    const std::string file = GetFileName(profileId);
+    AdoptEarlierFile(profileId, file);
+    std::optional<support::Bytes> bytes;
     try {
-        auto data = SettingsStoreEx::Deserialize<ChatData>(GetFileName(profileId));
+        bytes = engine::DataFolder().Read(file);
+        unreadable.erase(file);
+    } catch (const std::exception& failure) {
+        if (unreadable.insert(file).second) support::Log::Error(std::string("Can't read file: ") + failure.what());
+        return {.profileId = profileId};
+    }
+    if (!bytes || bytes->empty()) return {.profileId = profileId};
+    try {
+        auto data = support::FromJson<ChatData>(support::AsText(*bytes));
         return {profileId, std::max(data.news, 0), std::move(data.list)};
     } catch (const support::FormatError&) {
         return {.profileId = profileId};
@@ -135,7 +152,8 @@ ChatData Popup_FriendlyChat::LoadChatData(int profileId) {
 
 ChatData Popup_FriendlyChat::SaveChatData(ChatData data) {
     data.list.erase(data.list.begin(), data.list.end() - std::min(std::ssize(data.list), longestHistory));
-    SettingsStoreEx::Serialize(GetFileName(data.profileId), data);
+    const std::string file = GetFileName(data.profileId);
+    if (!unreadable.contains(file)) SettingsStoreEx::Serialize(file, data);
     return data;
 }
 

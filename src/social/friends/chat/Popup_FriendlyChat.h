@@ -37,9 +37,10 @@ public:
 
     // In a folder of the account that is signed in.
     static std::string GetFileName(int profileId);
-    // Empty if the file is missing or damaged.
+    // Empty if the file is missing or damaged, or if the phone would not let it be read.
     static ChatData LoadChatData(int profileId);
-    // Keeps the last hundred lines, and gives back what it kept.
+    // Keeps the last hundred lines, and gives back what it kept. A file that the phone would not let be read when it
+    // was last loaded is not written over, for its history may still be had.
     static ChatData SaveChatData(ChatData data);
 
     // A line that a friend sent.
