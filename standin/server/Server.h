@@ -92,7 +92,8 @@ public:
     // The request is not carried out.
     void FailNext(ProcessCode code, Error error);
     void AnswerNext(ProcessCode code, const Reply& instead);
-    // The request is carried out. Its answer, and what follows on that connection, waits for the server's clock.
+    // The request is carried out. Its answer waits for the server's clock, and so does what follows it on the
+    // connection, whichever the request comes on: a copy that the client sends on another is held as long.
     void DelayNext(ProcessCode code, Duration delay);
     // The request is carried out, but its answer is written only when the client sends the frame again.
     void LoseNext(ProcessCode code);

@@ -84,6 +84,32 @@ TEST_F(LinkTest, AnAnswerCanBeAnErrorLostOrLate) {
     EXPECT_EQ(Purchases(), 2);
 }
 
+// What was planned for a request holds for every copy of it: the client sends a frame again while its answer is late,
+// and once it has given the connection up, on the next one.
+TEST_F(LinkTest, WhatIsPlannedForARequestHoldsForEveryCopyOnAnyConnection) {
+    server.DelayNext(BuyMarketItem, 20s);
+    const std::string slow = client.Frame(BuyMarketItem, "10");
+    client.Send(slow);
+    server.Advance(5s);
+    client.Send(slow);
+    client.Reconnect();
+    client.Send(slow);
+    EXPECT_THAT(client.Take(), IsEmpty());
+    server.Push({OpponentChat, "7"});
+    server.Advance(14s);
+    EXPECT_THAT(client.Take(), IsEmpty());
+    server.Advance(1s);
+    EXPECT_THAT(client.Take(), ElementsAre(testing::AllOf(Is(BuyMarketItemResponse), Answers(slow)), Is(OpponentChat)));
+
+    server.FailNext(BuyMarketItem, Error::ServerIsUnderMaintenance);
+    const std::string refused = client.Frame(BuyMarketItem, "10");
+    client.Send(refused);
+    client.Reconnect();
+    client.Send(refused);
+    EXPECT_THAT(client.Take(), ElementsAre(Is(BuyMarketItemResponse, Error::ServerIsUnderMaintenance)));
+    EXPECT_EQ(Purchases(), 1);
+}
+
 // A server says "duplicate" of a request that it has already, so what it says so of has been carried out. One that it
 // refuses was not, and keeps its refusal.
 TEST_F(LinkTest, ADuplicateIsSaidOnlyOfARequestThatWentThrough) {

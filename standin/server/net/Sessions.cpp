@@ -52,18 +52,31 @@ void Sessions::OnClosed(ConnectionId id) {
     RunUntil(world_.clock.Now());
 }
 
-// The client plays every copy of an answer that it gets, so one connection carries it once.
+// The client plays every copy of an answer that it gets, so one connection carries it once. A copy that comes on
+// another connection, as one does once the client has given the first up, is held as long as the first was.
 void Sessions::Repeat(ConnectionId id, Exchange& exchange) {
     exchange.request.resent = true;
     Record(exchange.request);
     if (exchange.sender) Bind(id, *exchange.sender, exchange.proof);
-    if (std::exchange(exchange.answeredOn, id) != id) sessions_[id].queued.push_back(exchange.answer);
+    if (std::exchange(exchange.answeredOn, id) == id) return;
+    Hold(id, exchange);
+    sessions_[id].queued.push_back(exchange.answer);
+}
+
+// Until the exchange's answer is due, nothing is let out on that connection, so that nothing overtakes it.
+void Sessions::Hold(ConnectionId id, const Exchange& exchange) {
+    Timer& hold = sessions_[id].hold;
+    if (!exchange.hold.Pending() || (hold.Pending() && hold.Due() >= exchange.hold.Due())) return;
+    hold = world_.clock.After(exchange.hold.Due() - world_.clock.Now(), [] {});
 }
 
 void Sessions::Serve(ConnectionId id, const wire::MessageRecord& record, Exchange& exchange) {
     const auto code = static_cast<ProcessCode>(support::ToInt(record.Text(Field::Code), -1));
     const Mishap mishap = TakeMishap(code);
-    if (mishap.delay) sessions_[id].hold = world_.clock.After(*mishap.delay, [] {});
+    if (mishap.delay) {
+        exchange.hold = world_.clock.After(*mishap.delay, [] {});
+        Hold(id, exchange);
+    }
 
     Request request([&](const Reply& reply) {
         // Only a request that went through can be had already; a refusal stays what it is.

@@ -64,9 +64,11 @@ private:
         Credentials proof;
         std::string answer;
         ConnectionId answeredOn = 0;
+        Timer hold;  // A late answer is late on every connection that the request comes on.
     };
 
     void Repeat(ConnectionId id, Exchange& exchange);
+    void Hold(ConnectionId id, const Exchange& exchange);
     void Serve(ConnectionId id, const wire::MessageRecord& record, Exchange& exchange);
     void CarryOut(ConnectionId id, Request& request, Exchange& exchange);
     Account& Authenticate(const Session& session, const Request& request);
