@@ -427,22 +427,28 @@ protected:
 };
 
 // While the link is down the request waits, and so does the indicator; once the link is back the request goes again
-// and its answer lifts the indicator.
+// and its answer lifts the indicator. The answer is late by the game's clock on every connection, so that however
+// often the link sends the frame again by the real clock, nothing answers it before the link is cut.
 FLOW_ON(BusyOverACutLink, Busy, ARequestCutOffByALostLinkEndsWhenTheLinkIsBack) {
     SignIn();
-    server.LoseNext(askBoard);
+    server.DelayNext(askBoard, std::chrono::seconds(2));
     robot.Press("GUI_MainMenu/Leagues");
     robot.WaitUntil([&] { return !server.Requests(askBoard).empty(); }, "the request is sent");
     EXPECT_TRUE(Game::ShowLoader());
     server.Cut();
+    const std::size_t beforeTheCut = server.Requests(askBoard).size();
     // The link comes back by the real clock, which a busy machine slows, while frames go by as fast as it allows: the
     // frames wait for it, so that the game's clock does not run out before the request has gone again.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (server.Requests(askBoard).size() < 2 && std::chrono::steady_clock::now() < deadline) {
+    while (server.Requests(askBoard).size() == beforeTheCut && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Frames::Step();
     }
-    EXPECT_EQ(server.Requests(askBoard).size(), 2) << "The request goes again once the link is back";
+    EXPECT_GT(server.Requests(askBoard).size(), beforeTheCut) << "The request goes again once the link is back";
+    // How many copies the link sends is up to the real clock; the client asked once.
+    EXPECT_EQ(std::ranges::count_if(server.Requests(askBoard),
+                                    [](const standin::Received& request) { return !request.resent; }),
+              1);
     WaitUntilFree();
     EXPECT_TRUE(gui().CurrentPage());
 }
