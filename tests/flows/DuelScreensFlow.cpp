@@ -3,9 +3,6 @@
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
-#include "app/hints/Popup_Help.h"
-#include "app/hints/Popup_StoryBox.h"
-#include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUI_Loading.h"
 #include "battle/board/BoardSlot.h"
 #include "battle/board/Card.h"
@@ -23,6 +20,7 @@
 #include "protocol/session/Network.h"
 #include "standin/server/player/Inventory.h"
 #include "tests/flows/DuelFlow.h"
+#include "tests/flows/SpeakingBoxes.h"
 #include "tests/harness/Sight.h"
 #include "tests/harness/SoundWatch.h"
 
@@ -160,18 +158,9 @@ BILINGUAL_FLOW_ON(DuelScreens, Banners, HideNoWordOfAGuideBox) {
 // Whatever box speaks to the player over the board, the banner that announces a turn lies under it.
 FLOW_ON(DuelScreens, Banners, LieUnderEveryBoxThatSpeaks) {
     StartOn({.hand = {{"G006"}}}, {});
-    using DialogType = MessageBoxManager::DialogType;
-    const std::pair<const char*, std::function<void()>> boxes[]{
-        {"a lesson's step",
-         [] {
-             Popup_TrainingBox::Show(TrainingHint{
-                 .StringId = 100920, .TextBoxPosition = {0, 40, 500, 190}, .TextBoxHasOK = true, .TextBoxType = 1});
-         }},
-        {"a keyword's hint", [] { MessageBoxManager::ShowHint(DialogType::CardAbility_Rush); }},
-        {"the hero's ability", [] { MessageBoxManager::ShowHint(DialogType::HeroAbility_Mage); }},
-        {"a story", [] { gui().OpenPopup<Popup_StoryBox>()->Setup(3); }},
-        {"a help page", [] { Popup_Help::Display(Popup_Help::Topics::Tournament); }},
-    };
+    std::vector<SpeakingBox> boxes = BoxesThatSpeak(40);
+    boxes.push_back(
+        {"the hero's ability", [] { MessageBoxManager::ShowHint(MessageBoxManager::DialogType::HeroAbility_Mage); }});
     for (const auto& [name, open] : boxes) {
         open();
         TurnSign::Instance()->DisplayContent();

@@ -1,9 +1,6 @@
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
-#include "app/hints/Popup_Help.h"
-#include "app/hints/Popup_StoryBox.h"
-#include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUI_Loading.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -14,6 +11,7 @@
 #include "standin/server/friends/FriendlyDuels.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/FriendsFlow.h"
+#include "tests/flows/SpeakingBoxes.h"
 #include "tests/harness/Sight.h"
 
 namespace Lumo::Tarvelund {
@@ -256,18 +254,9 @@ FLOW_ON(ChallengeFlow, Challenge, BannersGiveWayToEveryBoxThatSpeaks) {
     Frames::StepSeconds(1);
     const auto banner = []() -> const SceneItem& { return Banner::allItem.at(0)->sceneItem(); };
     ASSERT_EQ(tests::Sight::Of(banner()).problem, "");
-    using DialogType = MessageBoxManager::DialogType;
-    const std::pair<const char*, std::function<void()>> boxes[]{
-        {"a lesson's step",
-         [] {
-             Popup_TrainingBox::Show(TrainingHint{
-                 .StringId = 100920, .TextBoxPosition = {0, 200, 500, 190}, .TextBoxHasOK = true, .TextBoxType = 1});
-         }},
-        {"a keyword's hint", [] { MessageBoxManager::ShowHint(DialogType::CardAbility_Rush); }},
-        {"a story", [] { gui().OpenPopup<Popup_StoryBox>()->Setup(3); }},
-        {"a help page", [] { Popup_Help::Display(Popup_Help::Topics::Tournament); }},
-        {"a word on a control", [] { Popup_MessageBoxAutoHide::Show(103401, 350, 100)->SetPosition(0, 200); }},
-    };
+    std::vector<SpeakingBox> boxes = BoxesThatSpeak(200);
+    boxes.push_back(
+        {"a word on a control", [] { Popup_MessageBoxAutoHide::Show(103401, 350, 100)->SetPosition(0, 200); }});
     for (const auto& [name, open] : boxes) {
         open();
         Frames::StepSeconds(1);

@@ -63,6 +63,22 @@ protected:
         EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
     }
 
+    // While the disk is full the account waits, behind the box that says so; once the disk takes it, it is made once
+    // and the client logs in with it.
+    void MakesOneAccountOnceTheDiskHasRoom(const std::function<void(tests::RefusingStorage&)>& whileFull) {
+        tests::ExpectError("No space left on device");
+        {
+            tests::RefusingStorage storage;
+            whileFull(storage);
+            storage.Lift();
+            robot.Press("Popup_MessageBox/Ok");
+            WaitForPage("GUI_MainMenu");
+        }
+        EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+        Settings::Close();
+        EXPECT_TRUE(player().LoggedinWithUserPass());
+    }
+
     // The box comes once the string table has, before which its text is not known.
     void WaitForBox(int text) {
         robot.WaitFor("Popup_MessageBox");
@@ -216,9 +232,7 @@ FLOW_ON(StartFlow, Start, GoesStraightToADebugAddress) {
 
 // Nothing is asked of the server before the account that it makes can be kept, and then only once.
 BILINGUAL_FLOW_ON(StartFlow, Storage, FullAtTheFirstStartIsSaidAndTheAccountIsMadeOnceItCanBeKept) {
-    tests::ExpectError("No space left on device");
-    {
-        tests::RefusingStorage storage;
+    MakesOneAccountOnceTheDiskHasRoom([&](tests::RefusingStorage& storage) {
         storage.FillUp();
         StartClient();
         WaitForBox(100950);
@@ -227,37 +241,21 @@ BILINGUAL_FLOW_ON(StartFlow, Storage, FullAtTheFirstStartIsSaidAndTheAccountIsMa
         robot.Press("Popup_MessageBox/Ok");
         WaitForBox(100950);
         EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
-
-        storage.Lift();
-        robot.Press("Popup_MessageBox/Ok");
-        WaitForPage("GUI_MainMenu");
-    }
-    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
-    Settings::Close();
-    EXPECT_TRUE(player().LoggedinWithUserPass());
+    });
 }
 
 // The disk fills while the server makes the account: the pair waits in memory, and nobody logs in with it, until the
 // disk takes it.
 FLOW_ON(StartFlow, Storage, ThatFillsWhileTheAccountIsMadeKeepsItInMemoryUntilItCanBeKept) {
-    tests::ExpectError("No space left on device");
     server.DelayNext(ProcessCode::Register, std::chrono::seconds(2));
-    {
-        tests::RefusingStorage storage;
+    MakesOneAccountOnceTheDiskHasRoom([&](tests::RefusingStorage& storage) {
         StartClient();
         WaitForRequests(ProcessCode::Register, 1);
         storage.FillUp();
         WaitForBox(100950);
         Frames::StepSeconds(10);
         EXPECT_THAT(Payloads(ProcessCode::Login), IsEmpty());
-
-        storage.Lift();
-        robot.Press("Popup_MessageBox/Ok");
-        WaitForPage("GUI_MainMenu");
-    }
-    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
-    Settings::Close();
-    EXPECT_TRUE(player().LoggedinWithUserPass());
+    });
 }
 
 // A full disk refuses what opening the settings writes, not what they hold: the box speaks the player's language, and
