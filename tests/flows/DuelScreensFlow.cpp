@@ -137,14 +137,8 @@ BILINGUAL_FLOW_ON(DuelScreens, Banners, HideNoWordOfAGuideBox) {
     robot.Press("End/EndTurn");
     robot.WaitUntil([&] { return box() == "HeroAbility" && robot.Find("Sign/Banner"); },
                     "the box in the turn's banner");
-    const auto expectInSight = [&](std::string_view over) {
-        const auto words = gui().CurrentPopup()->GetComponentsInChildren<Label>();
-        ASSERT_FALSE(words.empty());
-        for (const auto label : words) {
-            if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
-            EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty())
-                << label->sceneItem().Path() << " under " << over;
-        }
+    const auto expectInSight = [](const std::string& under) {
+        ExpectEveryWordInSight(gui().CurrentPopup()->sceneItem(), "the box under " + under);
     };
     Picture("Hint_HeroAbility_InTheTurnsBanner", 0.5f);
     ASSERT_TRUE(robot.Find("Sign/Banner"));
@@ -167,11 +161,7 @@ FLOW_ON(DuelScreens, Banners, LieUnderEveryBoxThatSpeaks) {
         Frames::StepSeconds(0.5f);
         ASSERT_TRUE(gui().CurrentPopup()) << name;
         ASSERT_TRUE(robot.Find("Sign/Banner")) << name;
-        for (const auto label : gui().CurrentPopup()->GetComponentsInChildren<Label>()) {
-            if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
-            EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty())
-                << label->sceneItem().Path() << " of " << name;
-        }
+        ExpectEveryWordInSight(gui().CurrentPopup()->sceneItem(), name);
         gui().ClosePopup(true);
         Frames::StepSeconds(3);
     }

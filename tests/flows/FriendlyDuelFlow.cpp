@@ -231,10 +231,7 @@ BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersHideNoWordOfAGuideBox) {
     ChallengeBy(tus);
     Picture("GuideHint_OverChallenges");
     const auto box = robot.WaitFor("GuideHint");
-    for (const auto label : box->GetComponentsInChildren<Label>()) {
-        if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
-        EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty()) << label->sceneItem().Path();
-    }
+    ExpectEveryWordInSight(*box, "the guide's box");
 
     robot.Back();
     robot.WaitUntilGone("GuideHint");
@@ -262,11 +259,7 @@ FLOW_ON(ChallengeFlow, Challenge, BannersGiveWayToEveryBoxThatSpeaks) {
         Frames::StepSeconds(1);
         ASSERT_TRUE(gui().CurrentPopup()) << name;
         EXPECT_NE(tests::Sight::Of(banner()).problem, "") << "The banner is in sight over " << name;
-        for (const auto label : gui().CurrentPopup()->GetComponentsInChildren<Label>()) {
-            if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
-            EXPECT_THAT(tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty())
-                << label->sceneItem().Path() << " of " << name;
-        }
+        ExpectEveryWordInSight(gui().CurrentPopup()->sceneItem(), name);
         gui().ClosePopup(true);
         Frames::StepSeconds(1);
         EXPECT_EQ(tests::Sight::Of(banner()).problem, "") << "The banner is back after " << name;

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "app/Base.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/hints/Popup_Help.h"
 #include "app/hints/Popup_StoryBox.h"
 #include "app/hints/Popup_TrainingBox.h"
 #include "app/navigation/GUIManager.h"
+#include "engine/ui/Label.h"
+#include "tests/harness/Sight.h"
 
 namespace Lumo::Tarvelund {
 
@@ -35,6 +39,17 @@ inline std::vector<SpeakingBox> BoxesThatSpeak(int lessonHeight) {
         {"a story", [] { Base::guiManager().OpenPopup<Popup_StoryBox>()->Setup(3); }},
         {"a help page", [] { Popup_Help::Display(Popup_Help::Topics::Tournament); }},
     };
+}
+
+// The box has words, and nothing from another canvas is drawn over any of them. `what` names the box in a failure.
+inline void ExpectEveryWordInSight(const SceneItem& box, const std::string& what) {
+    const auto words = box.GetComponentsInChildren<Label>();
+    ASSERT_FALSE(words.empty()) << what;
+    for (const auto label : words) {
+        if (label->Text().empty() || !label->IsActiveAndEnabled()) continue;
+        EXPECT_THAT(::tests::Sight::DrawnOver(label->sceneItem()), testing::IsEmpty())
+            << label->sceneItem().Path() << " of " << what;
+    }
 }
 
 }  // namespace Lumo::Tarvelund

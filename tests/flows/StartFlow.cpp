@@ -49,12 +49,7 @@ protected:
         StartAnew();
         spoil();
         StartClient();
-        WaitForBox(100951);
-        Picture("Storage_Refused");
-        Frames::StepSeconds(10);
-        robot.Press("Popup_MessageBox/Ok");
-        WaitForBox(100951);
-        EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+        SaysWhyAgainUntilMended(100951, "Storage_Refused");
         EXPECT_THAT(Payloads(ProcessCode::Login), IsEmpty());
 
         mend();
@@ -77,6 +72,16 @@ protected:
         EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
         Settings::Close();
         EXPECT_TRUE(player().LoggedinWithUserPass());
+    }
+
+    // The box says why, and says it again when the player tries while nothing is mended; no account is made meanwhile.
+    void SaysWhyAgainUntilMended(int text, const char* picture) {
+        WaitForBox(text);
+        Picture(picture);
+        Frames::StepSeconds(10);
+        robot.Press("Popup_MessageBox/Ok");
+        WaitForBox(text);
+        EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
     }
 
     // The box comes once the string table has, before which its text is not known.
@@ -235,12 +240,7 @@ BILINGUAL_FLOW_ON(StartFlow, Storage, FullAtTheFirstStartIsSaidAndTheAccountIsMa
     MakesOneAccountOnceTheDiskHasRoom([&](tests::RefusingStorage& storage) {
         storage.FillUp();
         StartClient();
-        WaitForBox(100950);
-        Picture("Storage_Full");
-        Frames::StepSeconds(10);
-        robot.Press("Popup_MessageBox/Ok");
-        WaitForBox(100950);
-        EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+        SaysWhyAgainUntilMended(100950, "Storage_Full");
     });
 }
 
