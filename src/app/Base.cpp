@@ -121,7 +121,9 @@ std::string Base::ProgressText(int done, int total) {
 }
 
 std::string Base::PersianTextIfPersian(std::string_view text) {
-    const bool isPersian = std::ranges::any_of(support::ToUtf32(text), [](char32_t code) { return code >= 200; });
+    // Emoji and symbols are no sign of Persian: alone, shaping would turn them around, and their digits with them.
+    const bool isPersian = std::ranges::any_of(
+        support::ToUtf32(text), [](char32_t code) { return code >= 200 && support::IsLetterOrDigit(code); });
     return isPersian ? PersianText(text, true) : std::string(text);
 }
 

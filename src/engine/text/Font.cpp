@@ -12,6 +12,7 @@
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
+#include "engine/platform/SystemFonts.h"
 #include "engine/templates/Assets.h"
 #include "engine/text/Markup.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::string_view DefaultFamily = "Vazirmatn";
 constexpr std::array<std::string_view, 3> Weights{"-Regular", "-Bold", "-Black"};
+// Stands for a character that no font has.
+constexpr char32_t Mark = 0xFFFD;
 
 template <auto Release>
 struct Releaser {
@@ -35,11 +38,17 @@ FT_Library Library() {
     return library;
 }
 
-// Controls, joiners, direction marks and variation selectors.
+// Controls, joiners, direction marks, variation selectors and the tags that follow a flag's emoji.
 bool TakesNoRoom(char32_t code) {
     return code < ' ' || (code >= 0x7F && code < 0xA0) || code == 0xAD || (code >= 0x200B && code <= 0x200F) ||
            (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) ||
-           (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
+           (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF || (code >= 0xE0000 && code <= 0xE007F) ||
+           (code >= 0xE0100 && code <= 0xE01EF);
+}
+
+// Fonts of pictures in a few sizes, such as the emoji's, rather than of outlines.
+bool IsColourBitmap(FT_Face face) {
+    return FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(face) && !FT_IS_SCALABLE(face);
 }
 
 // Each of these replaces the glyph, and frees the old one, when it succeeds.
@@ -79,7 +88,123 @@ Font::Picture ToPicture(const FT_BitmapGlyphRec& glyph) {
             Vec2(glyph.left - 1, glyph.top - height - 1)};
 }
 
+// Each pixel of `to` is the average of the part of `from` that it covers.
+struct Tap {
+    int source;
+    float weight;
+};
+
+std::vector<std::vector<Tap>> Taps(int from, int to) {
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    std::vector<std::vector<Tap>> taps(to);
+    for (int target = 0; target < to; ++target) {
+        const float begin = static_cast<float>(target) * step;
+        const float end = begin + step;
+        for (auto source = static_cast<int>(begin); source < from && static_cast<float>(source) < end; ++source) {
+            const float covered =
+                std::min(end, static_cast<float>(source + 1)) - std::max(begin, static_cast<float>(source));
+            if (covered > 0) taps[target].push_back({source, covered / step});
+        }
+    }
+    return taps;
+}
+
+// A premultiplied BGRA bitmap, whose top row comes first, scaled to the size given, with a clear pixel around it.
+Pixels Resample(const FT_Bitmap& bitmap, int width, int height) {
+    const auto sourceWidth = static_cast<int>(bitmap.width);
+    const auto sourceHeight = static_cast<int>(bitmap.rows);
+    const auto across = Taps(sourceWidth, width);
+    const auto down = Taps(sourceHeight, height);
+
+    std::vector<Vec4> rows(static_cast<std::size_t>(sourceHeight) * width);
+    for (int y = 0; y < sourceHeight; ++y) {
+        const std::uint8_t* row = bitmap.buffer + std::ptrdiff_t{y} * bitmap.pitch;
+        for (int x = 0; x < width; ++x) {
+            Vec4 sum(0);
+            for (const Tap tap : across[x]) {
+                const std::uint8_t* bgra = row + std::ptrdiff_t{tap.source} * 4;
+                sum += Vec4(bgra[2], bgra[1], bgra[0], bgra[3]) * tap.weight;
+            }
+            rows[static_cast<std::size_t>(y) * width + x] = sum;
+        }
+    }
+    Pixels pixels(width + 2, height + 2);
+    for (int y = 0; y < height; ++y) {
+        const auto target = pixels.Row(height - y);
+        for (int x = 0; x < width; ++x) {
+            Vec4 sum(0);
+            for (const Tap tap : down[y]) sum += rows[static_cast<std::size_t>(tap.source) * width + x] * tap.weight;
+            const glm::u8vec4 rounded = glm::clamp(glm::round(sum), Vec4(0), Vec4(255));
+            target[x + 1] = {rounded.r, rounded.g, rounded.b, rounded.a};
+        }
+    }
+    return pixels;
+}
+
+// White in the alpha of `colours`, grown by `radius` pixels on every side.
+Pixels Silhouette(const Pixels& colours, float radius) {
+    const int grow = static_cast<int>(std::ceil(radius));
+    Pixels shape(colours.Width() + 2 * grow, colours.Height() + 2 * grow);
+    for (int y = 0; y < shape.Height(); ++y) {
+        const auto row = shape.Row(y);
+        for (int x = 0; x < shape.Width(); ++x) {
+            std::uint8_t alpha = 0;
+            for (int dy = -grow; dy <= grow; ++dy) {
+                const int sy = y - grow + dy;
+                if (sy < 0 || sy >= colours.Height()) continue;
+                for (int dx = -grow; dx <= grow; ++dx) {
+                    const int sx = x - grow + dx;
+                    if (sx < 0 || sx >= colours.Width() || dx * dx + dy * dy > radius * radius) continue;
+                    alpha = std::max(alpha, colours.Row(sy)[sx].a);
+                }
+            }
+            row[x] = {alpha, alpha, alpha, alpha};
+        }
+    }
+    return shape;
+}
+
+// The strike that is nearest above the size, or else the largest.
+int StrikeFor(FT_Face face, int size) {
+    int chosen = 0;
+    for (int strike = 1; strike < face->num_fixed_sizes; ++strike) {
+        const auto ppem = [&](int at) { return face->available_sizes[at].y_ppem; };
+        const FT_Pos wanted = FT_Pos{size} * 64;
+        const bool better =
+            ppem(chosen) < wanted ? ppem(strike) > ppem(chosen) : ppem(strike) >= wanted && ppem(strike) < ppem(chosen);
+        if (better) chosen = strike;
+    }
+    return chosen;
+}
+
+// Coloured glyphs come in fixed sizes, and are scaled to the raster's. They do not lean.
+Font::Picture RasteriseColour(FT_Face face, unsigned index, Font::Raster raster) {
+    const int strike = StrikeFor(face, raster.size);
+    if (FT_Select_Size(face, strike) != 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return {};
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return {};
+
+    const float scale = static_cast<float>(raster.size) * 64 / static_cast<float>(face->available_sizes[strike].y_ppem);
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(bitmap.width) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(bitmap.rows) * scale)));
+    const Vec2 corner(std::round(static_cast<float>(slot->bitmap_left) * scale) - 1,
+                      std::round(static_cast<float>(slot->bitmap_top) * scale) - static_cast<float>(height) - 1);
+    Pixels pixels = Resample(bitmap, width, height);
+    if (!raster.shape) return {std::make_unique<Texture>(std::move(pixels)), corner};
+    const float radius = static_cast<float>(raster.outline) / 4;
+    return {std::make_unique<Texture>(Silhouette(pixels, radius)), corner - Vec2(std::ceil(radius))};
+}
+
+// A font of pictures has no units of its own: its advances are in the pixels of a strike.
+float BitmapAdvance(FT_Face face, unsigned index) {
+    FT_Fixed advance = 0;
+    if (FT_Select_Size(face, 0) != 0 || FT_Get_Advance(face, index, FT_LOAD_COLOR, &advance) != 0) return 0;
+    return static_cast<float>(advance) / 65536 / (static_cast<float>(face->available_sizes[0].y_ppem) / 64);
+}
+
 Font::Picture Rasterise(FT_Face face, unsigned index, Font::Raster raster) {
+    if (IsColourBitmap(face)) return RasteriseColour(face, index, raster);
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(face, 0, raster.size) != 0 ||
         FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
@@ -112,11 +237,17 @@ std::shared_ptr<Font> Font::Named(std::string_view name) {
     if (const auto found = fonts.find(name); found != fonts.end()) return found->second;
 
     const auto file = Assets::Locate("fonts/" + std::string(name), ".ttf");
+    auto font = file ? Open(std::string(name), *file) : nullptr;
+    if (font) fonts[std::string(name)] = font;
+    return font;
+}
+
+std::shared_ptr<Font> Font::Open(std::string name, const std::filesystem::path& file) {
     FT_Face handle = nullptr;
-    if (!file || FT_New_Face(Library(), file->c_str(), 0, &handle) != 0) return nullptr;
+    if (FT_New_Face(Library(), file.c_str(), 0, &handle) != 0) return nullptr;
     auto face = std::make_unique<Face>();
     face->handle.reset(handle);
-    return fonts[std::string(name)] = std::shared_ptr<Font>(new Font(std::string(name), std::move(face)));
+    return std::shared_ptr<Font>(new Font(std::move(name), std::move(face)));
 }
 
 std::shared_ptr<Font> Font::Load(std::string_view path) {
@@ -147,8 +278,16 @@ Font::Glyph Font::Find(char32_t character) const {
     return found != face_->glyphs.end() ? found->second : face_->glyphs[character] = Search(character);
 }
 
+bool Font::Coloured() const {
+    return IsColourBitmap(face_->handle.get());
+}
+
 const Font::Picture& Font::PictureOf(unsigned index, Raster raster) const {
-    const auto key = std::uint64_t{index} << 32 | raster.size << 16 | raster.outline << 1 | raster.italic;
+    // Only a coloured glyph has a shape of its own, and only a shape grows with the outline.
+    if (!Coloured()) raster.shape = false;
+    if (Coloured() && !raster.shape) raster.outline = 0;
+    const auto key = std::uint64_t{index} << 32 | std::uint64_t(raster.size) << 17 | raster.outline << 2 |
+                     int{raster.shape} << 1 | int{raster.italic};
     const auto [entry, isNew] = face_->pictures.try_emplace(key);
     if (isNew) entry->second = Rasterise(face_->handle.get(), index, raster);
     return entry->second;
@@ -160,14 +299,33 @@ Font::Glyph Font::Search(char32_t character) const {
 
     const FT_Face face = face_->handle.get();
     const unsigned index = FT_Get_Char_Index(face, character);
-    if (index == 0 && !name_.starts_with(DefaultFamily)) {
+    if (index == 0) return FallBack(character);
+    if (IsColourBitmap(face)) return {this, index, BitmapAdvance(face, index)};
+    FT_Fixed advance = 0;
+    FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
+    return {this, index, static_cast<float>(advance) / face->units_per_EM};
+}
+
+// The device's fonts are opened when a text first needs one, which most screens never do.
+Font::Glyph Font::FallBack(char32_t character) const {
+    if (!name_.starts_with(DefaultFamily)) {
         const auto fallback =
             Named(std::string(DefaultFamily) + name_.substr(std::min(name_.rfind('-'), name_.size())));
         return (fallback ? *fallback : Default()).Find(character);
     }
-    FT_Fixed advance = 0;
-    FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
-    return {this, index, static_cast<float>(advance) / face->units_per_EM};
+    static const std::vector<std::shared_ptr<Font>> device = [] {
+        std::vector<std::shared_ptr<Font>> fonts;
+        for (const auto& file : SystemFonts::Fallbacks()) {
+            if (auto font = Open(file.stem().string(), file)) fonts.push_back(std::move(font));
+        }
+        return fonts;
+    }();
+    for (const auto& font : device) {
+        if (FT_Get_Char_Index(font->face_->handle.get(), character) != 0) return font->Find(character);
+    }
+    Glyph mark = character != Mark ? Find(Mark) : Glyph{this, 0, 0.5f};
+    mark.missing = true;
+    return mark;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +15,9 @@ public:
     // One character's drawing, in the font that has it.
     struct Glyph {
         const Font* font = nullptr;  // None for a character that takes no room.
-        unsigned index = 0;          // 0 is the box that stands for a missing character.
-        float advance = 0;           // In font sizes.
+        unsigned index = 0;
+        float advance = 0;     // In font sizes.
+        bool missing = false;  // No font has the character, and this is the mark that stands in for it.
     };
 
     // How a glyph is to be turned into pixels.
@@ -23,9 +25,11 @@ public:
         int size = 0;     // Pixels per font size.
         int outline = 0;  // How far the shape grows on every side, in quarters of a pixel.
         bool italic = false;
+        bool shape = false;  // Of a coloured glyph: its shape in white, for an outline or a shadow.
     };
 
-    // White with the glyph's shape in its alpha. A blank has no texture.
+    // White with the glyph's shape in its alpha, or a coloured glyph's own colours. A blank has no texture.
+    // Colours are premultiplied.
     struct Picture {
         std::unique_ptr<Texture> texture;
         Vec2 corner{0};  // The bottom left, in pixels from the pen.
@@ -43,14 +47,19 @@ public:
     const std::string& Name() const { return name_; }
     // The next heavier weight of the family, or this font if it is the heaviest.
     const Font& Bolder() const;
-    // What this font lacks is taken from the default family in the same weight.
+    // What this font lacks is taken from the default family in the same weight, and then from the device's fonts.
+    // A character that none has is the default family's replacement mark.
     Glyph Find(char32_t character) const;
+    // Whether its glyphs bring their own colours, which a text's colour must not change.
+    bool Coloured() const;
     const Picture& PictureOf(unsigned index, Raster raster) const;
 
 private:
     struct Face;
     Font(std::string name, std::unique_ptr<Face> face);
+    static std::shared_ptr<Font> Open(std::string name, const std::filesystem::path& file);
     Glyph Search(char32_t character) const;
+    Glyph FallBack(char32_t character) const;
 
     std::string name_;
     std::unique_ptr<Face> face_;

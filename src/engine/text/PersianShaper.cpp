@@ -106,8 +106,12 @@ void UsePersianDigits(std::span<Letter> line) {
         const auto end = std::find_if(
             word + 1, line.end(), [](const Letter& letter) { return letter.code == U' ' || IsRightToLeft(letter); });
         if (std::none_of(word, end, IsLeftToRight)) {
-            for (Letter& letter : std::span(word, end)) {
-                if (const auto value = support::DigitValue(letter.code)) letter.code = persianZero + *value;
+            for (auto letter = word; letter != end; ++letter) {
+                // A keycap's digit is part of an emoji, and stays as it was typed.
+                const bool isKeycap =
+                    letter + 1 != end && ((letter + 1)->code == 0xFE0F || (letter + 1)->code == 0x20E3);
+                const auto value = support::DigitValue(letter->code);
+                if (value && !isKeycap) letter->code = persianZero + *value;
             }
         }
         word = end;
@@ -128,6 +132,32 @@ bool IsSpent(char32_t code) {
     const FriBidiCharType type = fribidi_get_bidi_type(code);
     return code == FRIBIDI_CHAR_FILL || code == FRIBIDI_CHAR_LRM || code == FRIBIDI_CHAR_RLM ||
            FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
+}
+
+// Whether a character is drawn with the one before it, as the parts of an emoji are: a joiner and what it joins, a
+// variation selector, a skin tone, a keycap's frame or a flag's tags. Persian letters never are, joiner or not.
+bool Continues(char32_t previous, char32_t code) {
+    const auto isLetter = [](char32_t c) {
+        const FriBidiCharType type = fribidi_get_bidi_type(c);
+        return type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RTL;
+    };
+    if (isLetter(previous) || isLetter(code)) return false;
+    return code == 0x200D || previous == 0x200D || (code >= 0xFE00 && code <= 0xFE0F) ||
+           (code >= 0x1F3FB && code <= 0x1F3FF) || code == 0x20E3 || (code >= 0xE0020 && code <= 0xE007F);
+}
+
+// A run that is read from the right is turned around as a whole, and so would be an emoji inside it: its parts are put
+// back in the order in which they are drawn, a hand before its skin tone.
+void KeepSequences(const std::vector<FriBidiChar>& codes, std::vector<FriBidiStrIndex>& order) {
+    for (std::size_t at = 0; at < order.size();) {
+        std::size_t end = at + 1;
+        while (end < order.size() && order[end] + 1 == order[end - 1] &&
+               Continues(codes[order[end]], codes[order[end - 1]])) {
+            ++end;
+        }
+        std::reverse(order.begin() + static_cast<std::ptrdiff_t>(at), order.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
 }
 
 std::vector<Letter> ToDisplayOrder(std::span<const Letter> line) {
@@ -158,6 +188,7 @@ std::vector<Letter> ToDisplayOrder(std::span<const Letter> line) {
     if (!fribidi_reorder_line(0, types.data(), size, 0, direction, levels.data(), nullptr, order.data())) {
         throw std::bad_alloc();
     }
+    KeepSequences(codes, order);
 
     std::vector<Letter> shown;
     for (const FriBidiStrIndex index : order) {

@@ -115,8 +115,7 @@ bool TextLayout::Overflows() const {
 std::u32string TextLayout::MissingGlyphs() const {
     std::u32string missing;
     for (const Letter& letter : letters_) {
-        const bool lacking = letter.glyph.font && letter.glyph.index == 0;
-        if (lacking && missing.find(letter.code) == missing.npos) missing += letter.code;
+        if (letter.glyph.missing && missing.find(letter.code) == missing.npos) missing += letter.code;
     }
     return missing;
 }

@@ -52,13 +52,16 @@ void TextLayout::AddStamps(float outline, Vec2 offset, Color color, bool ownColo
         Vec2 pen = offset + Vec2(line.left, line.bottom + Baseline * size_);
         for (const Letter& letter : std::span(letters_).subspan(line.begin, line.end - line.begin)) {
             if (!letter.glyph.font) continue;
-            const auto& picture =
-                letter.glyph.font->PictureOf(letter.glyph.index, {rasterSize_, quarters, letter.italic});
+            // A coloured glyph keeps its colours, and lends only its shape to an outline or a shadow.
+            const bool coloured = letter.glyph.font->Coloured();
+            const auto& picture = letter.glyph.font->PictureOf(
+                letter.glyph.index,
+                {.size = rasterSize_, .outline = quarters, .italic = letter.italic, .shape = !ownColors});
             if (const Texture* texture = picture.texture.get()) {
                 const Vec2 corner = pen + picture.corner * unitsPerPixel;
                 const Vec2 size = Vec2(texture->Width(), texture->Height()) * unitsPerPixel;
-                stamps_.push_back(
-                    {{corner.x, corner.y, size.x, size.y}, texture, ownColors ? letter.color.value_or(color) : color});
+                const Color tint = !ownColors ? color : coloured ? Colors::White : letter.color.value_or(color);
+                stamps_.push_back({{corner.x, corner.y, size.x, size.y}, texture, tint});
             }
             pen.x += letter.glyph.advance * size_;
         }

@@ -30,6 +30,18 @@ TEST(PersianShaper, JoinsLettersAndOrdersEachLine) {
     });
 }
 
+// The parts of an emoji are drawn in their own order whichever way the words around them run; a joiner between
+// Persian letters is turned with them.
+TEST(PersianShaper, KeepsTheOrderOfAnEmojisParts) {
+    ExpectShapes({
+        {"سلام 👍🏽 ❤️", "❤️ 👍🏽 {0}"},
+        {"گل 👨‍👩‍👧 😀", "😀 👨‍👩‍👧 {1}"},
+        {"گل 6️⃣", "6️⃣ {1}"},
+        {"گل\u200Dگل", "\uFEDE\uFB95\u200D\uFEE0\uFB94"},
+        {"Hi 👍🏽 😀", "Hi 👍🏽 😀"},
+    });
+}
+
 TEST(PersianShaper, NumbersTurnPersianAndKeepTheirOrder) {
     ExpectShapes({
         {"گل 1,250", "۱,۲۵۰ {1}"},

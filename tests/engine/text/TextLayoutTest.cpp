@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/SystemFonts.h"
 #include "engine/text/PersianShaper.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMesh.h"
@@ -124,6 +125,58 @@ TEST(TextLayout, FallsBackAndReportsMissingGlyphs) {
     EXPECT_FALSE(Font::Named("Nothing"));
 }
 
+// What a phone's keyboard types is drawn from the font that has it, emoji in colour, and nothing is a blank.
+TEST(TextLayout, DrawsEveryTypedCharacterFromAFontThatHasIt) {
+    struct Case {
+        char32_t character;
+        std::string font;
+        bool coloured;
+    };
+    const auto cinzel = Font::Named("Cinzel-Bold");
+    ASSERT_TRUE(cinzel);
+    for (const Font* text : {&Font::Default(), static_cast<const Font*>(cinzel.get())}) {
+        const std::string weight = text == cinzel.get() ? "Bold" : "Regular";
+        for (const auto& [character, font, coloured] : {
+                 Case{U'😀', "NotoColorEmoji", true},
+                 Case{U'🎉', "NotoColorEmoji", true},
+                 Case{U'❤', "NotoColorEmoji", true},
+                 Case{U'👍', "NotoColorEmoji", true},
+                 Case{U'☺', "NotoColorEmoji", true},
+                 Case{U'🏽', "NotoColorEmoji", true},
+                 Case{U'★', "DejaVuSans", false},
+                 Case{U'←', "DejaVuSans", false},
+                 Case{U'6', text == cinzel.get() ? "Cinzel-Bold" : "Vazirmatn-Regular", false},
+                 Case{U'漢', "Vazirmatn-" + weight, false},
+             }) {
+            const std::string what = support::ToUtf8(std::u32string(1, character)) + " in " + text->Name();
+            const Font::Glyph glyph = text->Find(character);
+            ASSERT_TRUE(glyph.font) << what;
+            EXPECT_EQ(glyph.font->Name(), font) << what;
+            EXPECT_EQ(glyph.font->Coloured(), coloured) << what;
+            EXPECT_EQ(glyph.missing, character == U'漢') << what;
+            EXPECT_GT(glyph.advance, 0.5f) << what;
+            EXPECT_TRUE(glyph.font->PictureOf(glyph.index, {.size = 24}).texture) << what;
+        }
+    }
+    // Joiners and selectors take no room, so an emoji sequence that is not joined shows as its parts, without gaps.
+    for (const char32_t character : {U'\u200D', U'\uFE0F', U'\U000E0067'})
+        EXPECT_FALSE(Font::Default().Find(character).font);
+    EXPECT_NEAR(TextLayout::PreferredWidth("👍🏽 ❤️", {.fontSize = 20}),
+                TextLayout::PreferredWidth("👍🏽 ❤", {.fontSize = 20}), 0.01f);
+    EXPECT_TRUE(TextLayout("😀 🎉 ❤ 👍 ☺ ★ 6 漢", {}).MissingGlyphs() == U"漢");
+}
+
+// A phone without the emoji font still starts, and shows a mark where an emoji would be.
+TEST(TextLayout, MarksWhatNoFontHas) {
+    SystemFonts::SetFallbacks({"fonts/NoSuchFont.ttf"});
+    const Font::Glyph glyph = Font::Default().Find(U'😀');
+    ASSERT_TRUE(glyph.font);
+    EXPECT_TRUE(glyph.missing);
+    EXPECT_EQ(glyph.index, Font::Default().Find(U'\uFFFD').index);
+    EXPECT_TRUE(glyph.font->PictureOf(glyph.index, {.size = 24}).texture);
+    EXPECT_GT(TextLayout::PreferredWidth("😀", {.fontSize = 20}), 10);
+}
+
 TEST(TextLayout, FindsTheCaretAndIsRedoneOnlyAfterAChange) {
     TextLayout layout("nnn nnn nn\n", RoomFor("nnn nnn"));
     for (std::size_t index = 0; index <= 11; ++index) {
@@ -153,6 +206,29 @@ TEST_F(TextPicture, IsSharpAtAnySizeAndKeepsItsOutline) {
     EXPECT_NEAR(tests::PaintedArea(outlined, {0, 0, 1}).width, plain.width + 32, 2);
     EXPECT_TRUE(tests::Shows(outlined, {plain.x - 8, 360}, Colors::Black));
     EXPECT_TRUE(tests::Shows(outlined, {640, 360}, {1, 0, 0}));
+}
+
+// A text's colour, outline and shadow leave an emoji's own colours alone; the outline goes around its shape.
+TEST_F(TextPicture, KeepsTheColoursOfEmoji) {
+    Make("Camera: {at: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 3.6, background: [0, 0, 0.5]}}");
+    Make(
+        "Text: {TextMesh: {text: '<color=#00ff00>😀</color>', fontSize: 80, color: '#0000ff', outlineWidth: 3, "
+        "outlineColor: '#ffffff', shadowOffset: [4, -4], shadowColor: '#000000'}}");
+    const Pixels picture = tests::TakePicture();
+    int yellow = 0;
+    int white = 0;
+    for (const Rgba pixel : picture.All()) {
+        yellow += pixel.r > 200 && pixel.g > 140 && pixel.b < 90;
+        white += pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
+    }
+    EXPECT_GT(yellow, 1500) << "the face keeps its yellow";
+    EXPECT_GT(white, 300) << "a white ring goes around it";
+
+    const Rect face = tests::PaintedArea(picture, {0, 0, 0.5f});
+    // The face fills 86 of the 100 pixels that the font gives it at this size; outline and shadow add 10.
+    EXPECT_NEAR(face.width, 96, 4) << "scaled to the text's size";
+    EXPECT_TRUE(tests::Shows(picture, {face.x + 1, face.Center().y}, Colors::White, 60))
+        << "the outline is at its edge";
 }
 
 }  // namespace

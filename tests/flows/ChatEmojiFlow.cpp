@@ -1,0 +1,54 @@
+#include "engine/render/Graphics.h"
+#include "engine/ui/InputField.h"
+#include "social/friends/chat/Popup_FriendlyChat.h"
+#include "tests/flows/FriendsFlow.h"
+#include "tests/harness/Picture.h"
+#include "tests/harness/Sight.h"
+
+namespace Lumo::Tarvelund {
+namespace {
+
+// What a phone's keyboard offers beside the letters: emoji, which are drawn in their own colours, and symbols.
+constexpr std::string_view Sample = "😀 🎉 ❤ 👍 ☺ ★ 6";
+
+// The pixels of a part of the screen that are strongly coloured, as the emoji are and neither the parchment of a
+// bubble nor its ink is.
+int ColouredPixels(const Pixels& screen, const Rect& area) {
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(screen.Height(), static_cast<int>(area.Max().y));
+         ++y) {
+        const auto row = screen.Row(y);
+        for (int x = std::max(0, static_cast<int>(area.x));
+             x < std::min(screen.Width(), static_cast<int>(area.Max().x)); ++x) {
+            const Rgba pixel = row[x];
+            count += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 120;
+        }
+    }
+    return count;
+}
+
+BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsEmojiInColourInABubbleAndInTheField) {
+    SignIn();
+    Other& sohrab = Befriended(isEnglish ? "Sohrab" : "سهراب");
+    OpenFriends();
+    Say(sohrab, isEnglish ? std::string(Sample) : "سلام " + std::string(Sample));
+    OpenChat(isEnglish ? "Sohrab" : "سهراب");
+    robot.WaitForText(Sample);
+    robot.Fill("Popup_FriendlyChat/Message", std::string(Sample) + " 👍🏽");
+    Picture("Popup_FriendlyChat.Emoji");
+
+    const Pixels screen = Graphics::CaptureScreen();
+    const auto bubble = gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().at(0);
+    const Rect body = tests::Sight::Of(*robot.Find(bubble->sceneItem().Find("Bubble/Body"))).area;
+    const Rect field = tests::Sight::Of(*robot.Find("Popup_FriendlyChat/Message")).area;
+    // Five emoji of about 18 by 18 pixels each, most of it coloured, against a few if they were tinted with the ink.
+    EXPECT_GT(ColouredPixels(screen, body), 600) << "in the bubble";
+    EXPECT_GT(ColouredPixels(screen, field), 600) << "in the field";
+    // A line without a Persian letter reads from the left, as it was typed.
+    if (isEnglish) EXPECT_EQ(robot.TextOf(bubble->sceneItem().Find("Bubble/Body")), Sample);
+    EXPECT_EQ(robot.Find("Popup_FriendlyChat/Message")->GetComponent<InputField>()->Text(),
+              std::string(Sample) + " 👍🏽");
+}
+
+}  // namespace
+}  // namespace Lumo::Tarvelund
