@@ -41,9 +41,9 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsEmojiInColourInABubbleAndInTheField) {
     const auto bubble = gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().at(0);
     const Rect body = tests::Sight::Of(*robot.Find(bubble->sceneItem().Find("Bubble/Body"))).area;
     const Rect field = tests::Sight::Of(*robot.Find("Popup_FriendlyChat/Message")).area;
-    // Five emoji of about 18 by 18 pixels each, most of it coloured, against a few if they were tinted with the ink.
-    EXPECT_GT(ColouredPixels(screen, body), 600) << "in the bubble";
-    EXPECT_GT(ColouredPixels(screen, field), 600) << "in the field";
+    // Five emoji, which colour some 1,700 pixels of the bubble and more of the field; tinted with the ink, none.
+    EXPECT_GT(ColouredPixels(screen, body), 1000) << "in the bubble";
+    EXPECT_GT(ColouredPixels(screen, field), 1000) << "in the field";
     // A line without a Persian letter reads from the left, as it was typed.
     if (isEnglish) EXPECT_EQ(robot.TextOf(bubble->sceneItem().Find("Bubble/Body")), Sample);
     EXPECT_EQ(robot.Find("Popup_FriendlyChat/Message")->GetComponent<InputField>()->Text(),

@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
 
 // Wraps at just the width of `widest`.
 TextSettings RoomFor(std::string_view widest) {
@@ -154,7 +157,7 @@ TEST(TextLayout, DrawsEveryTypedCharacterFromAFontThatHasIt) {
             EXPECT_EQ(glyph.font->Name(), font) << what;
             EXPECT_EQ(glyph.font->Coloured(), coloured) << what;
             EXPECT_EQ(glyph.missing, character == U'漢') << what;
-            EXPECT_GT(glyph.advance, 0.5f) << what;
+            EXPECT_THAT(glyph.advance, AllOf(Gt(0.5f), Lt(1.5f))) << what;
             EXPECT_TRUE(glyph.font->PictureOf(glyph.index, {.size = 24}).texture) << what;
         }
     }
@@ -166,7 +169,8 @@ TEST(TextLayout, DrawsEveryTypedCharacterFromAFontThatHasIt) {
     EXPECT_TRUE(TextLayout("😀 🎉 ❤ 👍 ☺ ★ 6 漢", {}).MissingGlyphs() == U"漢");
 }
 
-// A phone without the emoji font still starts, and shows a mark where an emoji would be.
+// A phone without the emoji font still starts, and shows a mark where an emoji would be. Like every test, this one
+// runs in a process of its own, before any text has asked for the device's fonts.
 TEST(TextLayout, MarksWhatNoFontHas) {
     SystemFonts::SetFallbacks({"fonts/NoSuchFont.ttf"});
     const Font::Glyph glyph = Font::Default().Find(U'😀');
