@@ -35,7 +35,7 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsEmojiInColourInABubbleAndInTheField) {
     OpenChat(isEnglish ? "Sohrab" : "سهراب");
     robot.WaitForText(Sample);
     robot.Fill("Popup_FriendlyChat/Message", std::string(Sample) + " 👍🏽");
-    Picture("Popup_FriendlyChat.Emoji");
+    Picture("Popup_FriendlyChat_Emoji");
 
     const Pixels screen = Graphics::CaptureScreen();
     const auto bubble = gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().at(0);
