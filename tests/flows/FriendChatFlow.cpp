@@ -188,6 +188,15 @@ FLOW_ON(ChatFlow, Chat, PutsARefusedLineBackInFrontOfWhatWasTypedSince) {
     EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)), ElementsAre("One", "Two", "Two Four Five"));
     EXPECT_EQ(Bubbles(), 2);
     EXPECT_EQ(Field(), "");
+
+    // Whole, though the two are longer together than the field takes.
+    const std::string refused(150, 'x');
+    const std::string typedSince(100, 'y');
+    server.DelayNext(ProcessCode::AddChat, 10s);
+    server.FailNext(ProcessCode::AddChat, Error::NotSuccessfull);
+    robot.Type("Six\n" + refused + "\n" + typedSince);
+    robot.WaitUntil([&] { return Field() != typedSince; }, "the second refusal");
+    EXPECT_EQ(Field(), refused + " " + typedSince);
 }
 
 // What was sent goes on when the chat is closed, also after an answer that the link had to ask for again; what fails
