@@ -44,6 +44,7 @@ protected:
     // The texts of the lines in what the client sent, or in what the server pushed to a friend.
     static std::vector<std::string> Texts(const std::vector<std::string>& payloads) {
         std::vector<std::string> texts;
+        texts.reserve(payloads.size());
         for (const std::string& payload : payloads) texts.push_back(support::Split(payload, '#').at(3));
         return texts;
     }
