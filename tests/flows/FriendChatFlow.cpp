@@ -1,7 +1,9 @@
 #include "engine/platform/Folder.h"
 #include "engine/ui/InputField.h"
+#include "protocol/link/GameClient.h"
 #include "social/friends/chat/Popup_FriendlyChat.h"
 #include "standin/server/Payload.h"
+#include "support/Text.h"
 #include "tests/flows/FriendsFlow.h"
 #include "tests/harness/RefusingStorage.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using Chat = Popup_FriendlyChat;
 
@@ -27,6 +30,38 @@ protected:
     }
 
     static size_t Bubbles() { return gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().size(); }
+
+    static std::string Field() { return gui().CurrentPopup().As<Chat>()->inputField->Text(); }
+
+    // As a player types: a key every 60 ms, and Return for each line feed.
+    void TypeAtPace(std::string_view keys) {
+        for (const char32_t key : support::ToUtf32(keys)) {
+            robot.Type(support::ToUtf8(key));
+            Frames::StepSeconds(0.06f);
+        }
+    }
+
+    // The texts of the lines in what the client sent, or in what the server pushed to a friend.
+    static std::vector<std::string> Texts(const std::vector<std::string>& payloads) {
+        std::vector<std::string> texts;
+        texts.reserve(payloads.size());
+        for (const std::string& payload : payloads) texts.push_back(support::Split(payload, '#').at(3));
+        return texts;
+    }
+
+    // What the friend was told of, since the last look, once `count` lines have come.
+    std::vector<std::string> HeardLines(Other& friendOf, std::size_t count) {
+        std::vector<std::string> heard;
+        robot.WaitUntil(
+            [&] {
+                std::ranges::copy(Texts(friendOf.Heard(ProcessCode::AddChatResponse)), std::back_inserter(heard));
+                return heard.size() >= count;
+            },
+            "the lines");
+        Frames::StepSeconds(1);  // For a copy that should not come.
+        std::ranges::copy(Texts(friendOf.Heard(ProcessCode::AddChatResponse)), std::back_inserter(heard));
+        return heard;
+    }
 };
 
 // The phone would not let a history be read, yet it may still be had: what comes meanwhile is not written over it,
@@ -100,6 +135,97 @@ FLOW_ON(ChatFlow, Chat, IsSentLineByLineWithEnter) {
     robot.Fill("AddBox/Name", "Nobody");
     robot.PressKey(Input::Key::Enter);
     robot.WaitForText(Text(1000 + static_cast<int>(Error::NoSuchNicknameExists)));
+}
+
+// Each Return, and each press of the button, sends what was typed since the last one, once and in order, however late
+// the answers come: what is typed meanwhile stays in the field, and the button can be pressed.
+FLOW_ON(ChatFlow, Chat, KeepsEveryLetterTypedWhileLinesAreOnTheirWay) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    OpenFriends();
+    OpenChat("Sohrab");
+    robot.Press("Popup_FriendlyChat/Message");
+    std::vector<std::string> written;
+    for (const auto delay : {0ms, 300ms, 2000ms}) {
+        const std::string round = std::to_string(delay.count());
+        for (const std::string& line : {"human" + round, "دوست " + round, "fastA-" + round}) {
+            server.DelayNext(ProcessCode::AddChat, delay);
+            written.push_back(line);
+            if (line.starts_with("fastA")) {
+                TypeAtPace(line);
+                robot.Press("Popup_FriendlyChat/Send");
+                robot.Press("Popup_FriendlyChat/Message");
+            } else {
+                TypeAtPace(line + "\n");
+            }
+        }
+    }
+    robot.WaitUntil([&] { return History(sohrab.id).size() >= written.size(); }, "the last answer");
+    EXPECT_THAT(HeardLines(sohrab, written.size()), ElementsAreArray(written));
+    EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)), ElementsAreArray(written));
+    EXPECT_THAT(History(sohrab.id), ElementsAreArray(written));
+    EXPECT_EQ(Bubbles(), written.size());
+    EXPECT_FALSE(robot.Sees("…")) << "Every line shows when it was stored";
+    EXPECT_EQ(Field(), "");
+}
+
+// A line that the server refuses comes back to the field, with the lines that waited behind it, in front of what was
+// typed since, and none of them is stored before it.
+FLOW_ON(ChatFlow, Chat, PutsARefusedLineBackInFrontOfWhatWasTypedSince) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    OpenFriends();
+    OpenChat("Sohrab");
+    robot.Press("Popup_FriendlyChat/Message");
+    server.DelayNext(ProcessCode::AddChat, 1s);
+    server.FailNext(ProcessCode::AddChat, Error::NotSuccessfull);
+    TypeAtPace("One\nTwo\nFour\nFi");
+    EXPECT_TRUE(robot.Sees("Four")) << "A line shows at once";
+    EXPECT_EQ(robot.Obstacle("Popup_FriendlyChat/Send"), "") << "Nothing covers the chat while a line is on its way";
+    robot.WaitUntil([] { return Field() != "Fi"; }, "the refusal");
+    EXPECT_EQ(Field(), "Two Four Fi");
+    TypeAtPace("ve\n");
+    EXPECT_THAT(HeardLines(sohrab, 2), ElementsAre("One", "Two Four Five"));
+    EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)), ElementsAre("One", "Two", "Two Four Five"));
+    EXPECT_EQ(Bubbles(), 2);
+    EXPECT_EQ(Field(), "");
+
+    // Whole, though the two are longer together than the field takes.
+    const std::string refused(150, 'x');
+    const std::string typedSince(100, 'y');
+    server.DelayNext(ProcessCode::AddChat, 10s);
+    server.FailNext(ProcessCode::AddChat, Error::NotSuccessfull);
+    robot.Type("Six\n" + refused + "\n" + typedSince);
+    robot.WaitUntil([&] { return Field() != typedSince; }, "the second refusal");
+    EXPECT_EQ(Field(), refused + " " + typedSince);
+}
+
+// What was sent goes on when the chat is closed, also after an answer that the link had to ask for again; what fails
+// meanwhile is in the field when the chat is opened again.
+FLOW_ON(ChatFlow, Chat, SendsWhatWasWrittenWhenTheChatIsClosed) {
+    GameClient::SetTransportTimes({.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms});
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    OpenFriends();
+    OpenChat("Sohrab");
+    robot.Press("Popup_FriendlyChat/Message");
+    server.LoseNext(ProcessCode::AddChat);
+    TypeAtPace("Lost once\nBehind it\nLast");
+    robot.Press("Popup_FriendlyChat/Send");
+    gui().ClosePopup(true);
+    EXPECT_THAT(HeardLines(sohrab, 3), ElementsAre("Lost once", "Behind it", "Last"));
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Lost once", "Behind it", "Last"));
+
+    OpenChat("Sohrab");
+    robot.Press("Popup_FriendlyChat/Message");
+    server.DelayNext(ProcessCode::AddChat, 1s);
+    server.FailNext(ProcessCode::AddChat, Error::NotSuccessfull);
+    TypeAtPace("Sure\nNot sure\n");
+    robot.Back();
+    Frames::StepSeconds(2);
+    OpenChat("Sohrab");
+    EXPECT_EQ(Field(), "Not sure");
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Lost once", "Behind it", "Last", "Sure"));
 }
 
 FLOW_ON(ChatFlow, Chat, KeepsAThirdFriendsLineApart) {

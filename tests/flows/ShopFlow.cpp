@@ -138,6 +138,24 @@ BILINGUAL_FLOW_ON(ShopFlow, Shop, GivesThingsForFreeForAVideoAndForACode) {
     EXPECT_EQ(server.Requests(ProcessCode::GetRewardByCode).size(), 3);
 }
 
+// Return while the code is on its way sends it no second time, whose refusal would stand in place of the stones.
+FLOW_ON(ShopFlow, Shop, TakesACodeOnceHoweverOftenReturnIsPressed) {
+    SignIn();
+    const int stones = player().Stone();
+    EnterShop("Free");
+    robot.ScrollTo("Tiles/GiftCode/Button");
+    robot.Press("Tiles/GiftCode/Button");
+    server.DelayNext(ProcessCode::GetRewardByCode, 1s);
+    robot.Fill("Popup_ShopSendGiftCode/Code", "TARVELUND");
+    robot.PressKey(Input::Key::Enter);
+    robot.PressKey(Input::Key::Enter);
+    robot.WaitUntil([] { return !Game::ShowLoader(); }, "the answer");
+    Frames::StepSeconds(1);
+    EXPECT_TRUE(robot.Sees(Text(101204, 100), "Popup_ShopSendGiftCode/Result"));
+    EXPECT_EQ(server.Requests(ProcessCode::GetRewardByCode).size(), 1);
+    EXPECT_EQ(player().Stone(), stones + 100);
+}
+
 BILINGUAL_FLOW_ON(ShopFlow, Shop, ExplainsEachStallOnTheFirstVisit) {
     SignIn();
     for (int type = static_cast<int>(DialogType::Dialog_Shop); type <= static_cast<int>(DialogType::Dialog_Shop_Resrc);

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "support/Text.h"
 
@@ -38,6 +39,12 @@ std::vector<Rect> Highlight(const TextLayout& layout, std::size_t from, std::siz
         boxes.push_back({left, line.bottom, std::max(right - left, 0.f), layout.LineHeight()});
     }
     return boxes;
+}
+
+// Whether a finger on the middle of the button would press it: nothing lies over it, such as a busy indicator.
+bool IsWithinReach(const Button& button) {
+    const UiHit hit = EventSystem::Raycast(ScreenRectOf(*button.rectTransform()).Center());
+    return hit.item && EventSystem::PressTarget(hit.item) == Ref(button.sceneItem());
 }
 
 }  // namespace
@@ -148,7 +155,7 @@ void InputField::Apply(const Input::Keystroke& stroke) {
 void InputField::Submit() {
     if (edit_.multiline) return edit_.Insert("\n");
     if (!submit) return EventSystem::SetSelected(nullptr);
-    if (submit->IsUsable()) submit->onClick.Invoke();
+    if (submit->IsUsable() && IsWithinReach(*submit)) submit->onClick.Invoke();
 }
 
 void InputField::Step(bool right, bool extend) {

@@ -22,7 +22,7 @@ public:
     Ref<SceneItem> placeholder;  // Shown while there is no text.
     Event<std::string> onChange;
     Event<std::string> onEndEdit;  // On Enter in a single line, and on a press elsewhere.
-    // Enter in a single line presses it, when it can be pressed, and the field keeps the focus for what comes next.
+    // Enter in a single line presses it, when a finger could, and the field keeps the focus for what comes next.
     Ref<Button> submit;
 
     const std::string& Text() const { return text_; }

@@ -171,6 +171,23 @@ TEST_F(UiControlsTest, AFieldEditsWithinItsLimit) {
     EXPECT_EQ(field->Text(), "<b>");
 }
 
+// As a finger would: not while something lies over the button, which a request that is on its way puts there.
+TEST_F(UiControlsTest, EnterPressesTheFieldsButtonOnlyWhereAFingerCould) {
+    Add("Go: {at: [0, -100], size: 80, Image: {}, Button: {}}");
+    Get<Button>("Go")->onClick.AddListener([&] { ++clicks; });
+    AddField("")->submit = Get<Button>("Go");
+    robot.Fill("Field", "a");
+    robot.PressKey(Key::Enter);
+    EXPECT_EQ(clicks, 1);
+
+    const auto cover = Add(R"(Cover: {anchor: fill, Image: {color: "#00000000"}})");
+    robot.PressKey(Key::Enter);
+    EXPECT_EQ(clicks, 1);
+    DestroyNow(cover);
+    robot.PressKey(Key::Enter);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(UiControlsTest, APasswordIsNeitherShownNorCopied) {
     const auto field = AddField("password: true, text: سلام");
     Clipboard::SetText("before");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <deque>
+#include <map>
 #include <set>
 #include <span>
 
@@ -188,6 +190,7 @@ void Popup_FriendlyChat::Setup(const ClientFriend& entry) {
     SetTotolNews(Sum(TotolNews(), -std::exchange(chatData.news, 0)));
     // At once, or a fetch that fails would leave the same lines to be subtracted again.
     SaveChatData(chatData);
+    TakeOverOutbox();
     GetRemainedChats(mostPages);
 }
 
@@ -222,14 +225,16 @@ void Popup_FriendlyChat::ShowHistory() {
     showsHistory_ = true;
     std::ranges::stable_sort(chatData.list, {}, &ChatElement::number);
     for (const ChatElement& line : chatData.list) AddChatVisualItem(line);
+    ShowSending();
 }
 
-void Popup_FriendlyChat::AddChatVisualItem(const ChatElement& line) {
+Ref<UIFriendlyChatItem> Popup_FriendlyChat::AddChatVisualItem(const ChatElement& line) {
     const auto pattern = line.senderProfileID == chatData.profileId ? OppBaseItem : OwnBaseItem;
     const auto bubble = Instantiate(pattern->GetComponent<UIFriendlyChatItem>(), container->sceneItem());
     bubble->sceneItem().SetAsFirstSibling();
     bubble->SetVisible(true);
     bubble->UpdateData(line);
+    return bubble;
 }
 
 // A line that comes while the history is being fetched shows with the rest of it.
@@ -249,23 +254,113 @@ void Popup_FriendlyChat::Read(const ChatElement& line) {
     network().GetChatConfirmed(line.number, chatData.profileId, {Id(), "ConfirmRead", onReply});
 }
 
+namespace {
+
+// A line that the player sent and the server has not stored yet.
+struct Outgoing {
+    std::string text;
+    Ref<UIFriendlyChatItem> bubble;  // In the chat that shows it, while one does.
+};
+
+// What the player sent to one friend and the server has not stored yet, oldest first. Only the first is on its way:
+// the server stores the lines in the order they were written, and one that fails holds back those behind it. The
+// outbox outlives its chat, for a line that has been sent still goes when the chat is closed.
+struct Outbox {
+    std::deque<Outgoing> lines;
+    bool onItsWay = false;
+    std::string returned;          // What failed while no chat was open to take it back.
+    Ref<Popup_FriendlyChat> chat;  // The one that shows these lines.
+};
+
+std::map<int, Outbox> outboxes;
+const FrameService forgetOutboxesAtStop(Phase::Stop, [] { outboxes.clear(); });
+
+// Two pieces of one text that the player wrote, as they are read.
+std::string Joined(const std::string& before, const std::string& after) {
+    if (before.empty() || after.empty()) return before + after;
+    return before + " " + after;
+}
+
+}  // namespace
+
+// What is on its way to the friend shows here now, and what failed meanwhile is back in the field.
+void Popup_FriendlyChat::TakeOverOutbox() {
+    typedLimit_ = inputField->Limit();
+    Outbox& outbox = outboxes[chatData.profileId];
+    outbox.chat = Ref(this);
+    TakeBack(std::exchange(outbox.returned, ""));
+}
+
 void Popup_FriendlyChat::SendChat() {
-    if (inputField->Text().empty()) return;
-    Game::SetShowLoader(true);
-    auto onReply = [popup = Ref(this), id = chatData.profileId](NetRequest& request, const ParseResult& reply) {
+    const std::string text = inputField->Text();
+    if (text.empty()) return;
+    inputField->SetText("");
+    inputField->SetLimit(typedLimit_);
+    Outbox& outbox = outboxes[chatData.profileId];
+    outbox.chat = Ref(this);
+    outbox.lines.push_back({text, ShowSending(text)});
+    SendNext(chatData.profileId);
+}
+
+void Popup_FriendlyChat::SendNext(int profileId) {
+    Outbox& outbox = outboxes[profileId];
+    if (outbox.onItsWay || outbox.lines.empty()) return;
+    outbox.onItsWay = true;
+    auto onReply = [profileId](NetRequest& request, const ParseResult& reply) {
         const auto* line = reply.Succeeded() ? reply.Value<ChatElement>() : nullptr;
         // What friends write arrives under the same code.
-        if (line && (line->senderProfileID == id || FriendsManager::Find(line->senderProfileID))) return false;
-        Game::SetShowLoader(false);
-        if (line && popup) {
-            popup->inputField->SetText("");
-            popup->Add(*line);
-        } else if (line) {
-            Record(id, {line, 1});
-        }
+        if (line && (line->senderProfileID == profileId || FriendsManager::Find(line->senderProfileID))) return false;
+        OnAnswer(profileId, line);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
-    network().AddChat(chatData.profileId, Disguised(inputField->Text()), {Id(), "AddChat", onReply});
+    const ObjectId caller = outbox.chat ? outbox.chat->Id() : NetRequest::NoCaller;
+    network().AddChat(profileId, Disguised(outbox.lines.front().text), {caller, "AddChat", onReply});
+}
+
+void Popup_FriendlyChat::OnAnswer(int profileId, const ChatElement* stored) {
+    Outbox& outbox = outboxes[profileId];
+    outbox.onItsWay = false;
+    if (outbox.lines.empty()) return;
+    if (stored) {
+        const Ref<UIFriendlyChatItem> bubble = outbox.lines.front().bubble;
+        outbox.lines.pop_front();
+        if (!outbox.chat) {
+            Record(profileId, {stored, 1});
+        } else if (bubble) {
+            bubble->UpdateData(*stored);
+            outbox.chat->chatData = Record(profileId, {stored, 1});
+        } else {
+            outbox.chat->Add(*stored);
+        }
+        return SendNext(profileId);
+    }
+    // The lines behind the one that failed go back with it, so that none is stored before it.
+    std::string text;
+    for (const Outgoing& line : outbox.lines) {
+        text = Joined(text, line.text);
+        if (line.bubble) Destroy(line.bubble->sceneItem());
+    }
+    outbox.lines.clear();
+    if (outbox.chat) return outbox.chat->TakeBack(text);
+    outbox.returned = Joined(outbox.returned, text);
+}
+
+// The lines on their way show as the player's own, with no time yet.
+void Popup_FriendlyChat::ShowSending() {
+    for (Outgoing& line : outboxes[chatData.profileId].lines) line.bubble = ShowSending(line.text);
+}
+
+Ref<UIFriendlyChatItem> Popup_FriendlyChat::ShowSending(const std::string& text) {
+    if (!showsHistory_) return nullptr;
+    return AddChatVisualItem({.DT = "…", .message = Disguised(text)});
+}
+
+// In front of what was typed since, and whole though it may be longer than the field takes: no word is lost, and the
+// player sees what to shorten.
+void Popup_FriendlyChat::TakeBack(const std::string& text) {
+    const std::string whole = Joined(text, inputField->Text());
+    if (inputField->Limit() > 0) inputField->SetLimit(std::max(inputField->Limit(), support::Length(whole)));
+    inputField->SetText(whole);
 }
 
 }  // namespace Lumo::Tarvelund

@@ -49,6 +49,8 @@ public:
     static bool OnUnreadCounts(NetRequest& request, const ParseResult& reply);
 
     void Setup(const ClientFriend& entry);
+    // Takes the line out of the field at once, so that what is typed next belongs to the next line, and sends it
+    // after the lines before it. A line that fails comes back to the field, in front of what was typed since.
     void SendChat();
 
 private:
@@ -56,12 +58,21 @@ private:
     void GetRemainedChats(int pagesLeft);
     void ConfirmPage(std::int64_t lastNumber, int pagesLeft);
     void ShowHistory();
-    void AddChatVisualItem(const ChatElement& line);
+    Ref<UIFriendlyChatItem> AddChatVisualItem(const ChatElement& line);
     void Add(const ChatElement& line);
     void Read(const ChatElement& line);
 
+    // The lines that the player sent go to the server one at a time, whether their chat is open or not.
+    void TakeOverOutbox();
+    static void SendNext(int profileId);
+    static void OnAnswer(int profileId, const ChatElement* stored);
+    void ShowSending();
+    Ref<UIFriendlyChatItem> ShowSending(const std::string& text);
+    void TakeBack(const std::string& text);
+
     ChatData chatData;
     bool showsHistory_ = false;
+    int typedLimit_ = 0;  // The field's own limit, which what comes back to it may exceed.
 };
 DESCRIBE_RECORD(Popup_FriendlyChat::ChatData, profileId, news, list);
 
