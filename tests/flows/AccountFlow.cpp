@@ -185,6 +185,30 @@ BILINGUAL_FLOW_ON(AccountFlow, Account, AResetKeepsNothingButTheCredentials) {
     EXPECT_EQ(player().Password(), account.password);
 }
 
+// The server registered the address, and the client was killed before its answer came: registering it again is done,
+// not "taken" of the player's own name. The name stays taken for another password.
+FLOW_ON(AccountFlow, Account, RegisteringAgainWhatAKillLeftUnansweredIsDone) {
+    CreateAccount();
+    secrets.push_back("rakhsh-77");
+    server.LoseNext(ProcessCode::Register);
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        Popup_UserPass::Open(Mode::REGISTER);
+        SendPair("rostam@example.org", "rakhsh-77");
+        Frames::StepSeconds(1);
+    });
+    EXPECT_EQ(server.Requests(ProcessCode::Register).size(), 1);
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    Popup_UserPass::Open(Mode::REGISTER);
+    SendPair("rostam@example.org", "rakhsh-77");
+    Dismiss(Text(100313));
+    Popup_UserPass::Open(Mode::REGISTER);
+    SendPair("rostam@example.org", "rakhsh-78");
+    Dismiss(Text(1012));
+}
+
 FLOW_ON(AccountFlow, Account, AnEndedSessionLogsOutAndWipesTheSettings) {
     SignIn();
     server.FailNext(ProcessCode::GetProfile, Error::PleaseLoginAgain);
