@@ -205,6 +205,18 @@ BILINGUAL_FLOW_ON(StartFlow, Start, APairThatTheServerNoLongerTakesIsLeftToThePl
     EXPECT_EQ(refused(), 1);
     EXPECT_FALSE(robot.Find("Popup_MessageBox"));
     EXPECT_FALSE(robot.Find("GUI_FirstPage/Guest"));
+
+    // Nor does a link that comes back resume a session with it.
+    server.SetReachable(false);
+    robot.WaitFor("Disconnected");
+    server.SetReachable(true);
+    robot.patience = 600;
+    robot.WaitUntilGone("Disconnected");
+    Frames::StepSeconds(12);
+    EXPECT_THAT(server.Requests(ProcessCode::Reconnect), IsEmpty());
+    EXPECT_EQ(player().Username(), account.user);
+    robot.patience = 30;
+
     robot.Back();
     robot.Press("Popup_ConfirmBox/Cancel");
     EXPECT_FALSE(Loop::QuitRequested());
