@@ -89,25 +89,61 @@ FLOW_ON(AccountFlow, Account, SendsNothingThatTheReductionToDigitsSpoils) {
 
 BILINGUAL_FLOW_ON(AccountFlow, Account, ChangesThePasswordEvenIfItsPopupHasGone) {
     SignIn();
-    secrets.push_back("new secret");
+    secrets.push_back("2468013579");
     gui().OpenPopup<Popup_ChangePass>();
     robot.Fill("Popup_ChangePass/Current", "wrong");
     Picture("Popup_ChangePass");
     EXPECT_TRUE(robot.Find("Popup_ChangePass/Wrong"));
     EXPECT_NE(robot.Obstacle("Popup_ChangePass/New"), "");
     robot.Fill("Popup_ChangePass/Current", account.password);
-    robot.Fill("Popup_ChangePass/New", "new s");
+    robot.Fill("Popup_ChangePass/New", "24680");
     EXPECT_NE(robot.Obstacle("Popup_ChangePass/Send"), "");
-    robot.Type("ecret");
+    robot.Type("13579");
     server.DelayNext(ProcessCode::ChangePassword, std::chrono::seconds(1));
     robot.Press("Popup_ChangePass/Send");
     gui().ClosePopup(true);
     Dismiss(Text(146));
-    EXPECT_EQ(player().Password(), "new secret");
+    EXPECT_EQ(player().Password(), "2468013579");
 
     Base::network().GetProfile();
     Frames::StepSeconds(1);
     EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+}
+
+// A login on another phone trims the password, and keeps only its digits for a name that is a number: the new password
+// must be what it sends.
+BILINGUAL_FLOW_ON(AccountFlow, Account, TakesOnlyANewPasswordThatALoginSendsAsItIs) {
+    SignIn();
+    struct Case {
+        std::string user;
+        std::string password;
+        std::optional<int> why;
+    };
+    const std::string address = "rostam@example.org";
+    const Case cases[] = {
+        {account.user, "24680135", std::nullopt},
+        {account.user, "۲۴۶۸۰۱۳۵", std::nullopt},
+        {account.user, "2468abcd", 200025},
+        {account.user, "2468 0135", 200025},
+        {account.user, "24680135 ", 200025},
+        {address, "two words", std::nullopt},
+        {address, " leading", 200026},
+        {address, "trailing ", 200026},
+    };
+    gui().OpenPopup<Popup_ChangePass>();
+    robot.Fill("Popup_ChangePass/Current", account.password);
+    for (const Case& test : cases) {
+        Base::network().username = test.user;
+        robot.Fill("Popup_ChangePass/New", test.password);
+        Frames::Step(1);
+        const auto shown = robot.Find("Popup_ChangePass/Unusable");
+        EXPECT_EQ(bool(shown), test.why.has_value()) << test.user << " '" << test.password << "'";
+        EXPECT_EQ(robot.Obstacle("Popup_ChangePass/Send").empty(), !test.why)
+            << test.user << " '" << test.password << "'";
+        if (shown && test.why) EXPECT_TRUE(robot.Sees(Text(*test.why), "Popup_ChangePass/Unusable"));
+        if (test.password == "2468abcd") Picture("Popup_ChangePass_DigitsOnly");
+    }
+    EXPECT_THAT(server.Requests(ProcessCode::ChangePassword), IsEmpty());
 }
 
 BILINGUAL_FLOW_ON(AccountFlow, Account, RecoversByPasswordWhatTheDeviceDoesNotProve) {
@@ -147,6 +183,30 @@ BILINGUAL_FLOW_ON(AccountFlow, Account, AResetKeepsNothingButTheCredentials) {
     EXPECT_TRUE(Loop::QuitRequested());
     EXPECT_NE(Base::game().settings.MusicVolume(), 1);
     EXPECT_EQ(player().Password(), account.password);
+}
+
+// The server registered the address, and the client was killed before its answer came: registering it again is done,
+// not "taken" of the player's own name. The name stays taken for another password.
+FLOW_ON(AccountFlow, Account, RegisteringAgainWhatAKillLeftUnansweredIsDone) {
+    CreateAccount();
+    secrets.push_back("rakhsh-77");
+    server.LoseNext(ProcessCode::Register);
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        Popup_UserPass::Open(Mode::REGISTER);
+        SendPair("rostam@example.org", "rakhsh-77");
+        Frames::StepSeconds(1);
+    });
+    EXPECT_EQ(server.Requests(ProcessCode::Register).size(), 1);
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    Popup_UserPass::Open(Mode::REGISTER);
+    SendPair("rostam@example.org", "rakhsh-77");
+    Dismiss(Text(100313));
+    Popup_UserPass::Open(Mode::REGISTER);
+    SendPair("rostam@example.org", "rakhsh-78");
+    Dismiss(Text(1012));
 }
 
 FLOW_ON(AccountFlow, Account, AnEndedSessionLogsOutAndWipesTheSettings) {

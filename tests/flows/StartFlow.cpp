@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "protocol/session/Network.h"
 #include "protocol/wire/KolvaneCustomEncoder.h"
+#include "standin/server/player/Inventory.h"
+#include "standin/server/player/Logins.h"
 #include "support/Format.h"
 #include "support/Text.h"
 #include "tests/flows/DiscreetFlow.h"
@@ -161,18 +163,88 @@ FLOW_ON(StartFlow, Start, DoesNotWaitForGameServicesThatAreBroken) {
     WaitForMenuOf("Rostam");
 }
 
-FLOW_ON(StartFlow, Start, RetriesARefusedLoginAndSaysWhyOverTheCurtain) {
+// What fails for a while is tried again behind the curtain, with nothing to press meanwhile.
+FLOW_ON(StartFlow, Start, RetriesALoginThatFailsForAWhile) {
     CreateAccount();
-    for (const Error error :
-         {Error::NotSuccessfull, Error::InvalidUsernameOrPassword, Error::InvalidUsernameOrPassword})
-        server.FailNext(ProcessCode::Login, error);
+    server.FailNext(ProcessCode::Login, Error::NotSuccessfull);
+    server.FailNext(ProcessCode::Login, Error::UserOffline);
     StartClient();
-    WaitForRequests(ProcessCode::Login, 3);
+    WaitForRequests(ProcessCode::Login, 2);
     Frames::StepSeconds(1);
     EXPECT_TRUE(Game::ShowLoader());
-    EXPECT_EQ(robot.Obstacle("Popup_MessageBox/Ok"), "");
-    EXPECT_FALSE(robot.Find("Popup_MessageBox[1]"));
+    EXPECT_FALSE(robot.Find("Popup_MessageBox"));
     WaitForMenuOf("Rostam");
+    EXPECT_EQ(Payloads(ProcessCode::Login).size(), 3);
+}
+
+// The password was changed on another phone, or the answer to its change was lost. The stored pair is refused once,
+// its box says why over the first page, and a login there with the new password goes on with the same account.
+BILINGUAL_FLOW_ON(StartFlow, Start, APairThatTheServerNoLongerTakesIsLeftToThePlayer) {
+    CreateAccount();
+    const std::string changed = "86420975310";
+    secrets.push_back(changed);
+    server.EditAccount(account.id, [&](standin::Account& made) {
+        standin::Logins::AddLogin(made, account.user, changed);
+        made.Edit<standin::Inventory>().Give(Asset::Stone_0, 1234);
+    });
+    StartClient();
+    WaitForBox(1003);
+    WaitForPage("GUI_FirstPage");
+    Picture("GUI_FirstPage_Refused");
+    EXPECT_FALSE(robot.Find("Popup_MessageBox[1]"));
+    robot.Back();
+    robot.WaitUntilGone("Popup_MessageBox");
+
+    Frames::StepSeconds(60);
+    // The refused pair is sent once; every other login is the player's.
+    const auto refused = [&] {
+        return std::ranges::count_if(server.Requests(ProcessCode::Login), [](const standin::Received& login) {
+            return !login.resent && login.account == 0;
+        });
+    };
+    EXPECT_EQ(refused(), 1);
+    EXPECT_FALSE(robot.Find("Popup_MessageBox"));
+    EXPECT_FALSE(robot.Find("GUI_FirstPage/Guest"));
+
+    // Nor does a link that comes back resume a session with it.
+    server.SetReachable(false);
+    robot.WaitFor("Disconnected");
+    server.SetReachable(true);
+    robot.patience = 600;
+    robot.WaitUntilGone("Disconnected");
+    Frames::StepSeconds(12);
+    EXPECT_THAT(server.Requests(ProcessCode::Reconnect), IsEmpty());
+    EXPECT_EQ(player().Username(), account.user);
+    robot.patience = 30;
+
+    robot.Back();
+    robot.Press("Popup_ConfirmBox/Cancel");
+    EXPECT_FALSE(Loop::QuitRequested());
+    robot.Press("GUI_FirstPage/Recover");
+    robot.WaitFor("Popup_AccountRecovery");
+    robot.Back();
+
+    robot.Press("GUI_FirstPage/Login");
+    robot.Fill("Popup_UserPass/User", account.user);
+    robot.Fill("Popup_UserPass/Password", changed);
+    robot.Press("Popup_UserPass/Send");
+    WaitForMenuOf("Rostam");
+    EXPECT_EQ(player().Password(), changed);
+    EXPECT_EQ(player().Stone(), server.Read<standin::Inventory>(account.id).Count(Asset::Stone_0));
+    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+    EXPECT_THAT(Payloads(ProcessCode::SetLanguage), ElementsAre(isEnglish ? "0" : "1"));
+    EXPECT_EQ(refused(), 1);
+}
+
+FLOW_ON(StartFlow, Start, AnAccountThatIsNotVerifiedIsLeftToThePlayer) {
+    CreateAccount();
+    server.FailNext(ProcessCode::Login, Error::NotVerifiedAccount);
+    StartClient();
+    WaitForBox(1059);
+    robot.Press("Popup_MessageBox/Ok");
+    WaitForPage("GUI_FirstPage");
+    Frames::StepSeconds(10);
+    EXPECT_EQ(Payloads(ProcessCode::Login).size(), 1);
 }
 
 FLOW_ON(StartFlow, Start, LetsInAPlayerWhoIsInAFriendlyFight) {

@@ -109,6 +109,33 @@ TEST_F(LoginTest, AnAddressSecuresTheAccountThatIsLoggedIn) {
     EXPECT_TRUE(tablet.Take().empty());
 }
 
+// The answer to a registration may be lost with the client that asked: the same registration from the account that
+// holds the name now is done. The name stays taken for anyone else, and for another password.
+TEST_F(LoginTest, ARegistrationThatTheAccountHoldsAlreadyIsDone) {
+    ASSERT_EQ(RegisterAs(client, "gord@example.org", "secret-1"), Error::NoError);
+    const std::string nickname = Nickname(client);
+    TestClient other(server);
+    other.SignUp();
+    TestClient stranger(server);
+    const struct {
+        TestClient* asker;
+        const char* user;
+        const char* password;
+        Error answer;
+    } cases[] = {
+        {&client, "gord@example.org", "secret-1", Error::NoError},
+        {&client, "Gord@Example.org", "secret-1", Error::NoError},
+        {&client, "gord@example.org", "secret-2", Error::UsernameAlreadyExist},
+        {&other, "gord@example.org", "secret-1", Error::UsernameAlreadyExist},
+        {&stranger, "gord@example.org", "secret-1", Error::UsernameAlreadyExist},
+    };
+    for (const auto& [asker, user, password, answer] : cases) {
+        EXPECT_EQ(RegisterAs(*asker, user, password), answer) << user << " " << password;
+    }
+    EXPECT_EQ(other.LogIn("gord@example.org", "secret-1").error, Error::NoError);
+    EXPECT_EQ(Nickname(other), nickname);
+}
+
 TEST_F(LoginTest, AnExternalIdCountsOnlyFromADeviceThatProvedIt) {
     const std::string nickname = Nickname(client);
     client.credentials.externalId = "g-123456";

@@ -69,6 +69,10 @@ bool IsFinalRefusal(std::optional<Error> error) {
     return error == Error::VersionNotDefined || error == Error::UserIsBlocked;
 }
 
+bool IsWrongPair(std::optional<Error> error) {
+    return error == Error::InvalidUsernameOrPassword || error == Error::NotVerifiedAccount;
+}
+
 void LoginWithUserPass(std::string username, std::string password, ErrorCallback callback, bool reloadMainPage,
                        std::string_view userId, std::string_view adId) {
     auto onReply = [=](NetRequest& request, const ParseResult& reply) {
@@ -77,6 +81,7 @@ void LoginWithUserPass(std::string username, std::string password, ErrorCallback
             ReloadMainPage = reloadMainPage;
             PrepareForChange("", username, password);
             callback(error);
+            Game::PlayerLoggedIn();
             TicketLeagueManager::RequestTicketLeagueData();
             return request.Return(error, NetRequest::Result::NotHandled);
         }

@@ -15,8 +15,11 @@ inline bool ReloadMainPage = false;
 bool IsLoginSuccess(std::optional<Error> error);
 // The version or the player is barred: trying again is of no use.
 bool IsFinalRefusal(std::optional<Error> error);
+// The server refuses the pair itself, and would refuse it as often as it came.
+bool IsWrongPair(std::optional<Error> error);
 
-// On success the account is adopted, and the dispatcher goes on to load its data.
+// On success the account is adopted, an automatic login that waited for the player ends, and the dispatcher goes on to
+// load the account's data.
 void LoginWithUserPass(std::string username, std::string password, ErrorCallback callback, bool reloadMainPage,
                        std::string_view userId = {}, std::string_view adId = {});
 // Ties the session to an outside account, which `code` vouches for.

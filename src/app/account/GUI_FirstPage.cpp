@@ -1,7 +1,9 @@
 #include "app/account/GUI_FirstPage.h"
 
+#include "app/account/Popup_AccountRecovery.h"
 #include "app/account/Popup_UserPass.h"
 #include "app/dialogs/MessageBoxManager.h"
+#include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "engine/core/Loop.h"
@@ -11,7 +13,8 @@
 namespace Lumo::Tarvelund {
 
 DESCRIBE_COMPONENT(GUI_FirstPage, GUI_Page) {
-    OPERATIONS(OnLoginButton, OnRegisterButton, OnGuestButton);
+    FIELDS(guestButton, recoverButton);
+    OPERATIONS(OnLoginButton, OnRegisterButton, OnGuestButton, OnRecoverButton);
 }
 
 DESCRIBE_COMPONENT(Popup_TermsOfUse, GUI_Popup) {
@@ -20,7 +23,11 @@ DESCRIBE_COMPONENT(Popup_TermsOfUse, GUI_Popup) {
 
 void GUI_FirstPage::OnStart() {
     Game::Door().Open(0);
-    network().Login();
+    // A guest would be refused as well, behind the shut curtain.
+    const bool isRefused = Game::AwaitsPlayersLogin();
+    guestButton->SetActive(!isRefused);
+    recoverButton->SetActive(isRefused);
+    if (!isRefused) network().Login();
 }
 
 void GUI_FirstPage::OnLoginButton() {
@@ -33,6 +40,10 @@ void GUI_FirstPage::OnRegisterButton() {
 
 void GUI_FirstPage::OnGuestButton() {
     DelayCall(Game::Door().Close(), [] { network().Login(); });
+}
+
+void GUI_FirstPage::OnRecoverButton() {
+    guiManager().OpenPopup<Popup_AccountRecovery>();
 }
 
 void GUI_FirstPage::Back() {

@@ -5,12 +5,17 @@
 namespace Lumo::Tarvelund {
 
 // A start page that offers the ways in. It tries the stored account at once, and the profile's arrival replaces it
-// with the main menu.
+// with the main menu. Once the server has refused the stored pair as wrong, that is neither tried nor offered to play
+// as a guest: the account is recovered in its place.
 class GUI_FirstPage : public GUI_Page {
 public:
+    Ref<SceneItem> guestButton;
+    Ref<SceneItem> recoverButton;
+
     void OnLoginButton();
     void OnRegisterButton();
     void OnGuestButton();
+    void OnRecoverButton();
     // Asks whether to quit.
     void Back() override;
 

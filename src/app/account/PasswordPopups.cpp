@@ -1,17 +1,30 @@
 #include "app/account/PasswordPopups.h"
 
 #include "app/account/AccountManager.h"
+#include "app/account/Popup_UserPass.h"
+#include "app/content/GameStringTable.h"
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/root/Game.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "protocol/session/Network.h"
 #include "protocol/wire/StringUtilities.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
 namespace {
+
+constexpr int digitsOnlyText = 200025;
+constexpr int noSpaceAroundText = 200026;
+
+// The phone keeps a new password as it was typed, but a login on another one reduces it first: this one alone could
+// use a password that changes on the way.
+std::optional<int> WhyUnusable(std::string_view username, const std::string& password) {
+    if (Popup_UserPass::PasswordAsSent(username, password) == password) return std::nullopt;
+    return StringUtilities::IsEmail(username) ? noSpaceAroundText : digitsOnlyText;
+}
 
 // Both popups end alike: they close on success, with a message, and stay open after a refusal.
 bool Conclude(Ref<GUI_Popup> popup, int successText, NetRequest& request, const ParseResult& reply) {
@@ -29,8 +42,8 @@ bool Conclude(Ref<GUI_Popup> popup, int successText, NetRequest& request, const 
 }  // namespace
 
 DESCRIBE_COMPONENT(Popup_ChangePass, GUI_Popup) {
-    FIELDS(currentPassword, newPassword, wrongPassword, sendButton);
-    OPERATIONS(OnCurrentPassword, OnSend);
+    FIELDS(currentPassword, newPassword, wrongPassword, unusablePassword, sendButton);
+    OPERATIONS(OnCurrentPassword, OnNewPassword, OnSend);
 }
 
 DESCRIBE_COMPONENT(Popup_ForgotPass, GUI_Popup) {
@@ -42,16 +55,25 @@ void Popup_ChangePass::OnStart() {
     currentPassword->SetText({});
     newPassword->SetText({});
     OnCurrentPassword();
+    OnNewPassword();
 }
 
 void Popup_ChangePass::OnFrame() {
-    GeneralEM::SetEnable(*sendButton, knowsPassword_ && StringUtilities::PasswordStringIsValid(newPassword->Text()));
+    GeneralEM::SetEnable(*sendButton,
+                         knowsPassword_ && isUsable_ && StringUtilities::PasswordStringIsValid(newPassword->Text()));
 }
 
 void Popup_ChangePass::OnCurrentPassword() {
     knowsPassword_ = currentPassword->Text() == game().player.Password();
     wrongPassword->SetActive(!knowsPassword_ && !currentPassword->Text().empty());
     newPassword->interactable = knowsPassword_;
+}
+
+void Popup_ChangePass::OnNewPassword() {
+    const auto why = WhyUnusable(network().username, newPassword->Text());
+    isUsable_ = !why;
+    if (why) unusablePassword->SetText(GameStringTable::Get(*why, true));
+    unusablePassword->sceneItem().SetActive(why.has_value());
 }
 
 void Popup_ChangePass::OnSend() {

@@ -4,15 +4,18 @@
 
 namespace Lumo::Tarvelund {
 
-// Changes the password of a player who knows the present one.
+// Changes the password of a player who knows the present one. It takes only a password that a login elsewhere can
+// send as it was typed, and says why it does not take another.
 class Popup_ChangePass : public GUI_Popup {
 public:
     Ref<InputField> currentPassword;
     Ref<InputField> newPassword;
     Ref<SceneItem> wrongPassword;
+    Ref<Label> unusablePassword;
     Ref<Button> sendButton;
 
     void OnCurrentPassword();
+    void OnNewPassword();
     void OnSend();
 
 private:
@@ -20,6 +23,7 @@ private:
     void OnFrame() override;
 
     bool knowsPassword_ = false;
+    bool isUsable_ = true;
 };
 
 // Has the server write to the e-mail address of an account.

@@ -50,6 +50,11 @@ Ref<Popup_UserPass> Popup_UserPass::Open(DialogMode dialogMode) {
     return guiManager().OpenPopup<Popup_UserPass>();
 }
 
+std::string Popup_UserPass::PasswordAsSent(std::string_view username, std::string_view password) {
+    const std::string trimmed = support::Trim(password);
+    return StringUtilities::IsEmail(support::Trim(username)) ? trimmed : StringUtilities::KeepDigitsOnly(trimmed);
+}
+
 void Popup_UserPass::OnCreate() {
     GUI_Popup::OnCreate();
     sendButtonPositionX = sendButton->rectTransform()->AnchoredPosition().x;

@@ -22,6 +22,8 @@ public:
     Ref<Button> forgotButton;
 
     static Ref<Popup_UserPass> Open(DialogMode dialogMode);
+    // What a login sends of a password typed for that user name.
+    static std::string PasswordAsSent(std::string_view username, std::string_view password);
 
     void OnSend();
     // Confirms a reset by the user name alone.

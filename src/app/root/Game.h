@@ -104,6 +104,12 @@ public:
     // After the result screens: to the page of the match's mode, or with `goToBattle` straight to another match.
     static void GameFinishedBackToMenu(bool goToBattle);
 
+    // The server refused the stored pair as wrong, and the automatic login waits for the player to log in on the first
+    // page, until a login succeeds.
+    static bool AwaitsPlayersLogin() { return awaitsPlayersLogin; }
+    // A login that the player made has succeeded. When the automatic login waited for it, that ends as its own would.
+    static void PlayerLoggedIn();
+
     // Outlives pages and scenes.
     static void DelayCall(float seconds, Base::Callback callback);
     // Tells the battery saver that something is going on.
@@ -159,6 +165,7 @@ private:
     static void SM_UseStoredAccount();
     static void SM_LoginWithUserPass(const std::string& username, const std::string& password);
     static void SM_LoginWithUserPassCallback(std::optional<Error> error);
+    static void SM_AskThePlayer();
     static void SM_Register();
     static bool SM_RegisterCallback(NetRequest& request, const ParseResult& reply);
     static void LoginSucceed();
@@ -177,6 +184,7 @@ private:
     static inline int busyHolds = 0;
     static inline int scenesChanging = 0;
     static inline int sceneChangesBegun = 0;
+    static inline bool awaitsPlayersLogin = false;
     // A new run of the game starts in the menu, with no match chosen and nothing busy.
     static inline const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
         matchType = MatchType::Adventure;
@@ -190,6 +198,7 @@ private:
         scenesChanging = 0;
         sceneChangesBegun = 0;
         menuLoads = 0;
+        awaitsPlayersLogin = false;
     });
 
     Ref<GUI_Loading> door;

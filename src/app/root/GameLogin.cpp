@@ -1,10 +1,13 @@
 // The automatic login. A new player is never asked for anything: the client finds credentials or has the server make
-// some, and tries again until it is in.
+// some, and tries again until it is in. Only a pair that the server refuses as wrong is left to the player, for it
+// would be refused as often as it was sent.
 
 #include "app/account/AccountManager.h"
+#include "app/account/GUI_FirstPage.h"
 #include "app/account/GameServicesManager.h"
 #include "app/content/GameStringTable.h"
 #include "app/helpers/CustomDebug.h"
+#include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
 #include "app/root/OwnFiles.h"
 #include "bridge/glue/NotificationManagers.h"
@@ -71,7 +74,21 @@ void Game::SM_LoginWithUserPassCallback(std::optional<Error> error) {
     CustomDebug::Log(support::Format("{0} {1}, errorType:{2}", LoginLogName, "SM_LoginWithUserPassCallback", error));
     if (AccountManager::IsLoginSuccess(error)) return LoginSucceed();
     if (AccountManager::IsFinalRefusal(error)) return SetShowLoader(false);
+    if (AccountManager::IsWrongPair(error)) return SM_AskThePlayer();
     DelayCall(RetryDelay, [] { SM_LoginWithUserPass(instance->player.Username(), instance->player.Password()); });
+}
+
+// The box of the refusal has told the player why. The first page comes up behind it, and offers to log in with another
+// password, to register or to recover the account; the stored pair stays, and is not sent again.
+void Game::SM_AskThePlayer() {
+    CustomDebug::Log(std::string(LoginLogName) + " SM_AskThePlayer");
+    awaitsPlayersLogin = true;
+    SetShowLoader(false);
+    Base::guiManager().OpenPage<GUI_FirstPage>({}, false);
+}
+
+void Game::PlayerLoggedIn() {
+    if (std::exchange(awaitsPlayersLogin, false)) LoginSucceed();
 }
 
 // An account whose password cannot be kept would be lost with the run, and the next start would make another.

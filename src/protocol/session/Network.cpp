@@ -226,7 +226,8 @@ Routine Network::ConnectToServer() {
 
 void Network::DisplayConnectionState() {
     if (GameClient::NewConnection()) {
-        if (std::exchange(canGetTurn, true)) Reconnect();
+        // While the server refuses the stored pair there is no session to resume, and the refusal would drop the pair.
+        if (std::exchange(canGetTurn, true) && !Game::AwaitsPlayersLogin()) Reconnect();
         GameClient::SetNewConnection(false);
     }
 
