@@ -31,6 +31,7 @@ protected:
 
     static std::vector<std::string> Texts(const ChatData& data) {
         std::vector<std::string> texts;
+        texts.reserve(data.list.size());
         for (const ChatElement& line : data.list) texts.push_back(line.message);
         return texts;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -90,6 +91,7 @@ const FrameService retry(Phase::End, [] {
     if (waiting.empty() || Time::UnscaledNow() < nextRetry) return;
     nextRetry = Time::UnscaledNow() + retryEvery;
     std::vector<std::pair<std::string, int>> files;
+    files.reserve(waiting.size());
     for (const auto& [file, data] : waiting) files.emplace_back(file, data.profileId);
     for (const auto& [file, profileId] : files) Read(file, profileId);
 });

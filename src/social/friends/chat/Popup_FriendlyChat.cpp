@@ -131,7 +131,8 @@ ChatData Popup_FriendlyChat::LoadChatData(int profileId) {
 }
 
 ChatData Popup_FriendlyChat::SaveChatData(ChatData data) {
-    return ChatHistory::Write(GetFileName(data.profileId), std::move(data));
+    const std::string file = GetFileName(data.profileId);
+    return ChatHistory::Write(file, std::move(data));
 }
 
 bool Popup_FriendlyChat::OnUnreadCounts(NetRequest& request, const ParseResult& reply) {
