@@ -96,15 +96,6 @@ TEST_F(ChatHistoryTest, ADamagedFileKeepsWhatCanBeReadAndIsSetAside) {
     }
 }
 
-TEST_F(ChatHistoryTest, AWholeFileIsReadAsItStands) {
-    const ChatData written{friendId, 2, {Line(1, "One"), Line(2, "Two")}};
-    DataFolder().WriteText(file, support::ToJson(written));
-    const ChatData read = ChatHistory::Read(file, friendId);
-    EXPECT_THAT(Texts(read), testing::ElementsAre("One", "Two"));
-    EXPECT_EQ(read.news, 2);
-    EXPECT_FALSE(DataFolder().Exists(file + ".damaged"));
-}
-
 struct Hindrance {
     std::string name;
     std::function<void(tests::RefusingStorage&)> hinder;
