@@ -65,7 +65,7 @@ protected:
 };
 
 // The phone would not let a history be read, yet it may still be had: what comes meanwhile is not written over it,
-// and it goes on once it can be read again.
+// but kept, and written with it once it can be read again.
 FLOW_ON(ChatFlow, Chat, AHistoryThatMayNotBeReadIsNotWrittenOver) {
     tests::ExpectError("Can't read file");
     SignIn();
@@ -78,10 +78,39 @@ FLOW_ON(ChatFlow, Chat, AHistoryThatMayNotBeReadIsNotWrittenOver) {
         storage.Refuse("ChatData.", tests::RefusingStorage::Access::Read, std::errc::permission_denied);
         Say(sohrab, "Meanwhile");
         robot.WaitUntil([] { return Chat::TotolNews() == 2; }, "the line that comes meanwhile");
+        OpenFriends();
+        OpenChat("Sohrab");
+        EXPECT_TRUE(robot.Sees("Meanwhile"));
+        robot.Back();
     }
     Say(sohrab, "After");
-    robot.WaitUntil([] { return Chat::TotolNews() == 3; }, "the line after");
-    EXPECT_THAT(History(sohrab.id), ElementsAre("Kept", "After"));
+    robot.WaitUntil([&] { return History(sohrab.id).size() == 3; }, "the line after");
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Kept", "Meanwhile", "After"));
+}
+
+// A history that was cut short shows the lines before the cut; the damaged file is named in the log and kept aside.
+BILINGUAL_FLOW_ON(ChatFlow, Chat, ADamagedHistoryShowsWhatCanBeRead) {
+    tests::ExpectError(" is damaged: the 2 lines before the damage are kept, and it was set aside as ");
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    const auto line = [&](std::int64_t number, std::string text) {
+        return ChatElement{.number = number, .senderProfileID = sohrab.id, .DT = "now", .message = std::move(text)};
+    };
+    const std::string file = Chat::GetFileName(sohrab.id);
+    const std::string whole = support::ToJson(
+        Chat::ChatData{sohrab.id, 0, {line(1, "Still here"), line(2, "Also kept"), line(3, "Cut off")}});
+    const std::string damaged = whole.substr(0, whole.find("Cut off") + 3);
+    DataFolder().WriteText(file, damaged);
+
+    OpenFriends();
+    OpenChat("Sohrab");
+    EXPECT_TRUE(robot.Sees("Still here"));
+    EXPECT_TRUE(robot.Sees("Also kept"));
+    EXPECT_EQ(Bubbles(), 2);
+    Picture("Popup_FriendlyChat_Damaged");
+    EXPECT_TRUE(tests::WasLogged(file + " is damaged"));
+    EXPECT_EQ(DataFolder().ReadText(file + ".damaged"), damaged);
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Still here", "Also kept"));
 }
 
 BILINGUAL_FLOW_ON(ChatFlow, Chat, GoesBothWaysInBothLanguages) {
@@ -248,6 +277,7 @@ FLOW_ON(ChatFlow, Chat, KeepsAThirdFriendsLineApart) {
 }
 
 FLOW_ON(ChatFlow, Chat, SurvivesFailures) {
+    tests::ExpectError(" is damaged");
     SignIn();
     Other& sohrab = Befriended("Sohrab");
     Other& giv = Befriended("Giv");

@@ -38,6 +38,12 @@ protected:
         robot.WaitUntil([&] { return Payloads(code).size() >= count; }, "the request " + support::EnumName(code));
     }
 
+    static long TimesLogged(std::string_view fragment) {
+        return std::ranges::count_if(tests::LoggedLines(), [&](const support::Log::Entry& entry) {
+            return entry.message.find(fragment) != std::string::npos;
+        });
+    }
+
     // What the account's creation read of the data folder is read again, as by the next start of the client.
     void StartAnew() {
         Loop::Stop();
@@ -405,6 +411,20 @@ FLOW_ON(StartFlow, Storage, AKeyThatOpensNoMoreIsLoggedAndSetAside) {
     EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
     EXPECT_EQ(DataFolder().ReadText("keystore.key.damaged"), other);
     EXPECT_NE(DataFolder().ReadText(PlatformFiles::Key), other);
+    EXPECT_EQ(TimesLogged("The stored account cannot be read"), 1);
+}
+
+// As after a backup that was restored without the device's key: the stored password cannot be opened, and the new
+// account is logged with why.
+FLOW_ON(StartFlow, Storage, AMissingKeyIsLoggedWithTheNewAccount) {
+    tests::ExpectError("The stored account cannot be read: keystore.key was missing");
+    CreateAccount();
+    StartAnew();
+    DataFolder().Delete(PlatformFiles::Key);
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    EXPECT_EQ(TimesLogged("The stored account cannot be read"), 1);
 }
 
 BILINGUAL_FLOW(Link, IsShownAsLostAndResumedWithWhatWasAsked) {

@@ -115,6 +115,11 @@ std::string Player::Password() const {
             fmt::format("The stored account cannot be read: {} does not open its password, and was set "
                         "aside as {}",
                         PlatformFiles::Key, *setAside));
+    } else if (const auto why = KeyStore::WhyMadeAnew()) {
+        // As after a backup that was restored without the device's key.
+        support::Log::Error(fmt::format(
+            "The stored account cannot be read: {} {}, and the key made in its place does not open its password",
+            PlatformFiles::Key, *why));
     }
     return {};
 }

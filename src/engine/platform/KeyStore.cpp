@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
@@ -17,15 +18,23 @@ constexpr size_t keySize = 32;
 struct Loaded {
     support::Bytes key;
     bool isMadeNow = false;
+    std::optional<std::string> madeFor;  // Why, until it is asked.
 };
+
+// The key that SetAside moved is replaced by a new one, and its reason has been told.
+bool isSetAside = false;
 
 Loaded LoadOrCreateKey() {
     const Folder& folder = DataFolder();
+    std::string madeFor = "was missing";
     if (const auto stored = folder.Read(PlatformFiles::Key)) {
         if (stored->size() == keySize) return {*stored};
-        support::Log::Error("The key file is damaged and was set aside as " + folder.SetAside(PlatformFiles::Key));
+        const std::string aside = folder.SetAside(PlatformFiles::Key);
+        support::Log::Error("The key file is damaged and was set aside as " + aside);
+        madeFor = "was damaged and set aside as " + aside;
     }
     Loaded made{support::SecureRandomBytes(keySize), true};
+    if (!std::exchange(isSetAside, false)) made.madeFor = std::move(madeFor);
     folder.Write(PlatformFiles::Key, made.key);
     return made;
 }
@@ -43,6 +52,7 @@ support::Bytes Key() {
 const FrameService forgetAtStop(Phase::Stop, [] {
     const std::lock_guard lock(mutex);
     loaded.reset();
+    isSetAside = false;
 });
 
 }  // namespace
@@ -72,6 +82,12 @@ bool IsReady() {
     }
 }
 
+std::optional<std::string> WhyMadeAnew() {
+    Key();
+    const std::lock_guard lock(mutex);
+    return std::exchange(loaded->madeFor, std::nullopt);
+}
+
 std::optional<std::string> SetAside() {
     Key();
     const std::lock_guard lock(mutex);
@@ -79,6 +95,7 @@ std::optional<std::string> SetAside() {
     try {
         std::string name = DataFolder().SetAside(PlatformFiles::Key);
         loaded.reset();
+        isSetAside = true;
         return name;
     } catch (const std::exception& failure) {
         // The key stays in use, and protects what comes next.

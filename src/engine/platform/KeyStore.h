@@ -24,4 +24,8 @@ bool IsReady();
 // since.
 std::optional<std::string> SetAside();
 
+// For a key that opens no more what it protected, but was made in this run: why the file that it replaced could not
+// serve, as "was missing". Given once for each key, so that it is said once.
+std::optional<std::string> WhyMadeAnew();
+
 }  // namespace engine::KeyStore

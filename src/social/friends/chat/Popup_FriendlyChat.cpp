@@ -4,12 +4,10 @@
 #include <climits>
 #include <deque>
 #include <map>
-#include <set>
 #include <span>
 
 #include "app/content/GameStringTable.h"
 #include "app/helpers/GeneralEM.h"
-#include "app/helpers/SettingsStoreEx.h"
 #include "app/helpers/Stored.h"
 #include "app/helpers/TransformEM.h"
 #include "app/navigation/GUIManager.h"
@@ -23,6 +21,7 @@
 #include "protocol/session/Network.h"
 #include "social/friends/FriendRows.h"
 #include "social/friends/GUI_Friendly.h"
+#include "social/friends/chat/ChatHistory.h"
 #include "support/Crypto.h"
 #include "support/Log.h"
 
@@ -31,14 +30,9 @@ namespace {
 
 using ChatData = Popup_FriendlyChat::ChatData;
 
-constexpr std::ptrdiff_t longestHistory = 100;
 constexpr int mostPages = 50;  // In one opening, so that a server which never ends cannot hold the player.
 
 const Stored<int> totalUnread{"FriendlyChat.TotolNews"};
-
-// The chats whose files the phone would not let be read when they were last loaded in this run.
-std::set<std::string, std::less<>> unreadable;
-const FrameService forgetAtStop(Phase::Stop, [] { unreadable.clear(); });
 
 // The separators of a chat payload travel as their full-width twins.
 constexpr std::pair<std::string_view, std::string_view> lookAlikes[] = {{"#", "\uFF03"}, {"@", "\uFF20"}};
@@ -135,28 +129,12 @@ std::string Popup_FriendlyChat::GetFileName(int profileId) {
 ChatData Popup_FriendlyChat::LoadChatData(int profileId) {
     const std::string file = GetFileName(profileId);
     AdoptEarlierFile(profileId, file);
-    std::optional<support::Bytes> bytes;
-    try {
-        bytes = engine::DataFolder().Read(file);
-        unreadable.erase(file);
-    } catch (const std::exception& failure) {
-        if (unreadable.insert(file).second) support::Log::Error(std::string("Can't read file: ") + failure.what());
-        return {.profileId = profileId};
-    }
-    if (!bytes || bytes->empty()) return {.profileId = profileId};
-    try {
-        auto data = support::FromJson<ChatData>(support::AsText(*bytes));
-        return {profileId, std::max(data.news, 0), std::move(data.list)};
-    } catch (const support::FormatError&) {
-        return {.profileId = profileId};
-    }
+    return ChatHistory::Read(file, profileId);
 }
 
 ChatData Popup_FriendlyChat::SaveChatData(ChatData data) {
-    data.list.erase(data.list.begin(), data.list.end() - std::min(std::ssize(data.list), longestHistory));
     const std::string file = GetFileName(data.profileId);
-    if (!unreadable.contains(file)) SettingsStoreEx::Serialize(file, data);
-    return data;
+    return ChatHistory::Write(file, std::move(data));
 }
 
 bool Popup_FriendlyChat::OnUnreadCounts(NetRequest& request, const ParseResult& reply) {

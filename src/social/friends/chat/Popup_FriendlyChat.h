@@ -37,10 +37,9 @@ public:
 
     // In a folder of the account that is signed in.
     static std::string GetFileName(int profileId);
-    // Empty if the file is missing or damaged, or if the phone would not let it be read.
+    // What can be read of the file, with the lines of this run that could not yet be written to it (ChatHistory.h).
     static ChatData LoadChatData(int profileId);
-    // Keeps the last hundred lines, and gives back what it kept. A file that the phone would not let be read when it
-    // was last loaded is not written over, for its history may still be had.
+    // Keeps the last hundred lines, and gives back what it kept.
     static ChatData SaveChatData(ChatData data);
 
     // A line that a friend sent.
