@@ -1,8 +1,11 @@
+#include "app/account/AccountManager.h"
 #include "engine/platform/Folder.h"
 #include "engine/ui/InputField.h"
 #include "protocol/link/GameClient.h"
 #include "social/friends/chat/Popup_FriendlyChat.h"
 #include "standin/server/Payload.h"
+#include "standin/server/World.h"
+#include "standin/server/friends/Friends.h"
 #include "support/Text.h"
 #include "tests/flows/FriendsFlow.h"
 #include "tests/harness/RefusingStorage.h"
@@ -255,6 +258,43 @@ FLOW_ON(ChatFlow, Chat, SendsWhatWasWrittenWhenTheChatIsClosed) {
     OpenChat("Sohrab");
     EXPECT_EQ(Field(), "Not sure");
     EXPECT_THAT(History(sohrab.id), ElementsAre("Lost once", "Behind it", "Last", "Sure"));
+}
+
+// A line goes under the account that wrote it, and into that account's history, though the player logs in to another
+// while it waits: what has not gone by then waits in the field of that account's chat.
+FLOW_ON(ChatFlow, Chat, KeepsEachLineWithTheAccountThatWroteIt) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    const std::string writer = player().Username();
+    const std::string password = player().Password();
+    OpenFriends();
+    OpenChat("Sohrab");
+    robot.Press("Popup_FriendlyChat/Message");
+    server.DelayNext(ProcessCode::AddChat, 2s);
+    TypeAtPace("Mine\nAlso mine\nStill mine\n");
+    // Sohrab's friend too, so that the server would take a line from it.
+    const standin::AccountLogin other = server.CreateAccount();
+    server.Do([&](standin::World& world) {
+        standin::Friends::Befriend(world.accounts.At(other.id), world.accounts.At(sohrab.id));
+    });
+    AccountManager::LoginWithUserPass(other.user, other.password, [](std::optional<Error>) {}, true);
+    robot.WaitUntil([&] { return player().Username() == other.user; }, "the other account");
+    Frames::StepSeconds(4);
+    std::vector<std::string> senders;
+    for (const std::string& heard : sohrab.Heard(ProcessCode::AddChatResponse)) {
+        senders.push_back(support::Split(heard, '#').at(1) + " " + support::Split(heard, '#').at(3));
+    }
+    const std::string id = std::to_string(account.id);
+    EXPECT_THAT(senders, ElementsAre(id + " Mine", id + " Also mine"));
+    EXPECT_THAT(History(sohrab.id), testing::IsEmpty()) << "The other account's";
+
+    AccountManager::LoginWithUserPass(writer, password, [](std::optional<Error>) {}, true);
+    robot.WaitUntil([&] { return player().Username() == writer; }, "the writer's account");
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Mine", "Also mine"));
+    Frames::StepSeconds(2);  // For the menu that the login opens again.
+    OpenFriends();
+    OpenChat("Sohrab");
+    EXPECT_EQ(Field(), "Still mine");
 }
 
 FLOW_ON(ChatFlow, Chat, KeepsAThirdFriendsLineApart) {

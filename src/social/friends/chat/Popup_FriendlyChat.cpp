@@ -55,14 +55,25 @@ bool Holds(const ChatData& data, const ChatElement& line) {
     return std::ranges::count(data.list, line.number, &ChatElement::number) > 0;
 }
 
-// Starts from the file and not from an open popup's copy, which a push may have outdated or a reply outlived.
-ChatData Record(int profileId, std::span<const ChatElement> lines, int unread = 0) {
-    ChatData data = Popup_FriendlyChat::LoadChatData(profileId);
+void Merge(ChatData& data, std::span<const ChatElement> lines, int unread) {
     for (const ChatElement& line : lines) {
         if (!Holds(data, line)) data.list.push_back(line);
     }
     data.news = Sum(data.news, unread);
+}
+
+// Starts from the file and not from an open popup's copy, which a push may have outdated or a reply outlived.
+ChatData Record(int profileId, std::span<const ChatElement> lines, int unread = 0) {
+    ChatData data = Popup_FriendlyChat::LoadChatData(profileId);
+    Merge(data, lines, unread);
     return Popup_FriendlyChat::SaveChatData(std::move(data));
+}
+
+// The same, in the history of an account that may no longer be the one signed in.
+ChatData Record(const std::string& file, int profileId, std::span<const ChatElement> lines) {
+    ChatData data = ChatHistory::Read(file, profileId);
+    Merge(data, lines, 0);
+    return ChatHistory::Write(file, std::move(data));
 }
 
 std::string BaseName(int profileId) {
@@ -244,14 +255,25 @@ struct Outgoing {
 // the server stores the lines in the order they were written, and one that fails holds back those behind it. The
 // outbox outlives its chat, for a line that has been sent still goes when the chat is closed.
 struct Outbox {
+    int profileId = 0;
     std::deque<Outgoing> lines;
     bool onItsWay = false;
     std::string returned;          // What failed while no chat was open to take it back.
     Ref<Popup_FriendlyChat> chat;  // The one that shows these lines.
 };
 
-std::map<int, Outbox> outboxes;
+// By the history file that the lines go into, which names the account that sent them as well as the friend: a line is
+// answered under the account that sent it, though the player has logged in to another meanwhile.
+std::map<std::string, Outbox> outboxes;
 const FrameService forgetOutboxesAtStop(Phase::Stop, [] { outboxes.clear(); });
+
+// The lines to the friend that the chat shows, which it is to show.
+Outbox& Showing(Ref<Popup_FriendlyChat> chat, int profileId) {
+    Outbox& outbox = outboxes[Popup_FriendlyChat::GetFileName(profileId)];
+    outbox.profileId = profileId;
+    outbox.chat = std::move(chat);
+    return outbox;
+}
 
 // Two pieces of one text that the player wrote, as they are read.
 std::string Joined(const std::string& before, const std::string& after) {
@@ -259,13 +281,23 @@ std::string Joined(const std::string& before, const std::string& after) {
     return before + " " + after;
 }
 
+// Takes the lines out of the outbox and the chat, as one text.
+std::string Unsent(Outbox& outbox) {
+    std::string text;
+    for (const Outgoing& line : outbox.lines) {
+        text = Joined(text, line.text);
+        if (line.bubble) Destroy(line.bubble->sceneItem());
+    }
+    outbox.lines.clear();
+    return text;
+}
+
 }  // namespace
 
 // What is on its way to the friend shows here now, and what failed meanwhile is back in the field.
 void Popup_FriendlyChat::TakeOverOutbox() {
     typedLimit_ = inputField->Limit();
-    Outbox& outbox = outboxes[chatData.profileId];
-    outbox.chat = Ref(this);
+    Outbox& outbox = Showing(Ref(this), chatData.profileId);
     TakeBack(std::exchange(outbox.returned, ""));
 }
 
@@ -274,58 +306,57 @@ void Popup_FriendlyChat::SendChat() {
     if (text.empty()) return;
     inputField->SetText("");
     inputField->SetLimit(typedLimit_);
-    Outbox& outbox = outboxes[chatData.profileId];
-    outbox.chat = Ref(this);
-    outbox.lines.push_back({text, ShowSending(text)});
-    SendNext(chatData.profileId);
+    Showing(Ref(this), chatData.profileId).lines.push_back({text, ShowSending(text)});
+    SendNext(GetFileName(chatData.profileId));
 }
 
-void Popup_FriendlyChat::SendNext(int profileId) {
-    Outbox& outbox = outboxes[profileId];
+void Popup_FriendlyChat::SendNext(const std::string& file) {
+    Outbox& outbox = outboxes[file];
     if (outbox.onItsWay || outbox.lines.empty()) return;
+    // A request goes under the account that is signed in, which may no longer be the one that wrote these lines. They
+    // wait for it in the field of its chat.
+    if (GetFileName(outbox.profileId) != file) return PutBack(outbox.chat, outbox.returned, Unsent(outbox));
     outbox.onItsWay = true;
-    auto onReply = [profileId](NetRequest& request, const ParseResult& reply) {
+    auto onReply = [file, profileId = outbox.profileId](NetRequest& request, const ParseResult& reply) {
         const auto* line = reply.Succeeded() ? reply.Value<ChatElement>() : nullptr;
         // What friends write arrives under the same code.
         if (line && (line->senderProfileID == profileId || FriendsManager::Find(line->senderProfileID))) return false;
-        OnAnswer(profileId, line);
+        OnAnswer(file, line);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
     const ObjectId caller = outbox.chat ? outbox.chat->Id() : NetRequest::NoCaller;
-    network().AddChat(profileId, Disguised(outbox.lines.front().text), {caller, "AddChat", onReply});
+    network().AddChat(outbox.profileId, Disguised(outbox.lines.front().text), {caller, "AddChat", onReply});
 }
 
-void Popup_FriendlyChat::OnAnswer(int profileId, const ChatElement* stored) {
-    Outbox& outbox = outboxes[profileId];
+void Popup_FriendlyChat::OnAnswer(const std::string& file, const ChatElement* stored) {
+    Outbox& outbox = outboxes[file];
     outbox.onItsWay = false;
     if (outbox.lines.empty()) return;
     if (stored) {
         const Ref<UIFriendlyChatItem> bubble = outbox.lines.front().bubble;
         outbox.lines.pop_front();
         if (!outbox.chat) {
-            Record(profileId, {stored, 1});
+            Record(file, outbox.profileId, {stored, 1});
         } else if (bubble) {
             bubble->UpdateData(*stored);
-            outbox.chat->chatData = Record(profileId, {stored, 1});
+            outbox.chat->chatData = Record(file, outbox.profileId, {stored, 1});
         } else {
             outbox.chat->Add(*stored);
         }
-        return SendNext(profileId);
+        return SendNext(file);
     }
     // The lines behind the one that failed go back with it, so that none is stored before it.
-    std::string text;
-    for (const Outgoing& line : outbox.lines) {
-        text = Joined(text, line.text);
-        if (line.bubble) Destroy(line.bubble->sceneItem());
-    }
-    outbox.lines.clear();
-    if (outbox.chat) return outbox.chat->TakeBack(text);
-    outbox.returned = Joined(outbox.returned, text);
+    PutBack(outbox.chat, outbox.returned, Unsent(outbox));
+}
+
+void Popup_FriendlyChat::PutBack(const Ref<Popup_FriendlyChat>& chat, std::string& returned, const std::string& text) {
+    if (chat) return chat->TakeBack(text);
+    returned = Joined(returned, text);
 }
 
 // The lines on their way show as the player's own, with no time yet.
 void Popup_FriendlyChat::ShowSending() {
-    for (Outgoing& line : outboxes[chatData.profileId].lines) line.bubble = ShowSending(line.text);
+    for (Outgoing& line : outboxes[GetFileName(chatData.profileId)].lines) line.bubble = ShowSending(line.text);
 }
 
 Ref<UIFriendlyChatItem> Popup_FriendlyChat::ShowSending(const std::string& text) {

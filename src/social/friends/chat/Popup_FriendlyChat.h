@@ -63,8 +63,11 @@ private:
 
     // The lines that the player sent go to the server one at a time, whether their chat is open or not.
     void TakeOverOutbox();
-    static void SendNext(int profileId);
-    static void OnAnswer(int profileId, const ChatElement* stored);
+    // Of the lines that go into the history `file`.
+    static void SendNext(const std::string& file);
+    static void OnAnswer(const std::string& file, const ChatElement* stored);
+    // Into the field of the chat that shows the lines, or else into `returned`, for the next that does.
+    static void PutBack(const Ref<Popup_FriendlyChat>& chat, std::string& returned, const std::string& text);
     void ShowSending();
     Ref<UIFriendlyChatItem> ShowSending(const std::string& text);
     void TakeBack(const std::string& text);
