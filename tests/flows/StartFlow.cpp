@@ -223,6 +223,12 @@ BILINGUAL_FLOW_ON(StartFlow, Start, APairThatTheServerNoLongerTakesIsLeftToThePl
     EXPECT_EQ(player().Username(), account.user);
     robot.patience = 30;
 
+    // Nor does a move to another of the server's addresses.
+    server.Push({.code = ProcessCode::ChangeServer, .payload = Network::CurrentIP().Get()});
+    Frames::StepSeconds(12);
+    EXPECT_THAT(server.Requests(ProcessCode::Reconnect), IsEmpty());
+    EXPECT_EQ(player().Username(), account.user);
+
     robot.Back();
     robot.Press("Popup_ConfirmBox/Cancel");
     EXPECT_FALSE(Loop::QuitRequested());

@@ -226,8 +226,7 @@ Routine Network::ConnectToServer() {
 
 void Network::DisplayConnectionState() {
     if (GameClient::NewConnection()) {
-        // While the server refuses the stored pair there is no session to resume, and the refusal would drop the pair.
-        if (std::exchange(canGetTurn, true) && !Game::AwaitsPlayersLogin()) Reconnect();
+        if (std::exchange(canGetTurn, true)) Reconnect();
         GameClient::SetNewConnection(false);
     }
 

@@ -122,6 +122,7 @@ public:
     void LoginWithUserPass(std::string_view user, std::string_view userPassword, std::string_view userId,
                            std::string_view adId, AwaitedReply reply = {});
     void Logout();
+    // Resumes the session on a new link; not while the automatic login waits for the player.
     void Reconnect();
     void Register(std::string_view userId, int loginTryCounter, AwaitedReply reply = {});
     void Register(std::string_view userMail, std::string_view userPassword, AwaitedReply reply = {});

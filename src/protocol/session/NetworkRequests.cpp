@@ -82,6 +82,8 @@ void Network::Logout() {
 }
 
 void Network::Reconnect() {
+    // While the server refuses the stored pair there is no session to resume, and the refusal would drop the pair.
+    if (Game::AwaitsPlayersLogin()) return;
     Send(Code::Reconnect);
 }
 
