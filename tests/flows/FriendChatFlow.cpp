@@ -372,6 +372,29 @@ FLOW_ON(ChatFlow, Chat, IsKeptForEachAccountOfTheDevice) {
     EXPECT_THAT(History(sohrab.id), ElementsAre("Before the update", "Mine alone"));
 }
 
+// A history of the device that the phone would not let be read when the chat first opened goes to the account still,
+// and shows once it can be read.
+FLOW_ON(ChatFlow, Chat, AHistoryOfTheDeviceThatMayNotBeReadIsKeptForTheAccount) {
+    tests::ExpectError("Can't read file");
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    const std::string earlier = "ChatData." + std::to_string(sohrab.id) + ".chat";
+    const ChatElement before{.number = 0, .senderProfileID = sohrab.id, .DT = "now", .message = "Before the update"};
+    DataFolder().WriteText(earlier, support::ToJson(Chat::ChatData{sohrab.id, 0, {before}}));
+    {
+        tests::RefusingStorage storage;
+        storage.Refuse("ChatData.", tests::RefusingStorage::Access::Read, std::errc::permission_denied);
+        OpenFriends();
+        OpenChat("Sohrab");
+        EXPECT_FALSE(robot.Sees("Before the update"));
+        robot.Back();
+    }
+    OpenChat("Sohrab");
+    EXPECT_TRUE(robot.Sees("Before the update"));
+    EXPECT_FALSE(DataFolder().Exists(earlier));
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Before the update"));
+}
+
 FLOW_ON(ChatFlow, Chat, FetchesWhatCameMeanwhilePageByPage) {
     CreateAccount();
     standin::TestOptions();  // Sets the key that the other player needs before the client has started.

@@ -167,6 +167,18 @@ bool Folder::Delete(std::string_view path) const {
     return Exists(path) && fs::remove(Resolve(path));
 }
 
+void Folder::Move(std::string_view from, std::string_view to) const {
+    const fs::path file = Resolve(to);
+    try {
+        Storage::Pass(Storage::Access::Write, file);
+        fs::create_directories(file.parent_path());
+        fs::rename(Resolve(from), file);
+    } catch (const std::system_error& refusal) {
+        Storage::Note(file, Storage::Access::Write, refusal.code());
+        throw;
+    }
+}
+
 std::string Folder::SetAside(std::string_view path) const {
     std::string name = fmt::format("{}.damaged", path);
     for (int number = 2; fs::exists(Resolve(name)); ++number) name = fmt::format("{}.damaged-{}", path, number);

@@ -32,6 +32,9 @@ public:
 
     // Whether there was such a file.
     bool Delete(std::string_view path) const;
+    // Gives a file another name, creating the folders on the way, without reading it: a file that may not be read
+    // moves as well.
+    void Move(std::string_view from, std::string_view to) const;
     // Renames a damaged file to a name that is still free, and returns that name.
     std::string SetAside(std::string_view path) const;
     // Deletes everything but the PlatformFiles. Follows no link, and skips what cannot be deleted.

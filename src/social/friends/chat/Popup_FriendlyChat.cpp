@@ -6,6 +6,8 @@
 #include <map>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "app/content/GameStringTable.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/helpers/Stored.h"
@@ -89,12 +91,17 @@ std::string OwnFolder() {
 }
 
 // Chats were once kept for the device alone, directly in the data folder. Such a file goes to the first account that
-// reads it: the one signed in when the game was updated, whose friends' rows read every file of theirs.
+// reads it: the one signed in when the game was updated, whose friends' rows read every file of theirs. It moves
+// unread, so that one which may not be read yet is the account's all the same, and is read once it may be.
 void AdoptEarlierFile(int profileId, const std::string& own) {
     const std::string earlier = BaseName(profileId);
     const engine::Folder& folder = engine::DataFolder();
     if (!folder.Exists(earlier) || folder.Exists(own)) return;
-    if (const auto bytes = Base::LoadData(earlier); bytes && Base::SaveData(own, *bytes)) folder.Delete(earlier);
+    try {
+        folder.Move(earlier, own);
+    } catch (const std::exception& failure) {
+        support::Log::Error(fmt::format("Can't move the chat history {} to {}: {}", earlier, own, failure.what()));
+    }
 }
 
 void RefreshBadge(int profileId) {
