@@ -183,6 +183,37 @@ FLOW_ON(StartFlow, Start, RetriesALoginThatFailsForAWhile) {
     EXPECT_EQ(Payloads(ProcessCode::Login).size(), 3);
 }
 
+// The password was changed on another phone while this one played. The link that comes back resumes the session with
+// the old pair, which the server refuses: that is said over the first page as at the start, and the pair is kept.
+FLOW_ON(StartFlow, Start, APairRefusedWhilePlayingIsLeftToThePlayer) {
+    SignIn();
+    const std::string changed = "86420975310";
+    secrets.push_back(changed);
+    server.EditAccount(account.id,
+                       [&](standin::Account& made) { standin::Logins::AddLogin(made, account.user, changed); });
+    server.SetReachable(false);
+    robot.WaitFor("Disconnected");
+    server.SetReachable(true);
+    robot.patience = 600;
+    WaitForBox(1003);
+    WaitForPage("GUI_FirstPage");
+    robot.patience = 30;
+    EXPECT_EQ(player().Username(), account.user);
+    robot.Back();
+    robot.WaitUntilGone("Popup_MessageBox");
+    Frames::StepSeconds(12);
+    EXPECT_FALSE(robot.Find("Popup_MessageBox")) << "The box comes once";
+    EXPECT_EQ(player().Password(), account.password);
+
+    robot.Press("GUI_FirstPage/Login");
+    robot.Fill("Popup_UserPass/User", account.user);
+    robot.Fill("Popup_UserPass/Password", changed);
+    robot.Press("Popup_UserPass/Send");
+    WaitForMenuOf("Rostam");
+    EXPECT_EQ(player().Password(), changed);
+    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+}
+
 // The password was changed on another phone, or the answer to its change was lost. The stored pair is refused once,
 // its box says why over the first page, and a login there with the new password goes on with the same account.
 BILINGUAL_FLOW_ON(StartFlow, Start, APairThatTheServerNoLongerTakesIsLeftToThePlayer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "app/Base.h"
@@ -12,6 +13,7 @@
 
 namespace Lumo::Tarvelund {
 
+class GUI_FirstPage;
 class GUI_Loading;
 class PlayerCards;
 
@@ -109,6 +111,9 @@ public:
     static bool AwaitsPlayersLogin() { return awaitsPlayersLogin; }
     // A login that the player made has succeeded. When the automatic login waited for it, that ends as its own would.
     static void PlayerLoggedIn();
+    // The server refused the stored pair that a request of the running game bore. Its box says so once, and the first
+    // page waits for the player's login as at the start.
+    static void StoredPairRefused();
 
     // Outlives pages and scenes.
     static void DelayCall(float seconds, Base::Callback callback);
@@ -165,7 +170,8 @@ private:
     static void SM_UseStoredAccount();
     static void SM_LoginWithUserPass(const std::string& username, const std::string& password);
     static void SM_LoginWithUserPassCallback(std::optional<Error> error);
-    static void SM_AskThePlayer();
+    // `onOpen` is called with the page, once the page is open.
+    static void SM_AskThePlayer(std::function<void(Ref<GUI_FirstPage>)> onOpen = {});
     static void SM_Register();
     static bool SM_RegisterCallback(NetRequest& request, const ParseResult& reply);
     static void LoginSucceed();

@@ -6,6 +6,7 @@
 #include "app/account/GUI_FirstPage.h"
 #include "app/account/GameServicesManager.h"
 #include "app/content/GameStringTable.h"
+#include "app/dialogs/Popup_MessageBox.h"
 #include "app/helpers/CustomDebug.h"
 #include "app/navigation/GUIManager.h"
 #include "app/root/Game.h"
@@ -80,11 +81,16 @@ void Game::SM_LoginWithUserPassCallback(std::optional<Error> error) {
 
 // The box of the refusal has told the player why. The first page comes up behind it, and offers to log in with another
 // password, to register or to recover the account; the stored pair stays, and is not sent again.
-void Game::SM_AskThePlayer() {
+void Game::SM_AskThePlayer(std::function<void(Ref<GUI_FirstPage>)> onOpen) {
     CustomDebug::Log(std::string(LoginLogName) + " SM_AskThePlayer");
     awaitsPlayersLogin = true;
     SetShowLoader(false);
-    Base::guiManager().OpenPage<GUI_FirstPage>({}, false);
+    Base::guiManager().OpenPage<GUI_FirstPage>(std::move(onOpen), false);
+}
+
+void Game::StoredPairRefused() {
+    if (awaitsPlayersLogin) return;
+    SM_AskThePlayer([](Ref<GUI_FirstPage>) { Popup_MessageBox::Show(Error::InvalidUsernameOrPassword, 500, 200); });
 }
 
 void Game::PlayerLoggedIn() {

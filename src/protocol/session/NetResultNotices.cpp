@@ -111,6 +111,11 @@ bool ReactTo(Error error) {
             return true;
 
         case InvalidUsernameOrPassword:
+            // A pair may have changed on another phone: kept, it is the player's way back to the account.
+            if (Base::game().player.LoggedinWithUserPass()) {
+                Game::StoredPairRefused();
+                return true;
+            }
             AccountManager::UseCredentials("", "");
             Base::game().player.SetThirthPartyId("");
             Base::network().thirthPartyId.clear();
