@@ -2,6 +2,7 @@
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
 #include "app/navigation/GUI_Loading.h"
+#include "engine/animation/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -238,6 +239,8 @@ BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersHideNoWordOfAGuideBox) {
         EXPECT_EQ(tests::Sight::Of(*banner->sceneItem().Find("Frame/Seal")).problem, "") << "Its seal is in sight";
         EXPECT_NE(tests::Sight::Of(*banner->buttons).problem, "") << "It waits beside the screen";
     }
+    const auto stirs = [] { return Banner::allItem.at(0)->frame->GetComponent<Animation>()->IsPlaying(); };
+    EXPECT_TRUE(Frames::StepUntil(stirs, 4)) << "The seal stirs now and then";
 
     robot.Back();
     robot.WaitUntilGone("GuideHint");

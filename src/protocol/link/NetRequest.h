@@ -56,7 +56,7 @@ std::shared_ptr<NetRequest> AddRequest(ProcessCode code, NetRequestCallback call
 void Sent(int number, std::optional<ProcessCode> answerCode = std::nullopt);
 
 // Notes that the request under this number was the client's own doing, at no touch of the player's: a clock that ran
-// out, or the board asked for again. Call it once the number has been sent.
+// out, or a poll. Call it once the number has been sent.
 void SentUnprompted(int number);
 
 // Whether the reply answers a request that the client made on its own, so that a refusal of it is none of the
