@@ -83,6 +83,18 @@ BILINGUAL_FLOW_ON(DuelScreens, OpeningHand, SendsTheMarkedCardsWhenTheTimeRunsOu
     EXPECT_TRUE(duellist->WaitForTurn());
 }
 
+// The hand goes as it stands when the time is up, of the client's own accord. After the client was frozen the server
+// may have taken it already: its refusal brings the board back without a word to the player, who touched nothing.
+FLOW_ON(DuelScreens, OpeningHand, SentWhenTheTimeRunsOutIsRefusedInSilence) {
+    StartAtTheSwap();
+    Mark(0);
+    server.FailNext(ProcessCode::UnWantedCard, Error::RequestIsDuplicated);
+    WaitForRequest(ProcessCode::UnWantedCard);
+    WaitForRequest(ProcessCode::GetBoardState);
+    Frames::StepSeconds(3);
+    EXPECT_FALSE(robot.Sees(Text(1000 + static_cast<int>(Error::RequestIsDuplicated))));
+}
+
 FLOW_ON(DuelScreens, OpeningHand, GivesWayToANewBoardWhileThePlayerIsChoosing) {
     StartAtTheSwap();
     Mark(0);
@@ -206,6 +218,27 @@ FLOW_ON(DuelScreens, Turn, TicksInItsLastSecondsAndThenEnds) {
     Frames::StepSeconds(17);
     EXPECT_EQ(Sent(ProcessCode::TurnEnded), 0);
     WaitForRequest(ProcessCode::TurnEnded);
+}
+
+// A turn that its clock ends, as after the client was frozen, may have been ended by the server already. Its refusal
+// is taken up, for the board is asked for again, but says nothing: the player touched nothing. A press of End Turn
+// that is refused is still said.
+FLOW_ON(DuelScreens, Turn, EndedByItsClockIsRefusedInSilence) {
+    StartOn({}, {}, [](MatchSetup& setup) { setup.timed = true; });
+    const std::string notYourTurn = Text(1000 + static_cast<int>(Error::WrongTurn));
+    server.FailNext(ProcessCode::TurnEnded, Error::WrongTurn);
+    TurnSystem::SetPlayTime(0);
+    WaitForRequest(ProcessCode::GetBoardState);
+    EXPECT_EQ(Sent(ProcessCode::TurnEnded), 1);
+    Frames::StepSeconds(3);
+    EXPECT_FALSE(robot.Sees(notYourTurn));
+    ASSERT_TRUE(duellist->WaitForTurn());
+
+    server.FailNext(ProcessCode::TurnEnded, Error::WrongTurn);
+    robot.Press("EndTurn");
+    robot.WaitForText(notYourTurn);
+    WaitForRequest(ProcessCode::GetBoardState, 2);
+    EXPECT_TRUE(duellist->WaitForTurn());
 }
 
 FLOW_ON(DuelScreens, Turn, BlinksWithNoMoveLeftUnlessALessonDecides) {

@@ -2,9 +2,12 @@
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/dialogs/UINotificationBox.h"
 #include "app/navigation/GUI_Loading.h"
+#include "engine/animation/Animation.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "meta/shop/popups/Popup_ShopReceivedItems.h"
+#include "protocol/session/NetResultParser.h"
 #include "social/friends/challenge/UIFriendRequestFight.h"
 #include "standin/server/World.h"
 #include "standin/server/duel/Duels.h"
@@ -232,6 +235,12 @@ BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersHideNoWordOfAGuideBox) {
     Picture("GuideHint_OverChallenges");
     const auto box = robot.WaitFor("GuideHint");
     ExpectEveryWordInSight(*box, "the guide's box");
+    for (const auto banner : Banner::allItem) {
+        EXPECT_EQ(tests::Sight::Of(*banner->sceneItem().Find("Frame/Seal")).problem, "") << "Its seal is in sight";
+        EXPECT_NE(tests::Sight::Of(*banner->buttons).problem, "") << "It waits beside the screen";
+    }
+    const auto stirs = [] { return Banner::allItem.at(0)->frame->GetComponent<Animation>()->IsPlaying(); };
+    EXPECT_TRUE(Frames::StepUntil(stirs, 4)) << "The seal stirs now and then";
 
     robot.Back();
     robot.WaitUntilGone("GuideHint");
@@ -244,13 +253,19 @@ BILINGUAL_FLOW_ON(ChallengeFlow, Challenge, BannersHideNoWordOfAGuideBox) {
 }
 
 // Whatever box speaks to the player, a friend's challenge that is up waits beside the screen while it does, and comes
-// back once it has gone.
+// back once it has gone. While it waits, its seal, which says nothing, shows at the screen's edge, so that the player
+// knows that it is there; its name, its time and its buttons do not.
 FLOW_ON(ChallengeFlow, Challenge, BannersGiveWayToEveryBoxThatSpeaks) {
     SignIn();
     ChallengeBy(Befriended("Giv"));
+    ChallengeBy(Befriended("Tus"));
     Frames::StepSeconds(1);
-    const auto banner = []() -> const SceneItem& { return Banner::allItem.at(0)->sceneItem(); };
-    ASSERT_EQ(tests::Sight::Of(banner()).problem, "");
+    const auto inSight = [](const SceneItem& item) { return tests::Sight::Of(item).problem.empty(); };
+    const auto part = [](int banner, const std::string& path) -> const SceneItem& {
+        return *Banner::allItem.at(banner)->sceneItem().Find(path);
+    };
+    const std::vector<std::string> words{"Frame/Name", "Frame/Caption", "Frame/Timer", "Buttons"};
+    for (const int banner : {0, 1}) ASSERT_TRUE(inSight(part(banner, "Frame/Name"))) << banner;
     std::vector<SpeakingBox> boxes = BoxesThatSpeak(200);
     boxes.push_back(
         {"a word on a control", [] { Popup_MessageBoxAutoHide::Show(103401, 350, 100)->SetPosition(0, 200); }});
@@ -258,12 +273,35 @@ FLOW_ON(ChallengeFlow, Challenge, BannersGiveWayToEveryBoxThatSpeaks) {
         open();
         Frames::StepSeconds(1);
         ASSERT_TRUE(gui().CurrentPopup()) << name;
-        EXPECT_NE(tests::Sight::Of(banner()).problem, "") << "The banner is in sight over " << name;
+        for (const int banner : {0, 1}) {
+            EXPECT_TRUE(inSight(part(banner, "Frame/Seal"))) << "The seal of " << banner << " beside " << name;
+            for (const auto& path : words)
+                EXPECT_FALSE(inSight(part(banner, path))) << path << " of " << banner << " in sight over " << name;
+        }
         ExpectEveryWordInSight(gui().CurrentPopup()->sceneItem(), name);
         gui().ClosePopup(true);
         Frames::StepSeconds(1);
-        EXPECT_EQ(tests::Sight::Of(banner()).problem, "") << "The banner is back after " << name;
+        for (const int banner : {0, 1})
+            EXPECT_TRUE(inSight(part(banner, "Buttons"))) << "Banner " << banner << " is back after " << name;
     }
+}
+
+// The server takes an answer for its own time from the challenge's sending. One that a frozen client reads late has
+// only what is left of that time: its banner counts from the challenge's coming, and goes before an answer would be
+// refused.
+FLOW_ON(ChallengeFlow, Challenge, ReadLateOffersOnlyWhatIsLeftOfTheServersTime) {
+    SignIn();
+    Other& giv = Befriended("Giv");
+    const auto parser = Scene::Single<NetResultParser>();
+    parser->SetEnabled(false);
+    ChallengeBy(giv);
+    Frames::StepSeconds(8);
+    parser->SetEnabled(true);
+    robot.WaitUntil([] { return !Banner::allItem.empty(); }, "the banner");
+    const auto banner = Banner::allItem.at(0);
+    EXPECT_EQ(banner->timer->Text(), Base::PersianText(Base::GetTimeFromSeconds(12, true)));
+    Frames::StepSeconds(13);
+    EXPECT_FALSE(banner && !Banner::allItem.empty()) << "The banner is up when the server takes no answer";
 }
 
 FLOW_ON(ChallengeFlow, Challenge, IsTakenUpAgainAfterARestart) {

@@ -165,6 +165,17 @@ FLOW_ON(FriendsFlow, Friends, HavingNoneIsNoFault) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+// The friends' status, which the menu asks for again and again by itself, is the client's own doing: a refusal of it
+// comes up with no words over the page.
+FLOW_ON(FriendsFlow, Menu, APollThatIsRefusedSaysNothing) {
+    SignIn();
+    const size_t before = Sent(ProcessCode::GetProfileAvailibilityStatus).size();
+    server.FailNext(ProcessCode::GetProfileAvailibilityStatus, Error::NotSuccessfull);
+    robot.WaitUntil([&] { return Sent(ProcessCode::GetProfileAvailibilityStatus).size() > before; }, "the next poll");
+    Frames::StepSeconds(1);
+    EXPECT_FALSE(robot.Sees(Text(1000 + static_cast<int>(Error::NotSuccessfull))));
+}
+
 // A full fetch whose answer is empty carries no list: the friends that the client knows, and their stored copy, stay as
 // they are, and what waited for the fetch goes on.
 FLOW_ON(FriendsFlow, Friends, StayWhenAFetchBringsNoList) {

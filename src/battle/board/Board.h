@@ -107,6 +107,8 @@ public:
     // nor for its board, and takes no move.
     static bool IsOver();
     void EndTurn(std::string_view text = {});
+    // The turn's clock has run out: the client ends the turn by itself.
+    void EndTurnAsTimeIsUp();
     void ReleasePickedCard();
     Ref<BoardItem> FindTargetToAttack(const Card& attacker) const;
     BoardPickupData PickCardByRay() const;
@@ -123,6 +125,7 @@ private:
     void Discard(Ref<Card> card, float delay);
     Routine OpponentIsThinking();
 
+    void EndTurn(std::string_view text, bool isUnprompted);
     void HandleInput();
     void PickUp();
     void Carry(Card& card);

@@ -168,6 +168,14 @@ Ref<BoardItem> Board::FindTargetToAttack(const Card& attacker) const {
 }
 
 void Board::EndTurn(std::string_view text) {
+    EndTurn(text, false);
+}
+
+void Board::EndTurnAsTimeIsUp() {
+    EndTurn({}, true);
+}
+
+void Board::EndTurn(std::string_view text, bool isUnprompted) {
     if (waitForRespond || !IsPlayerTurn() || IsOver()) {
         return support::Log::Info(
             fmt::format("Can't end turn: board.waitForRespond({}), board.CurrTurn({}), IsNoneTurn({}), IsOver({})",
@@ -175,7 +183,7 @@ void Board::EndTurn(std::string_view text) {
     }
     SetCurTurn(CompetSide::None);
     TurnSystem::SetPlayTime(TurnSystem::Unlimited);
-    network().TurnEnded(text);
+    network().TurnEnded(text, isUnprompted);
 }
 
 }  // namespace Lumo::Tarvelund

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "support/Numbers.h"
 
@@ -40,13 +41,16 @@ std::deque<std::shared_ptr<NetRequest>> requests;  // Newest first.
 // Each awaits the code of its answer, where the request names it. Only that answer uses the number up: a frame of
 // another code under it answers nothing, and the answer may still come after it.
 std::map<int, std::optional<ProcessCode>> awaited;
+std::set<int> unprompted;  // Awaited numbers only.
 std::optional<int> firstSent;
 int lastSent = 0;
 
 // Takes the number off the awaited ones if the reply is the answer that it waits for.
 void UseUp(int number, const ParseResult& reply) {
     const auto found = awaited.find(number);
-    if (found != awaited.end() && (!found->second || found->second == reply.ProcessCode)) awaited.erase(found);
+    if (found == awaited.end() || (found->second && found->second != reply.ProcessCode)) return;
+    awaited.erase(found);
+    unprompted.erase(number);
 }
 
 std::shared_ptr<NetRequest> Offer(std::shared_ptr<NetRequest> request, const ParseResult& data) {
@@ -67,6 +71,15 @@ void Sent(int number, std::optional<ProcessCode> answerCode) {
     awaited.insert_or_assign(number, answerCode);
     firstSent = std::min(firstSent.value_or(number), number);
     lastSent = std::max(lastSent, number);
+}
+
+void SentUnprompted(int number) {
+    if (awaited.contains(number)) unprompted.insert(number);
+}
+
+bool AnswersUnprompted(const ParseResult& data) {
+    const std::optional<int> number = NumberOf(data);
+    return number && unprompted.contains(*number);
 }
 
 bool IsRepeat(const ParseResult& data) {
@@ -97,6 +110,7 @@ std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data) {
 void Clear() {
     requests.clear();
     awaited.clear();
+    unprompted.clear();
 }
 
 }  // namespace NetRequestManager

@@ -55,6 +55,14 @@ std::shared_ptr<NetRequest> AddRequest(ProcessCode code, NetRequestCallback call
 // answer is the first frame of the code given that comes under the number; without a code, the first frame at all.
 void Sent(int number, std::optional<ProcessCode> answerCode = std::nullopt);
 
+// Notes that the request under this number was the client's own doing, at no touch of the player's: a clock that ran
+// out, or a poll. Call it once the number has been sent.
+void SentUnprompted(int number);
+
+// Whether the reply answers a request that the client made on its own, so that a refusal of it is none of the
+// player's doing. Ask it before the reply is handled, which uses its number up.
+bool AnswersUnprompted(const ParseResult& data);
+
 // Whether the reply bears the number of a request that went out earlier in this run and is no longer awaited: a copy
 // of an answer that came before, or an old answer under a number that is used up. Such a frame is dropped.
 bool IsRepeat(const ParseResult& data);

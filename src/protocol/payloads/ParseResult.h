@@ -7,6 +7,7 @@
 #include "protocol/wire/Error.h"
 #include "protocol/wire/MessageRecord.h"
 #include "protocol/wire/ProcessCode.h"
+#include "support/DateTime.h"
 
 namespace Lumo::Tarvelund::GameClient {
 
@@ -43,6 +44,8 @@ struct ParseResult {
     std::optional<std::string> MessageNumber;
     std::optional<Error> ErrorType;
     std::shared_ptr<const Payload> ObjectValue;  // Null when there is none.
+    // When the link took it, which may be well before it is read: a frozen client reads it late.
+    std::optional<support::DateTime> ReceivedAt;
 };
 
 }  // namespace Lumo::Tarvelund::GameClient

@@ -1,5 +1,7 @@
 // What the dispatcher tells the player: server errors, and notices about updates, maintenance and the account.
 
+#include <fmt/format.h>
+
 #include "app/account/AccountManager.h"
 #include "app/content/GameStringTable.h"
 #include "app/dialogs/Popup_MessageBox.h"
@@ -14,6 +16,7 @@
 #include "protocol/payloads/ConstantRecords.h"
 #include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
+#include "support/Log.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
@@ -128,9 +131,12 @@ bool ReactTo(Error error) {
 
 }  // namespace
 
-bool NetResultParser::ThereIsError(std::optional<Error> error) {
+bool NetResultParser::ThereIsError(std::optional<Error> error, bool isPlayersDoing) {
     if (!error || ShowFatalError(*error)) return true;
-    if (*error > Error::NoError) {
+    if (*error > Error::NoError && !isPlayersDoing) {
+        support::Log::Info(
+            fmt::format("[Parser] Not shown, for the client asked by itself: {}", support::EnumName(*error)));
+    } else if (*error > Error::NoError) {
         const std::string text = GameStringTable::Get(BoxText::StringOf(*error), false);
         if (GeneralEM::HasContent(text, 4)) CommandManager::Queue<Command_ShowMessageNotification>(text);
     }

@@ -97,12 +97,13 @@ void NetResultParser::OnFrame() {
 }
 
 void NetResultParser::ConvertToCommand(const ParseResult& data) {
+    const bool isPlayersDoing = !NetRequestManager::AnswersUnprompted(data);
     if (const auto request = NetRequestManager::HandleServerRespond(data)) {
-        ThereIsError(request->error);
+        ThereIsError(request->error, isPlayersDoing);
         if (request->result == NetRequest::Result::Handled) return;
     }
     if (!data.Succeeded() && Game::IsInMenu()) LeadOutOfRefusal(data);
-    if (ProcessPush(data) || ThereIsError(data.ErrorType)) return;
+    if (ProcessPush(data) || ThereIsError(data.ErrorType, isPlayersDoing)) return;
     ProcessReply(data);
 }
 

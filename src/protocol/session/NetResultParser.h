@@ -19,8 +19,9 @@ public:
     void ConvertToCommand(const ParseResult& data);
     // Turns one battle event into its commands.
     static void ProcessAction(const GameAction& event);
-    // Applies the standard reaction. True when the message is to go no further.
-    static bool ThereIsError(std::optional<Error> error);
+    // Applies the standard reaction. True when the message is to go no further. A refusal that is not the player's
+    // doing is reacted to all the same, but only logged: its words would come up with nobody touching anything.
+    static bool ThereIsError(std::optional<Error> error, bool isPlayersDoing = true);
 
 private:
     void OnFrame() override;

@@ -247,7 +247,9 @@ void Network::DisplayConnectionState() {
 
 void Network::ReceiveMessage(const std::string& frame) {
     try {
-        Enqueue(GameClient::ParseMessage(frame, true));
+        ParseResult message = GameClient::ParseMessage(frame, true);
+        message.ReceivedAt = support::DateTime::Now();
+        Enqueue(std::move(message));
     } catch (const std::exception& failure) {
         FileLog::SaveLog(fmt::format("[Parse] Failed! Exception: {}", failure.what()));
     }

@@ -26,6 +26,8 @@ struct AwaitedReply {
     ObjectId caller = NetRequest::NoCaller;
     std::optional<std::string> tag;
     NetRequestCallback callback;
+    // Asked by the client itself, at no touch of the player's, as a poll is: a refusal is logged, not shown.
+    bool isUnprompted = false;
 };
 
 // The game's link to its servers: it reads the locator's configuration, keeps the connection up, queues what the
@@ -167,7 +169,8 @@ public:
     void AttackCard(int cardId, int targetId);
     void UseMagic(int cardId);
     void UseMagicWithTarget(int cardId, int targetId);
-    void TurnEnded(std::string_view desc);
+    // Once its clock has run out the turn is ended on the client's own behalf, not the player's.
+    void TurnEnded(std::string_view desc, bool isUnprompted = false);
     void GetBoardState();
     void SendChat(std::string_view text);
     void Withdraw();
@@ -259,6 +262,8 @@ private:
     MessageRecord Request(ProcessCode code, std::string_view desc = {}) const;
     // For a request whose answer has no code of its own: whatever comes first under its number answers it.
     void Send(ProcessCode code, std::string_view desc = {}) { SendMessageToServer(Request(code, desc)); }
+    // The same, for a request that the client makes by itself, whose refusal is none of the player's doing.
+    void SendUnprompted(ProcessCode code, std::string_view desc = {});
     // With no callback, this registers nothing but still awaits the reply's code under the request's number.
     void Ask(MessageRecord record, ProcessCode replyCode, AwaitedReply reply);
     void Ask(ProcessCode code, std::string_view desc, ProcessCode replyCode, AwaitedReply reply);

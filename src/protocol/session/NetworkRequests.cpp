@@ -61,6 +61,7 @@ void Network::Ask(MessageRecord record, ProcessCode replyCode, AwaitedReply repl
         NetRequestManager::AddRequest(replyCode, std::move(reply.callback), reply.caller, std::move(reply.tag));
     const std::optional<int> number = SendMessageToServer(std::move(record), replyCode);
     if (request) request->number = number;
+    if (number && reply.isUnprompted) NetRequestManager::SentUnprompted(*number);
 }
 
 void Network::Ask(ProcessCode code, std::string_view desc, ProcessCode replyCode, AwaitedReply reply) {
@@ -239,8 +240,13 @@ void Network::UseMagicWithTarget(int cardId, int targetId) {
     Send(Code::UseMagicWithTarget, TwoDigits({cardId, targetId}));
 }
 
-void Network::TurnEnded(std::string_view desc) {
-    Send(Code::TurnEnded, desc);
+void Network::SendUnprompted(ProcessCode code, std::string_view desc) {
+    if (const std::optional<int> number = SendMessageToServer(Request(code, desc)))
+        NetRequestManager::SentUnprompted(*number);
+}
+
+void Network::TurnEnded(std::string_view desc, bool isUnprompted) {
+    isUnprompted ? SendUnprompted(Code::TurnEnded, desc) : Send(Code::TurnEnded, desc);
 }
 
 void Network::GetBoardState() {

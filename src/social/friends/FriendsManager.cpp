@@ -182,7 +182,8 @@ void FriendsManager::GetFriendsStatus(Callback callback) {
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
     const std::string counts = "1#" + std::to_string(FriendList().size()) + "#" + std::to_string(RequestList().size());
-    network().GetProfileAvailibilityStatus(counts, {NetRequest::NoCaller, "GetFriendsStatus", onReply});
+    network().GetProfileAvailibilityStatus(counts,
+                                           {.tag = "GetFriendsStatus", .callback = onReply, .isUnprompted = true});
 }
 
 void FriendsManager::GetFriendsStatusResponse(const ParseResult& reply) {

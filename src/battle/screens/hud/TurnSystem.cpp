@@ -76,7 +76,7 @@ void TurnSystem::ShowPlayerTurn() {
     const bool isAlert = left > 0 && static_cast<float>(left) < alertTimeRange;
     SetAlertSound(isAlert);
     // The board refuses while it waits for an answer, so this is asked again in each frame.
-    if (left <= 0) return Board::Instance()->EndTurn();
+    if (left <= 0) return Board::Instance()->EndTurnAsTimeIsUp();
 
     const Rect& edges = turnButton->LocalRect();
     turnButton_dest = Lerp(edges.Max().y, edges.Min().y, static_cast<float>(left) / alertTimeRange);

@@ -76,7 +76,10 @@ void Popup_FirstArrangement::RunTimer() {
     Vec3 position = fireObject->transform().LocalPosition();
     position.y = Lerp(fireStartFrom, fireEndIn, currTime / maxTime);
     fireObject->transform().SetLocalPosition(position);
-    if (currTime >= maxTime && !Game::IsTraining()) ConfirmClicked();
+    if (currTime < maxTime || Game::IsTraining()) return;
+    // The choice goes as it stands when the time is up, of the client's own accord.
+    ReadMarks();
+    SendChoice(true);
 }
 
 void Popup_FirstArrangement::ReadMarks() {
@@ -105,7 +108,7 @@ void Popup_FirstArrangement::ConfirmClicked() {
     SendChoice();
 }
 
-void Popup_FirstArrangement::SendChoice() {
+void Popup_FirstArrangement::SendChoice(bool isUnprompted) {
     UpdatePosition(true);
     std::string unwanted;
     for (const FAItem& item : items) {
@@ -117,7 +120,8 @@ void Popup_FirstArrangement::SendChoice() {
     auto onReply = [](NetRequest& request, const ParseResult& reply) {
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
-    network().UnwantedCards(unwanted, {Id(), "UWC", onReply});
+    network().UnwantedCards(unwanted,
+                            {.caller = Id(), .tag = "UWC", .callback = onReply, .isUnprompted = isUnprompted});
     ShowWaitPage();
     PlaySound("ConfirmUnwanted");
 }

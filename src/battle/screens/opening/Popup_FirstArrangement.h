@@ -50,7 +50,7 @@ private:
     void HandlePreview();
     void UpdatePosition(bool isEnding);
     // Sends the marked cards, none when nothing is marked, and waits for the new hand.
-    void SendChoice();
+    void SendChoice(bool isUnprompted = false);
     void ShowWaitPage();
     void ClearAll();
 

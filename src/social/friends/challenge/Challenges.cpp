@@ -62,7 +62,7 @@ Ref<UIFriendRequestFight> GUI_Friendly::Challenged(const ParseResult& message) {
     const auto* challenge = message.Value<Challenge>();
     if (UIFriendRequestFight::started || !Game::IsInMenu() || !message.Succeeded() || !challenge) return nullptr;
     if (guiManager().CurrentPage<GUI_Tournament>()) return nullptr;
-    return UIFriendRequestFight::Create(*challenge);
+    return UIFriendRequestFight::Create(*challenge, message.ReceivedAt);
 }
 
 void GUI_Friendly::SetChallengeStateResponse(const ParseResult& message) {

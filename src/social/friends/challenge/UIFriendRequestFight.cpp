@@ -23,6 +23,9 @@ namespace {
 constexpr Vec3 topPlace{0, 280, 0};
 constexpr Vec3 outOfSight{500, 0, 0};  // From any place.
 constexpr int urgentSeconds = 9;
+// What shows of a banner that waits beside the screen: its seal, which holds no word.
+constexpr float sealWidth = 72;
+constexpr int secondsBetweenNudges = 3;
 
 // A guide's box, a lesson's, a story's and a help page speak to the player, whose eyes are on their words.
 bool SomeoneSpeaks() {
@@ -38,17 +41,20 @@ DESCRIBE_COMPONENT(UIFriendRequestFight, Base) {
     OPERATIONS(OnFight, OnRemove);
 }
 
-Ref<UIFriendRequestFight> UIFriendRequestFight::Create(const Challenge& challenge) {
+Ref<UIFriendRequestFight> UIFriendRequestFight::Create(const Challenge& challenge,
+                                                       std::optional<support::DateTime> since) {
     const auto item = Instantiate(Assets::LoadTemplate("Protoforms/UI/Friendly/UiFriendRequestFight"));
     const auto banner = item->GetComponent<UIFriendRequestFight>();
-    banner->Setup(challenge);
+    banner->Setup(challenge, since);
     return banner;
 }
 
-void UIFriendRequestFight::Setup(const Challenge& challenge) {
+// The server takes an answer for its own time from the challenge's sending, so a challenge that a frozen client read
+// late has less of it left: the banner offers none that the server would refuse.
+void UIFriendRequestFight::Setup(const Challenge& challenge, std::optional<support::DateTime> since) {
     data = challenge;
     nickName->SetText(PlayerName(challenge.EnemyNickName));
-    timeSource = support::DateTime::Now();
+    timeSource = since.value_or(support::DateTime::Now());
     GetComponent<UIPosition>()->Init(rectTransform()->AnchoredPosition3D());
     allItem.emplace(allItem.begin(), this);
     UpdatePositions();
@@ -59,8 +65,8 @@ void UIFriendRequestFight::OnStart() {
     Tick();
 }
 
-// The banners hide no word of a box that speaks to the player: they wait beside the screen while one is up, and come
-// back once it has gone.
+// The banners hide no word of a box that speaks to the player: they wait beside the screen while one is up, their
+// seals at its edge so that the player knows that they are there, and come back once it has gone.
 void UIFriendRequestFight::OnFrame() {
     if (std::exchange(givesWay, SomeoneSpeaks()) != givesWay) UpdatePositions();
 }
@@ -72,6 +78,10 @@ void UIFriendRequestFight::Tick() {
         GetRemainedSecounds(timeSource, isStarted ? FriendFightPrepareTime() : FriendFightAcceptTime());
     if (remaining >= 0) timer->SetText(PersianText(GetTimeFromSeconds(remaining, true)));
     if (!isStarted && remaining < 0) RemoveMe();
+    // A seal at the edge of the screen stirs now and then, for the eyes are on the box's words.
+    const bool isWaiting = givesWay && !IsLeaving() && (!started || isStarted);
+    if (isWaiting && remaining != std::exchange(lastNudge, remaining) && remaining % secondsBetweenNudges == 0)
+        frame->GetComponent<Animation>()->Play();
     if (!isStarted || remaining > urgentSeconds) return;
     frame->GetComponent<Animation>()->Play();
     timer->GetComponent<Animation>()->Play();
@@ -132,9 +142,13 @@ bool UIFriendRequestFight::IsLeaving() {
 void UIFriendRequestFight::UpdatePositions() {
     Vec3 stacked = topPlace;
     for (const auto banner : allItem) {
-        const Vec3 place = !started ? stacked : banner == started ? topPlace : topPlace + outOfSight;
-        banner->GetComponent<UIPosition>()->SetPosition(givesWay ? place + outOfSight : place);
-        stacked.y -= banner->rectTransform()->Size().y;
+        const bool isAside = started && banner != started;
+        Vec3 place = !started ? stacked : isAside ? topPlace + outOfSight : topPlace;
+        // Only the seal, at the left end, shows at the screen's edge.
+        const RectTransform& rect = *banner->rectTransform();
+        if (givesWay && !isAside) place.x = rect.Pivot().x * rect.Size().x - sealWidth;
+        banner->GetComponent<UIPosition>()->SetPosition(place);
+        stacked.y -= rect.Size().y;
     }
 }
 

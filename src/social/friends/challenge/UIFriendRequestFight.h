@@ -17,7 +17,9 @@ public:
     static inline Ref<UIFriendRequestFight> started;               // The accepted one, until it is destroyed.
     static inline bool givesWay = false;                           // To a box that speaks to the player.
 
-    static Ref<UIFriendRequestFight> Create(const Challenge& challenge);
+    // Its time runs from `since`, when the challenge came, or else from now.
+    static Ref<UIFriendRequestFight> Create(const Challenge& challenge,
+                                            std::optional<support::DateTime> since = std::nullopt);
     static void RemoveAllRequests();
 
     // Does nothing while another is started.
@@ -31,13 +33,14 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override { std::erase(allItem, Ref(this)); }
-    void Setup(const Challenge& challenge);
+    void Setup(const Challenge& challenge, std::optional<support::DateTime> since);
     void Tick();
     bool IsLeaving();
     static void UpdatePositions();
 
     Challenge data;
     support::DateTime timeSource;
+    int lastNudge = -1;
 };
 
 }  // namespace Lumo::Tarvelund

@@ -275,10 +275,10 @@ std::map<std::string, Outbox> outboxes;
 const FrameService forgetOutboxesAtStop(Phase::Stop, [] { outboxes.clear(); });
 
 // The lines to the friend that the chat shows, which it is to show.
-Outbox& Showing(Ref<Popup_FriendlyChat> chat, int profileId) {
+Outbox& Showing(const Ref<Popup_FriendlyChat>& chat, int profileId) {
     Outbox& outbox = outboxes[Popup_FriendlyChat::GetFileName(profileId)];
     outbox.profileId = profileId;
-    outbox.chat = std::move(chat);
+    outbox.chat = chat;
     return outbox;
 }
 
