@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/SystemFonts.h"
@@ -169,16 +172,22 @@ TEST(TextLayout, DrawsEveryTypedCharacterFromAFontThatHasIt) {
     EXPECT_TRUE(TextLayout("😀 🎉 ❤ 👍 ☺ ★ 6 漢", {}).MissingGlyphs() == U"漢");
 }
 
-// A phone without the emoji font still starts, and shows a mark where an emoji would be. Like every test, this one
-// runs in a process of its own, before any text has asked for the device's fonts.
+// A phone without the emoji font still starts, and shows a mark where an emoji would be. The device's fonts are looked
+// for once in a run, when a text first needs one, so that phone is a process of its own, started afresh for the test
+// whatever ran before it in this one.
 TEST(TextLayout, MarksWhatNoFontHas) {
-    SystemFonts::SetFallbacks({"fonts/NoSuchFont.ttf"});
-    const Font::Glyph glyph = Font::Default().Find(U'😀');
-    ASSERT_TRUE(glyph.font);
-    EXPECT_TRUE(glyph.missing);
-    EXPECT_EQ(glyph.index, Font::Default().Find(U'\uFFFD').index);
-    EXPECT_TRUE(glyph.font->PictureOf(glyph.index, {.size = 24}).texture);
-    EXPECT_GT(TextLayout::PreferredWidth("😀", {.fontSize = 20}), 10);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SystemFonts::SetFallbacks({"fonts/NoSuchFont.ttf"});
+            const Font::Glyph glyph = Font::Default().Find(U'😀');
+            const bool marked = glyph.font && glyph.missing && glyph.index == Font::Default().Find(U'\uFFFD').index &&
+                                glyph.font->PictureOf(glyph.index, {.size = 24}).texture &&
+                                TextLayout::PreferredWidth("😀", {.fontSize = 20}) > 10;
+            std::fputs(marked ? "marked\n" : "not marked\n", stderr);
+            std::_Exit(marked ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "^marked");
 }
 
 TEST(TextLayout, FindsTheCaretAndIsRedoneOnlyAfterAChange) {
