@@ -26,6 +26,16 @@ protected:
         robot.Press("Popup_FriendlyChat/Send");
     }
 
+    // Signed in, in the chat with a friend, with a finger on the field.
+    Other& TypingToSohrab() {
+        SignIn();
+        Other& sohrab = Befriended("Sohrab");
+        OpenFriends();
+        OpenChat("Sohrab");
+        robot.Press("Popup_FriendlyChat/Message");
+        return sohrab;
+    }
+
     static std::vector<std::string> History(int profileId) {
         std::vector<std::string> lines;
         for (const ChatElement& line : Chat::LoadChatData(profileId).list) lines.push_back(line.message);
@@ -172,11 +182,7 @@ FLOW_ON(ChatFlow, Chat, IsSentLineByLineWithEnter) {
 // Each Return, and each press of the button, sends what was typed since the last one, once and in order, however late
 // the answers come: what is typed meanwhile stays in the field, and the button can be pressed.
 FLOW_ON(ChatFlow, Chat, KeepsEveryLetterTypedWhileLinesAreOnTheirWay) {
-    SignIn();
-    Other& sohrab = Befriended("Sohrab");
-    OpenFriends();
-    OpenChat("Sohrab");
-    robot.Press("Popup_FriendlyChat/Message");
+    Other& sohrab = TypingToSohrab();
     std::vector<std::string> written;
     for (const auto delay : {0ms, 300ms, 2000ms}) {
         const std::string round = std::to_string(delay.count());
@@ -204,11 +210,7 @@ FLOW_ON(ChatFlow, Chat, KeepsEveryLetterTypedWhileLinesAreOnTheirWay) {
 // A line that the server refuses comes back to the field, with the lines that waited behind it, in front of what was
 // typed since, and none of them is stored before it.
 FLOW_ON(ChatFlow, Chat, PutsARefusedLineBackInFrontOfWhatWasTypedSince) {
-    SignIn();
-    Other& sohrab = Befriended("Sohrab");
-    OpenFriends();
-    OpenChat("Sohrab");
-    robot.Press("Popup_FriendlyChat/Message");
+    Other& sohrab = TypingToSohrab();
     server.DelayNext(ProcessCode::AddChat, 1s);
     server.FailNext(ProcessCode::AddChat, Error::NotSuccessfull);
     TypeAtPace("One\nTwo\nFour\nFi");
@@ -236,11 +238,7 @@ FLOW_ON(ChatFlow, Chat, PutsARefusedLineBackInFrontOfWhatWasTypedSince) {
 // meanwhile is in the field when the chat is opened again.
 FLOW_ON(ChatFlow, Chat, SendsWhatWasWrittenWhenTheChatIsClosed) {
     GameClient::SetTransportTimes({.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms});
-    SignIn();
-    Other& sohrab = Befriended("Sohrab");
-    OpenFriends();
-    OpenChat("Sohrab");
-    robot.Press("Popup_FriendlyChat/Message");
+    Other& sohrab = TypingToSohrab();
     server.LoseNext(ProcessCode::AddChat);
     TypeAtPace("Lost once\nBehind it\nLast");
     robot.Press("Popup_FriendlyChat/Send");

@@ -44,6 +44,17 @@ protected:
         });
     }
 
+    // On the first page, where a stored pair that the server refused has left the player: the same account goes on.
+    void LogInWith(const std::string& password) {
+        robot.Press("GUI_FirstPage/Login");
+        robot.Fill("Popup_UserPass/User", account.user);
+        robot.Fill("Popup_UserPass/Password", password);
+        robot.Press("Popup_UserPass/Send");
+        WaitForMenuOf("Rostam");
+        EXPECT_EQ(player().Password(), password);
+        EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+    }
+
     // What the account's creation read of the data folder is read again, as by the next start of the client.
     void StartAnew() {
         Loop::Stop();
@@ -205,13 +216,7 @@ FLOW_ON(StartFlow, Start, APairRefusedWhilePlayingIsLeftToThePlayer) {
     EXPECT_FALSE(robot.Find("Popup_MessageBox")) << "The box comes once";
     EXPECT_EQ(player().Password(), account.password);
 
-    robot.Press("GUI_FirstPage/Login");
-    robot.Fill("Popup_UserPass/User", account.user);
-    robot.Fill("Popup_UserPass/Password", changed);
-    robot.Press("Popup_UserPass/Send");
-    WaitForMenuOf("Rostam");
-    EXPECT_EQ(player().Password(), changed);
-    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+    LogInWith(changed);
 }
 
 // The password was changed on another phone, or the answer to its change was lost. The stored pair is refused once,
@@ -267,14 +272,8 @@ BILINGUAL_FLOW_ON(StartFlow, Start, APairThatTheServerNoLongerTakesIsLeftToThePl
     robot.WaitFor("Popup_AccountRecovery");
     robot.Back();
 
-    robot.Press("GUI_FirstPage/Login");
-    robot.Fill("Popup_UserPass/User", account.user);
-    robot.Fill("Popup_UserPass/Password", changed);
-    robot.Press("Popup_UserPass/Send");
-    WaitForMenuOf("Rostam");
-    EXPECT_EQ(player().Password(), changed);
+    LogInWith(changed);
     EXPECT_EQ(player().Stone(), server.Read<standin::Inventory>(account.id).Count(Asset::Stone_0));
-    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
     EXPECT_THAT(Payloads(ProcessCode::SetLanguage), ElementsAre(isEnglish ? "0" : "1"));
     EXPECT_EQ(refused(), 1);
 }
