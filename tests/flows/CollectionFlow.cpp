@@ -9,6 +9,7 @@
 #include "engine/ui/Pointer.h"
 #include "meta/collection/CampCardPreset.h"
 #include "meta/collection/GUI_Camp.h"
+#include "meta/collection/GUI_OpenCardPack.h"
 #include "meta/collection/UICard.h"
 #include "meta/shop/GUI_Shop.h"
 #include "protocol/payloads/ConstantRecords.h"
@@ -479,6 +480,22 @@ FLOW_ON(CollectionFlow, Packs, OfferNoCopyOnceTheSpareIsSold) {
     Frames::StepSeconds(0.1f);
     EXPECT_FALSE(second->ActiveSelf());
     EXPECT_EQ(server.Read<Inventory>(account.id).cards.at("G301"), 2);
+}
+
+// The pack is opened on the server by then: the back key shows what was in it, and only then leaves.
+FLOW_ON(CollectionFlow, Packs, ShowTheirCardsAtOnceOnTheBackKey) {
+    OpenPacks(1, 0);
+    server.AnswerNext(ProcessCode::UseMarketItem, {ProcessCode::UseMarketItemResponse, "G401 G1 G301#0"});
+    robot.Press("Normal");
+    robot.WaitFor("Explosion/UICardPack");
+    robot.Back();
+    EXPECT_THAT(CardsIn("Stage/Cards"), ElementsAre("G401", "G301"));
+    EXPECT_TRUE(gui().CurrentPage<GUI_OpenCardPack>());
+    Frames::StepSeconds(3);
+    EXPECT_FALSE(robot.Find("Explosion/UICardPack"));
+    EXPECT_THAT(CardsIn("Stage/Cards"), ElementsAre("G401", "G301"));
+    robot.Back();
+    WaitForPage("GUI_MainMenu");
 }
 
 FLOW_ON(CollectionFlow, Packs, CanBeLeftBeforeTheReply) {
