@@ -4,6 +4,7 @@
 #include "app/account/Popup_AccountRecovery.h"
 #include "app/account/Popup_UserPass.h"
 #include "engine/core/Loop.h"
+#include "engine/ui/InputField.h"
 #include "protocol/session/Network.h"
 #include "standin/server/World.h"
 #include "standin/server/player/Logins.h"
@@ -85,6 +86,47 @@ FLOW_ON(AccountFlow, Account, SendsNothingThatTheReductionToDigitsSpoils) {
     EXPECT_EQ(server.Requests(ProcessCode::Register).size(), registrations);
     EXPECT_EQ(server.Requests(ProcessCode::Login).size(), logins);
     EXPECT_FALSE(Game::ShowLoader());
+}
+
+// The field takes 64 characters. What it had to leave out is said under it as it happens, and nothing is judged,
+// reduced or sent of what is left, so that a cut address does not pass for a number and wipe both fields.
+FLOW_ON(AccountFlow, Account, SaysTheLimitOfTheUserNameAndKeepsWhatWasTyped) {
+    SignIn();
+    const auto textOf = [&](const char* field) { return robot.WaitFor(field)->GetComponent<InputField>()->Text(); };
+    const std::string address = std::string(64 - 6, 'k') + "@x.com";
+    struct Case {
+        std::string typed;
+        std::string kept;  // What the field holds then.
+        bool isTooLong;
+    };
+    const Case cases[] = {
+        {"", "", false},
+        {"     ", "", false},  // Reduced to its digits, as a name without "@" is.
+        {std::string(150, 'k') + "@x.com", std::string(64, 'k'), true},
+        {address, address, false},
+    };
+    const std::string limitSaid = Text(200005, 64);
+    for (const auto& [typed, kept, isTooLong] : cases) {
+        const std::size_t before = server.Requests(ProcessCode::Register).size();
+        Popup_UserPass::Open(Mode::REGISTER);
+        robot.Fill("Popup_UserPass/User", typed);
+        EXPECT_EQ(robot.Sees(limitSaid, "Popup_UserPass/UserNote"), isTooLong) << typed;
+        robot.Fill("Popup_UserPass/Password", "rakhsh-77");
+        robot.Press("Popup_UserPass/Send");
+        robot.WaitUntil([] { return !Game::ShowLoader(); }, "the busy indicator to go");
+        if (typed == address) {
+            ASSERT_EQ(server.Requests(ProcessCode::Register).size(), before + 1);
+            Dismiss(Text(100313));
+            continue;
+        }
+        EXPECT_EQ(server.Requests(ProcessCode::Register).size(), before) << typed;
+        EXPECT_EQ(textOf("Popup_UserPass/User"), kept) << typed;
+        EXPECT_EQ(textOf("Popup_UserPass/Password"), isTooLong ? "rakhsh-77" : "77") << typed;
+        EXPECT_EQ(robot.Sees(limitSaid, "Popup_UserPass/UserNote"), isTooLong) << typed;
+        EXPECT_EQ(robot.Sees(Text(100311)), !isTooLong) << typed;
+        gui().ClosePopup(true);
+        robot.WaitUntil([&] { return !robot.Sees(Text(100311)); }, "the toast to go");
+    }
 }
 
 BILINGUAL_FLOW_ON(AccountFlow, Account, ChangesThePasswordEvenIfItsPopupHasGone) {
