@@ -18,11 +18,13 @@ constexpr int reportNameQuestion = 102016;
 constexpr int reportStatusQuestion = 102023;
 constexpr int reportedText = 102024;
 
+// A refusal is said by the box alone, not again by the reply routing.
 bool OnReported(NetRequest& request, const ParseResult& reply) {
     if (reply.Succeeded()) {
         MessageBoxManager::ShowMessageBox(reportedText, {}, 500, 200);
     } else if (reply.ErrorType) {
         MessageBoxManager::ShowMessageBox(*reply.ErrorType, {}, 500, 200);
+        return request.Return(std::nullopt, NetRequest::Result::Handled);
     }
     return request.Return(reply.ErrorType, NetRequest::Result::Handled);
 }
