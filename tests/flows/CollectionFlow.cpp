@@ -348,6 +348,17 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, BuysAndSellsInThePreview) {
     Picture("Popup_PreviewCard_Special");
 }
 
+// The preview's own box says that the elixir is short, and the error's toast does not say it again.
+FLOW_ON(CollectionFlow, Camp, SaysOnceThatElixirIsShort) {
+    OpenCamp(110, {{"H201", 1}});
+    server.FailNext(ProcessCode::BuyCard, Error::NotEnoughCoin);
+    Preview("H201");
+    robot.Press("Buy");
+    robot.Press("Popup_ConfirmBox/Ok");
+    robot.WaitForText(Text(102309));
+    EXPECT_FALSE(robot.Find("UINotificationBox"));
+}
+
 FLOW_ON(CollectionFlow, Camp, DropsASoldCardOfAnotherPageFromTheDeck) {
     OpenCamp(0, {{"G101", 1}});
     CampCardPreset::Update("G101", 1);

@@ -173,7 +173,9 @@ bool Popup_PreviewCard::OnShopResponse(Ref<Popup_PreviewCard> popup, const std::
         if (popup && popup->previewCard)
             popup->Setup(popup->previewCard->code, popup->sourceList, popup->visibleSellBuy);
     } else if (reply.ErrorType == Error::NotEnoughCoin) {
+        // Its own box says it, better than the error's toast would.
         Popup_MessageBox::Show(tooLittleElixirText, 700, 250);
+        return request.Return(std::nullopt, NetRequest::Result::Handled);
     }
     return request.Return(reply.ErrorType, NetRequest::Result::Handled);
 }
