@@ -471,6 +471,20 @@ FLOW_ON(CollectionFlow, Packs, DealTheCardsAfterOneThatCannotBeShown) {
     EXPECT_THAT(CardsIn("Stage/Cards"), ElementsAre("G401", "G301"));
 }
 
+// A refused sale is said by the cell's own toast, and not again by the error's.
+FLOW_ON(CollectionFlow, Packs, SayARefusedSaleOnce) {
+    OpenPacks(1, 0);
+    server.EditAccount(account.id, [](standin::Account& stored) { stored.Edit<Inventory>().cards["G401"] = 2; });
+    Base::game().playerCards->UpdateCardCount("G401", 1);
+    server.AnswerNext(ProcessCode::UseMarketItem, {ProcessCode::UseMarketItemResponse, "G401#0"});
+    robot.Press("Normal");
+    Frames::StepSeconds(6);
+    server.FailNext(ProcessCode::SellCard, Error::NotSuccessfull);
+    robot.Press(InCell("G401", "Controls/Sell/Button"));
+    robot.WaitForText(Text(102312));
+    EXPECT_FALSE(robot.Sees(Text(1000 + static_cast<int>(Error::NotSuccessfull))));
+}
+
 // Two copies of one card in a pack, and only one of them spare: once that is sold, the other is not offered.
 FLOW_ON(CollectionFlow, Packs, OfferNoCopyOnceTheSpareIsSold) {
     OpenPacks(1, 0);

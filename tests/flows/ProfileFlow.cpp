@@ -94,6 +94,12 @@ BILINGUAL_FLOW_ON(ProfileFlow, Profile, ShowsTheRecordAndChangesNameAndStatus) {
     ASSERT_EQ(card->LeagueImages->ChildCount(), 1);
     EXPECT_EQ(card->LeagueImages->Child(0)->Name(), "League_3");
 
+    // A refusal is said by its box alone.
+    server.FailNext(ProcessCode::SetStatus, Error::ImproperCharacter);
+    robot.Press("EditStatus");
+    Answer("Ready to ride");
+    Dismiss(1000 + static_cast<int>(Error::ImproperCharacter));
+    EXPECT_FALSE(robot.Sees(Text(1000 + static_cast<int>(Error::ImproperCharacter))));
     robot.Press("EditStatus");
     Answer(std::string(120, 'a'));
     EXPECT_EQ(server.Read<Identity>(account.id).status, std::string(100, 'a'));
@@ -237,6 +243,18 @@ FLOW_ON(ProfileFlow, Names, AreHeldToOneRuleInBothNamingPlaces) {
     robot.Press("GUI_MainMenu/Profile");
     WaitForPage("GUI_ProfileSettings");
     nameThrough("the profile", [&] { robot.Press("EditName"); });
+}
+
+// A box that says its own refusal still lets an ended session be ended.
+FLOW_ON(ProfileFlow, Names, ARefusalThatEndsTheSessionIsNotKeptQuiet) {
+    SignIn();
+    robot.Press("GUI_MainMenu/Profile");
+    WaitForPage("GUI_ProfileSettings");
+    robot.Press("EditName");
+    server.FailNext(ProcessCode::SetNickName, Error::PleaseLoginAgain);
+    robot.Fill("Popup_ChangeUsername/Name", "Giev");
+    robot.Press("Popup_ChangeUsername/Send");
+    robot.WaitForText(Text(100984));
 }
 
 // However a screen shows how far along something is, it reads from the left, done first: "۳۰/۱۴۹".

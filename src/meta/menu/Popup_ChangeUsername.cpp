@@ -6,6 +6,7 @@
 #include "app/widgets/UIFieldNote.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "social/ticket/TicketLeagueManager.h"
 
@@ -57,7 +58,7 @@ bool Popup_ChangeUsername::OnSendNickNameRespond(Ref<Popup_ChangeUsername> popup
     } else {
         Popup_MessageBox::Show(reply.ErrorType == Error::ImproperCharacter ? improperText : notAvailableText, 400, 200);
     }
-    return request.Return(std::nullopt, NetRequest::Result::Handled);
+    return request.Return(NetResultParser::LeftToSay(reply.ErrorType), NetRequest::Result::Handled);
 }
 
 }  // namespace Lumo::Tarvelund

@@ -7,6 +7,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
 #include "meta/menu/Popup_ChangeUsername.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "social/profile/UIProfile.h"
 #include "social/settings/UISettings.h"
@@ -33,7 +34,7 @@ bool FinishEdit(NetRequest& request, const ParseResult& reply) {
     Game::SetShowLoader(false);
     if (reply.Succeeded() || !reply.ErrorType) return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     MessageBoxManager::ShowMessageBox(*reply.ErrorType, {}, 500, 200);
-    return request.Return(std::nullopt, NetRequest::Result::Handled);
+    return request.Return(NetResultParser::LeftToSay(reply.ErrorType), NetRequest::Result::Handled);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/widgets/UIFieldNote.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "support/Numbers.h"
 
@@ -40,7 +41,8 @@ void Popup_AdvisorName::SendNickname() {
         if (popup) popup->GUI_Popup::Back();
         if (const auto* stones = reply.Succeeded() ? reply.Value<std::string>() : nullptr)
             game().player.SetStone(support::ToInt(*stones, game().player.Stone()));
-        return request.Return(declines ? std::nullopt : reply.ErrorType, NetRequest::Result::Handled);
+        return request.Return(declines ? NetResultParser::LeftToSay(reply.ErrorType) : reply.ErrorType,
+                              NetRequest::Result::Handled);
     };
     network().ReportAdvisorNickname(name, {Id(), "Adviser", onReply});
 }

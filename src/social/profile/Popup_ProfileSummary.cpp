@@ -6,6 +6,7 @@
 #include "app/root/Game.h"
 #include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "social/friends/FriendsManager.h"
 #include "social/profile/UIProfile.h"
@@ -24,7 +25,7 @@ bool OnReported(NetRequest& request, const ParseResult& reply) {
         MessageBoxManager::ShowMessageBox(reportedText, {}, 500, 200);
     } else if (reply.ErrorType) {
         MessageBoxManager::ShowMessageBox(*reply.ErrorType, {}, 500, 200);
-        return request.Return(std::nullopt, NetRequest::Result::Handled);
+        return request.Return(NetResultParser::LeftToSay(reply.ErrorType), NetRequest::Result::Handled);
     }
     return request.Return(reply.ErrorType, NetRequest::Result::Handled);
 }
