@@ -129,6 +129,29 @@ FLOW_ON(AccountFlow, Account, SaysTheLimitOfTheUserNameAndKeepsWhatWasTyped) {
     }
 }
 
+// Beside the login's, the other account fields say their limit too, and take nothing that it cut.
+FLOW_ON(AccountFlow, Account, TheOtherAccountFieldsSayTheirLimit) {
+    SignIn();
+    const std::string limitSaid = Text(200005, 64);
+    gui().OpenPopup<Popup_ChangePass>();
+    robot.Fill("Popup_ChangePass/Current", account.password);
+    robot.Fill("Popup_ChangePass/New", std::string(70, '7'));
+    EXPECT_TRUE(robot.Sees(limitSaid, "Popup_ChangePass/Unusable"));
+    EXPECT_NE(robot.Obstacle("Popup_ChangePass/Send"), "");
+    robot.PressKey(Input::Key::Backspace);
+    Frames::Step(1);
+    EXPECT_FALSE(robot.Sees(limitSaid));
+    EXPECT_EQ(robot.Obstacle("Popup_ChangePass/Send"), "");
+    gui().ClosePopup(true);
+
+    gui().OpenPopup<Popup_ForgotPass>();
+    robot.Fill("Popup_ForgotPass/Email", "rostam@" + std::string(70, 'x') + ".org");
+    EXPECT_TRUE(robot.Sees(limitSaid, "Popup_ForgotPass/Note"));
+    EXPECT_NE(robot.Obstacle("Popup_ForgotPass/Send"), "");
+    robot.PressKey(Input::Key::Backspace);
+    EXPECT_FALSE(robot.Sees(limitSaid));
+}
+
 BILINGUAL_FLOW_ON(AccountFlow, Account, ChangesThePasswordEvenIfItsPopupHasGone) {
     SignIn();
     secrets.push_back("2468013579");

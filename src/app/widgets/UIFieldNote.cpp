@@ -42,8 +42,12 @@ void UIFieldNote::Say(std::string shaped) {
 
 bool UIFieldNote::SaysOverflow() {
     if (!field || !field->Overflowed()) return false;
-    Say(GameStringTable::Get(limitText, true, field->Limit()));
+    Say(LimitText(*field));
     return true;
+}
+
+std::string UIFieldNote::LimitText(const InputField& field) {
+    return GameStringTable::Get(limitText, true, field.Limit());
 }
 
 }  // namespace Lumo::Tarvelund

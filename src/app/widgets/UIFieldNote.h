@@ -17,6 +17,8 @@ public:
     // Says the limit when it kept out some of what was last typed or pasted, and tells whether it did.
     bool SaysOverflow();
     const std::string& Said() const { return said; }
+    // What is said of a field whose limit bit.
+    static std::string LimitText(const InputField& field);
 
 private:
     void OnCreate() override;
