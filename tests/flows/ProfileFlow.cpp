@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/widgets/UIProgressBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PolyLine.h"
@@ -220,7 +222,7 @@ FLOW_ON(ProfileFlow, Names, AreHeldToOneRuleInBothNamingPlaces) {
     };
     const auto nameThrough = [&](const std::string& place, const std::function<void()>& open) {
         for (const auto& [typed, sent, said] : cases) {
-            const std::string what = place + ": \"" + typed + "\"";
+            const std::string what = fmt::format("{}: \"{}\"", place, typed);
             if (!robot.Find("Popup_ChangeUsername")) open();
             const std::size_t before = Sent(ProcessCode::SetNickName);
             robot.Fill("Popup_ChangeUsername/Name", typed);
