@@ -112,6 +112,7 @@ FLOW_ON(AccountFlow, Account, SaysTheLimitOfTheUserNameAndKeepsWhatWasTyped) {
         robot.Fill("Popup_UserPass/User", typed);
         EXPECT_EQ(robot.Sees(limitSaid, "Popup_UserPass/UserNote"), isTooLong) << typed;
         robot.Fill("Popup_UserPass/Password", "rakhsh-77");
+        if (isTooLong) Picture("Popup_UserPass_TooLong");
         robot.Press("Popup_UserPass/Send");
         robot.WaitUntil([] { return !Game::ShowLoader(); }, "the busy indicator to go");
         if (typed == address) {

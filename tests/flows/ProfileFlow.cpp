@@ -171,13 +171,13 @@ BILINGUAL_FLOW_ON(ProfileFlow, Advisor, IsAskedForOnceAndEarnsStones) {
     SignIn([](standin::Account& made) { made.Edit<Identity>().advisorSettled = false; });
     const int stones = player().Stone();
     robot.WaitFor("Popup_AdvisorName");
-    Picture("Popup_AdvisorName");
     EXPECT_FALSE(player().advisor);
     for (const std::string unsent : {"", "     ", " Zo "}) {
         robot.Fill("Popup_AdvisorName/Name", unsent);
         robot.Press("Popup_AdvisorName/Ok");
         EXPECT_TRUE(robot.Sees(Text(201224), "Popup_AdvisorName/Note")) << '"' << unsent << '"';
     }
+    Picture("Popup_AdvisorName");
     EXPECT_EQ(Sent(ProcessCode::ReportAdvisorNickname), 0);
     robot.Fill("Popup_AdvisorName/Name", " Sohrab ");
     robot.Press("Popup_AdvisorName/Ok");
