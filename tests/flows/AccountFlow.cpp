@@ -4,6 +4,7 @@
 #include "app/account/Popup_AccountRecovery.h"
 #include "app/account/Popup_UserPass.h"
 #include "engine/core/Loop.h"
+#include "engine/ui/InputField.h"
 #include "protocol/session/Network.h"
 #include "standin/server/World.h"
 #include "standin/server/player/Logins.h"
@@ -85,6 +86,71 @@ FLOW_ON(AccountFlow, Account, SendsNothingThatTheReductionToDigitsSpoils) {
     EXPECT_EQ(server.Requests(ProcessCode::Register).size(), registrations);
     EXPECT_EQ(server.Requests(ProcessCode::Login).size(), logins);
     EXPECT_FALSE(Game::ShowLoader());
+}
+
+// The field takes 64 characters. What it had to leave out is said under it as it happens, and nothing is judged,
+// reduced or sent of what is left, so that a cut address does not pass for a number and wipe both fields.
+FLOW_ON(AccountFlow, Account, SaysTheLimitOfTheUserNameAndKeepsWhatWasTyped) {
+    SignIn();
+    const auto textOf = [&](const char* field) { return robot.WaitFor(field)->GetComponent<InputField>()->Text(); };
+    const std::string address = std::string(64 - 6, 'k') + "@x.com";
+    struct Case {
+        std::string typed;
+        std::string kept;  // What the field holds then.
+        bool isTooLong;
+    };
+    const Case cases[] = {
+        {"", "", false},
+        {"     ", "", false},  // Reduced to its digits, as a name without "@" is.
+        {std::string(150, 'k') + "@x.com", std::string(64, 'k'), true},
+        {address, address, false},
+    };
+    const std::string limitSaid = Text(200005, 64);
+    for (const auto& [typed, kept, isTooLong] : cases) {
+        const std::size_t before = server.Requests(ProcessCode::Register).size();
+        Popup_UserPass::Open(Mode::REGISTER);
+        robot.Fill("Popup_UserPass/User", typed);
+        EXPECT_EQ(robot.Sees(limitSaid, "Popup_UserPass/UserNote"), isTooLong) << typed;
+        robot.Fill("Popup_UserPass/Password", "rakhsh-77");
+        if (isTooLong) Picture("Popup_UserPass_TooLong");
+        robot.Press("Popup_UserPass/Send");
+        robot.WaitUntil([] { return !Game::ShowLoader(); }, "the busy indicator to go");
+        if (typed == address) {
+            ASSERT_EQ(server.Requests(ProcessCode::Register).size(), before + 1);
+            Dismiss(Text(100313));
+            continue;
+        }
+        EXPECT_EQ(server.Requests(ProcessCode::Register).size(), before) << typed;
+        EXPECT_EQ(textOf("Popup_UserPass/User"), kept) << typed;
+        EXPECT_EQ(textOf("Popup_UserPass/Password"), isTooLong ? "rakhsh-77" : "77") << typed;
+        EXPECT_EQ(robot.Sees(limitSaid, "Popup_UserPass/UserNote"), isTooLong) << typed;
+        EXPECT_EQ(robot.Sees(Text(100311)), !isTooLong) << typed;
+        gui().ClosePopup(true);
+        robot.WaitUntil([&] { return !robot.Sees(Text(100311)); }, "the toast to go");
+    }
+}
+
+// Beside the login's, the other account fields say their limit too, and take nothing that it cut.
+FLOW_ON(AccountFlow, Account, TheOtherAccountFieldsSayTheirLimit) {
+    SignIn();
+    const std::string limitSaid = Text(200005, 64);
+    gui().OpenPopup<Popup_ChangePass>();
+    robot.Fill("Popup_ChangePass/Current", account.password);
+    robot.Fill("Popup_ChangePass/New", std::string(70, '7'));
+    EXPECT_TRUE(robot.Sees(limitSaid, "Popup_ChangePass/Unusable"));
+    EXPECT_NE(robot.Obstacle("Popup_ChangePass/Send"), "");
+    robot.PressKey(Input::Key::Backspace);
+    Frames::Step(1);
+    EXPECT_FALSE(robot.Sees(limitSaid));
+    EXPECT_EQ(robot.Obstacle("Popup_ChangePass/Send"), "");
+    gui().ClosePopup(true);
+
+    gui().OpenPopup<Popup_ForgotPass>();
+    robot.Fill("Popup_ForgotPass/Email", "rostam@" + std::string(70, 'x') + ".org");
+    EXPECT_TRUE(robot.Sees(limitSaid, "Popup_ForgotPass/Note"));
+    EXPECT_NE(robot.Obstacle("Popup_ForgotPass/Send"), "");
+    robot.PressKey(Input::Key::Backspace);
+    EXPECT_FALSE(robot.Sees(limitSaid));
 }
 
 BILINGUAL_FLOW_ON(AccountFlow, Account, ChangesThePasswordEvenIfItsPopupHasGone) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Pointer.h"
 #include "meta/collection/CampCardPreset.h"
 #include "meta/collection/GUI_Camp.h"
+#include "meta/collection/GUI_OpenCardPack.h"
 #include "meta/collection/UICard.h"
 #include "meta/shop/GUI_Shop.h"
 #include "protocol/payloads/ConstantRecords.h"
@@ -347,6 +348,17 @@ BILINGUAL_FLOW_ON(CollectionFlow, Camp, BuysAndSellsInThePreview) {
     Picture("Popup_PreviewCard_Special");
 }
 
+// The preview's own box says that the elixir is short, and the error's toast does not say it again.
+FLOW_ON(CollectionFlow, Camp, SaysOnceThatElixirIsShort) {
+    OpenCamp(110, {{"H201", 1}});
+    server.FailNext(ProcessCode::BuyCard, Error::NotEnoughCoin);
+    Preview("H201");
+    robot.Press("Buy");
+    robot.Press("Popup_ConfirmBox/Ok");
+    robot.WaitForText(Text(102309));
+    EXPECT_FALSE(robot.Find("UINotificationBox"));
+}
+
 FLOW_ON(CollectionFlow, Camp, DropsASoldCardOfAnotherPageFromTheDeck) {
     OpenCamp(0, {{"G101", 1}});
     CampCardPreset::Update("G101", 1);
@@ -459,6 +471,20 @@ FLOW_ON(CollectionFlow, Packs, DealTheCardsAfterOneThatCannotBeShown) {
     EXPECT_THAT(CardsIn("Stage/Cards"), ElementsAre("G401", "G301"));
 }
 
+// A refused sale is said by the cell's own toast, and not again by the error's.
+FLOW_ON(CollectionFlow, Packs, SayARefusedSaleOnce) {
+    OpenPacks(1, 0);
+    server.EditAccount(account.id, [](standin::Account& stored) { stored.Edit<Inventory>().cards["G401"] = 2; });
+    Base::game().playerCards->UpdateCardCount("G401", 1);
+    server.AnswerNext(ProcessCode::UseMarketItem, {ProcessCode::UseMarketItemResponse, "G401#0"});
+    robot.Press("Normal");
+    Frames::StepSeconds(6);
+    server.FailNext(ProcessCode::SellCard, Error::NotSuccessfull);
+    robot.Press(InCell("G401", "Controls/Sell/Button"));
+    robot.WaitForText(Text(102312));
+    EXPECT_FALSE(robot.Sees(Text(1000 + static_cast<int>(Error::NotSuccessfull))));
+}
+
 // Two copies of one card in a pack, and only one of them spare: once that is sold, the other is not offered.
 FLOW_ON(CollectionFlow, Packs, OfferNoCopyOnceTheSpareIsSold) {
     OpenPacks(1, 0);
@@ -479,6 +505,22 @@ FLOW_ON(CollectionFlow, Packs, OfferNoCopyOnceTheSpareIsSold) {
     Frames::StepSeconds(0.1f);
     EXPECT_FALSE(second->ActiveSelf());
     EXPECT_EQ(server.Read<Inventory>(account.id).cards.at("G301"), 2);
+}
+
+// The pack is opened on the server by then: the back key shows what was in it, and only then leaves.
+FLOW_ON(CollectionFlow, Packs, ShowTheirCardsAtOnceOnTheBackKey) {
+    OpenPacks(1, 0);
+    server.AnswerNext(ProcessCode::UseMarketItem, {ProcessCode::UseMarketItemResponse, "G401 G1 G301#0"});
+    robot.Press("Normal");
+    robot.WaitFor("Explosion/UICardPack");
+    robot.Back();
+    EXPECT_THAT(CardsIn("Stage/Cards"), ElementsAre("G401", "G301"));
+    EXPECT_TRUE(gui().CurrentPage<GUI_OpenCardPack>());
+    Frames::StepSeconds(3);
+    EXPECT_FALSE(robot.Find("Explosion/UICardPack"));
+    EXPECT_THAT(CardsIn("Stage/Cards"), ElementsAre("G401", "G301"));
+    robot.Back();
+    WaitForPage("GUI_MainMenu");
 }
 
 FLOW_ON(CollectionFlow, Packs, CanBeLeftBeforeTheReply) {

@@ -55,16 +55,16 @@ BILINGUAL_FLOW(MainMenu, AsksANewPlayerForANickname) {
     Player::SetHasNickname(false);
     StartClient();
     robot.Fill("Popup_ChangeUsername/Name", " ab ");
-    Picture("Popup_ChangeUsername");
     EXPECT_FALSE(robot.Find("Popup_ChangeUsername/Close"));
     robot.Press("Send");
     EXPECT_THAT(server.Requests(ProcessCode::SetNickName), testing::IsEmpty());
+    EXPECT_TRUE(robot.Sees(Text(201224), "Popup_ChangeUsername/Note"));
+    Picture("Popup_ChangeUsername");
 
     server.FailNext(ProcessCode::SetNickName, Error::ImproperCharacter);
     robot.Fill("Popup_ChangeUsername/Name", "گ\u064Aو");
     robot.Press("Send");
     robot.WaitForText(Text(155));
-    robot.Press("Ok");
     robot.Press("Send");
     robot.WaitForText(Text(154));
     robot.Press("Ok");

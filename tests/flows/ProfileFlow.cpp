@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "app/widgets/UIProgressBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PolyLine.h"
+#include "meta/menu/Popup_ChangeUsername.h"
 #include "protocol/session/Network.h"
 #include "social/profile/Popup_AdvisorName.h"
 #include "social/profile/Popup_ProfileSummary.h"
@@ -80,20 +83,25 @@ BILINGUAL_FLOW_ON(ProfileFlow, Profile, ShowsTheRecordAndChangesNameAndStatus) {
     EXPECT_EQ(corners.back(), corners.front());
 
     robot.Press("EditName");
-    Answer("Zal");
-    EXPECT_EQ(Sent(ProcessCode::SetNickName), 0);
-    robot.Press("EditName");
-    Answer("Sohrab");
-    Dismiss(1000 + static_cast<int>(Error::NickNameExist));
+    robot.Fill("Popup_ChangeUsername/Name", "Sohrab");
+    robot.Press("Popup_ChangeUsername/Send");
+    robot.WaitForText(Text(156));
     EXPECT_EQ(player().NickName(), "Rostam");
-    robot.Press("EditName");
-    Answer("Giev");
+    robot.Fill("Popup_ChangeUsername/Name", "Giev");
+    robot.Press("Popup_ChangeUsername/Send");
+    Dismiss(154);
     EXPECT_EQ(player().NickName(), "Giev");
     Frames::Step(2);
     EXPECT_EQ(card->playerName->Text(), "Giev");
     ASSERT_EQ(card->LeagueImages->ChildCount(), 1);
     EXPECT_EQ(card->LeagueImages->Child(0)->Name(), "League_3");
 
+    // A refusal is said by its box alone.
+    server.FailNext(ProcessCode::SetStatus, Error::ImproperCharacter);
+    robot.Press("EditStatus");
+    Answer("Ready to ride");
+    Dismiss(1000 + static_cast<int>(Error::ImproperCharacter));
+    EXPECT_FALSE(robot.Sees(Text(1000 + static_cast<int>(Error::ImproperCharacter))));
     robot.Press("EditStatus");
     Answer(std::string(120, 'a'));
     EXPECT_EQ(server.Read<Identity>(account.id).status, std::string(100, 'a'));
@@ -134,6 +142,7 @@ BILINGUAL_FLOW_ON(ProfileFlow, Profile, OfAStrangerOffersFriendshipAndOneReport)
     robot.Press("ReportStatus");
     robot.Press("Popup_ConfirmBox/Ok");
     Dismiss(1000 + static_cast<int>(Error::AlreadyReported));
+    EXPECT_FALSE(robot.Sees(Text(1000 + static_cast<int>(Error::AlreadyReported)))) << "the refusal is said twice";
     EXPECT_EQ(LastPayload(ProcessCode::ReportBadName), "1#افراسیاب#" + status);
 
     for (const std::string nickname : {"افراسیاب", "Rostam", "Sohrab"}) {
@@ -162,8 +171,14 @@ BILINGUAL_FLOW_ON(ProfileFlow, Advisor, IsAskedForOnceAndEarnsStones) {
     SignIn([](standin::Account& made) { made.Edit<Identity>().advisorSettled = false; });
     const int stones = player().Stone();
     robot.WaitFor("Popup_AdvisorName");
-    Picture("Popup_AdvisorName");
     EXPECT_FALSE(player().advisor);
+    for (const std::string unsent : {"", "     ", " Zo "}) {
+        robot.Fill("Popup_AdvisorName/Name", unsent);
+        robot.Press("Popup_AdvisorName/Ok");
+        EXPECT_TRUE(robot.Sees(Text(201224), "Popup_AdvisorName/Note")) << '"' << unsent << '"';
+    }
+    Picture("Popup_AdvisorName");
+    EXPECT_EQ(Sent(ProcessCode::ReportAdvisorNickname), 0);
     robot.Fill("Popup_AdvisorName/Name", " Sohrab ");
     robot.Press("Popup_AdvisorName/Ok");
     robot.WaitUntilGone("Popup_AdvisorName");
@@ -177,6 +192,71 @@ BILINGUAL_FLOW_ON(ProfileFlow, Advisor, IsAskedForOnceAndEarnsStones) {
     robot.WaitUntilGone("Popup_AdvisorName");
     EXPECT_EQ(LastPayload(ProcessCode::ReportAdvisorNickname), "");
     EXPECT_EQ(player().Stone(), stones + player().AdvisorReward());
+}
+
+// Wherever a name is typed, one rule takes it or says under the field why not, and a refusal is said once: not also by
+// a box or a toast.
+FLOW_ON(ProfileFlow, Names, AreHeldToOneRuleInBothNamingPlaces) {
+    CreateAccount([](standin::Account& made) {
+        made.Edit<Identity>().nickname = "Player77";
+        made.Edit<Career>().xp = 0;
+    });
+    Player::SetHasNickname(false);
+    StartClient();
+    robot.WaitFor("Popup_ChangeUsername");
+
+    struct Case {
+        std::string typed;
+        std::string sent;  // Empty when nothing is.
+        std::string said;  // Empty when the name is taken.
+    };
+    const std::string tooShort = Text(201224);
+    const Case cases[] = {
+        {"", "", tooShort},
+        {"     ", "", tooShort},
+        {" Zo ", "", tooShort},
+        {"Zal_", "Zal_", Text(155)},
+        {std::string(24, 'k'), "", Text(200005, 20)},
+        {" Zal ", "Zal", ""},
+        {std::string(20, 'k'), std::string(20, 'k'), ""},
+    };
+    const auto nameThrough = [&](const std::string& place, const std::function<void()>& open) {
+        for (const auto& [typed, sent, said] : cases) {
+            const std::string what = fmt::format("{}: \"{}\"", place, typed);
+            if (!robot.Find("Popup_ChangeUsername")) open();
+            const std::size_t before = Sent(ProcessCode::SetNickName);
+            robot.Fill("Popup_ChangeUsername/Name", typed);
+            robot.Press("Popup_ChangeUsername/Send");
+            WaitForReply();
+            ASSERT_EQ(Sent(ProcessCode::SetNickName), before + (sent.empty() ? 0u : 1u)) << what;
+            if (!sent.empty()) EXPECT_EQ(LastPayload(ProcessCode::SetNickName), sent) << what;
+            if (said.empty()) {
+                Dismiss(154);
+                EXPECT_EQ(player().NickName(), sent) << what;
+                EXPECT_FALSE(robot.Find("Popup_ChangeUsername")) << what;
+                continue;
+            }
+            EXPECT_TRUE(robot.Sees(said, "Popup_ChangeUsername/Note")) << what;
+            EXPECT_FALSE(robot.Find("Popup_MessageBox")) << what;
+            EXPECT_FALSE(robot.Find("UINotificationBox")) << what;
+        }
+    };
+    nameThrough("the first naming", [] { gui().OpenPopup<Popup_ChangeUsername>(); });
+    robot.Press("GUI_MainMenu/Profile");
+    WaitForPage("GUI_ProfileSettings");
+    nameThrough("the profile", [&] { robot.Press("EditName"); });
+}
+
+// A box that says its own refusal still lets an ended session be ended.
+FLOW_ON(ProfileFlow, Names, ARefusalThatEndsTheSessionIsNotKeptQuiet) {
+    SignIn();
+    robot.Press("GUI_MainMenu/Profile");
+    WaitForPage("GUI_ProfileSettings");
+    robot.Press("EditName");
+    server.FailNext(ProcessCode::SetNickName, Error::PleaseLoginAgain);
+    robot.Fill("Popup_ChangeUsername/Name", "Giev");
+    robot.Press("Popup_ChangeUsername/Send");
+    robot.WaitForText(Text(100984));
 }
 
 // However a screen shows how far along something is, it reads from the left, done first: "۳۰/۱۴۹".
@@ -202,6 +282,24 @@ FLOW_ON(ProfileFlow, Progress, ReadsTheSameWayOnEveryScreen) {
     robot.Back();
     robot.Press("GUI_MainMenu/Achievements");
     barsRead("GUI_Achievement");
+}
+
+// Closing the box answers with no name, which settles nothing: the reward is offered again at the next start, and
+// nothing is said of the server's refusal of an empty name.
+FLOW_ON(ProfileFlow, Advisor, IsAskedForAgainAfterTheBoxWasClosed) {
+    CreateAccount([](standin::Account& made) { made.Edit<Identity>().advisorSettled = false; });
+    EarlierLife([&] {
+        StartClient();
+        robot.Fill("Popup_AdvisorName/Name", "     ");
+        robot.Press("Popup_AdvisorName/Close");
+        robot.WaitUntilGone("Popup_AdvisorName");
+        WaitForReply();
+        EXPECT_FALSE(robot.Find("UINotificationBox"));
+    });
+    EXPECT_EQ(LastPayload(ProcessCode::ReportAdvisorNickname), "");
+    EXPECT_FALSE(server.Read<Identity>(account.id).advisorSettled);
+    StartClient();
+    robot.WaitFor("Popup_AdvisorName");
 }
 
 // A name that is refused is reported, and the question is not asked again at the next start.

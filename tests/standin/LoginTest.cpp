@@ -206,10 +206,15 @@ TEST_F(LoginTest, NamesAndStatusesHoldNoSeparators) {
     EXPECT_EQ(client.Ask(GetProfile).As<wire::Profile>().MagePlayed, "1");
 }
 
-// Once: any answer settles it, a name that is refused too, so that the question does not come back at every login.
+// Once: any name settles it, one that is refused too, so that the question does not come back at every login.
 TEST_F(LoginTest, TheAdvisorIsAskedForOnce) {
     const auto [advisor, user, password] =
         server.CreateAccount([](Account& account) { account.Edit<Identity>().nickname = "Zal"; });
+    EXPECT_GE(client.Ask(Login).payload.size(), 2u);
+    // No name is no answer: the offer stays open, and the reward is not lost to it.
+    for (const std::string blank : {"", "     "}) {
+        EXPECT_EQ(client.Ask(ReportAdvisorNickname, blank).error, Error::NicknameIsNotValid) << '"' << blank << '"';
+    }
     EXPECT_GE(client.Ask(Login).payload.size(), 2u);
     EXPECT_EQ(client.Ask(ReportAdvisorNickname, "Zal").payload, "350");
     EXPECT_EQ(server.Read<Inventory>(advisor).Count(Asset::Stone_0), 350);

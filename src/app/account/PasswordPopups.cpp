@@ -6,6 +6,7 @@
 #include "app/dialogs/Popup_MessageBox.h"
 #include "app/helpers/GeneralEM.h"
 #include "app/root/Game.h"
+#include "app/widgets/UIFieldNote.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -59,6 +60,8 @@ void Popup_ChangePass::OnStart() {
 }
 
 void Popup_ChangePass::OnFrame() {
+    // The limit may bite without changing the text.
+    if (newPassword->Overflowed() != isCut_) OnNewPassword();
     GeneralEM::SetEnable(*sendButton,
                          knowsPassword_ && isUsable_ && StringUtilities::PasswordStringIsValid(newPassword->Text()));
 }
@@ -69,11 +72,17 @@ void Popup_ChangePass::OnCurrentPassword() {
     newPassword->interactable = knowsPassword_;
 }
 
+// A password that the field cut is not the one that the player will type at the next login.
 void Popup_ChangePass::OnNewPassword() {
+    isCut_ = newPassword->Overflowed();
     const auto why = WhyUnusable(network().username, newPassword->Text());
-    isUsable_ = !why;
-    if (why) unusablePassword->SetText(GameStringTable::Get(*why, true));
-    unusablePassword->sceneItem().SetActive(why.has_value());
+    isUsable_ = !why && !isCut_;
+    if (isCut_) {
+        unusablePassword->SetText(UIFieldNote::LimitText(*newPassword));
+    } else if (why) {
+        unusablePassword->SetText(GameStringTable::Get(*why, true));
+    }
+    unusablePassword->sceneItem().SetActive(!isUsable_);
 }
 
 void Popup_ChangePass::OnSend() {
@@ -92,7 +101,8 @@ void Popup_ForgotPass::OnStart() {
 
 void Popup_ForgotPass::OnFrame() {
     const std::string address = support::Trim(userEmail->Text());
-    GeneralEM::SetEnable(*sendButton, support::Length(address) > 5 && StringUtilities::IsEmail(address));
+    GeneralEM::SetEnable(*sendButton,
+                         support::Length(address) > 5 && StringUtilities::IsEmail(address) && !userEmail->Overflowed());
 }
 
 void Popup_ForgotPass::OnSend() {

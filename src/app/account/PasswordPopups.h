@@ -24,6 +24,7 @@ private:
 
     bool knowsPassword_ = false;
     bool isUsable_ = true;
+    bool isCut_ = false;  // The limit kept out some of the new password.
 };
 
 // Has the server write to the e-mail address of an account.

@@ -9,6 +9,7 @@
 #include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
+#include "app/widgets/UIFieldNote.h"
 #include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
@@ -41,7 +42,7 @@ std::string ReduceToDigits(InputField& field) {
 }  // namespace
 
 DESCRIBE_COMPONENT(Popup_UserPass, GUI_Popup) {
-    FIELDS(title, desc, userEmail, userPassword, sendButton, forgotButton);
+    FIELDS(title, desc, userEmail, userPassword, userNote, passwordNote, sendButton, forgotButton);
     OPERATIONS(OnSend, OnSendJustUsername, OnForgot);
 }
 
@@ -73,8 +74,12 @@ void Popup_UserPass::OnStart() {
     TransformEM::SetAnchordPositionX(*sendButton->rectTransform(), mode == DialogMode::LOGIN ? sendButtonPositionX : 0);
 }
 
+// A text that the field's limit cut is not what the player meant: it is neither judged nor reduced, and the note under
+// the field says why.
 void Popup_UserPass::OnSend() {
     PlaySound("");
+    const bool isNameCut = userNote->SaysOverflow();
+    if (passwordNote->SaysOverflow() || isNameCut) return;
     std::string username = support::Trim(userEmail->Text());
     std::string password = support::Trim(userPassword->Text());
     const bool wasTypedValid = StringUtilities::UsernameAndPasswordStringsAreValid(username, password);
@@ -97,6 +102,7 @@ void Popup_UserPass::OnSend() {
 
 void Popup_UserPass::OnSendJustUsername() {
     PlaySound("");
+    if (userNote->SaysOverflow()) return;
     std::string username = support::Trim(userEmail->Text());
     if (!StringUtilities::IsEmail(username)) username = ReduceToDigits(*userEmail);
 

@@ -5,6 +5,8 @@
 
 namespace Lumo::Tarvelund {
 
+class UIFieldNote;
+
 // Asks for a user name and a password: to register them, to log in with them, or to confirm a reset of the profile.
 // A name is an e-mail address or a number, and a number's password is a number too.
 class Popup_UserPass : public GUI_Popup {
@@ -18,6 +20,9 @@ public:
     Ref<Label> desc;
     Ref<InputField> userEmail;
     Ref<InputField> userPassword;
+    // Each says under its field that the field's limit kept out some of what was typed.
+    Ref<UIFieldNote> userNote;
+    Ref<UIFieldNote> passwordNote;
     Ref<Button> sendButton;
     Ref<Button> forgotButton;
 

@@ -65,6 +65,7 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::SetTextSilently(std::string text) {
+    overflowed_ = false;
     if (text == text_) return;
     edit_.SelectAll();
     edit_.Insert(text);
@@ -117,10 +118,26 @@ void InputField::OnFrame() {
     if (isFocused_ && !IsUsable()) EventSystem::SetSelected(nullptr);
     for (const Input::Keystroke& stroke : Input::Keystrokes()) {
         if (!isFocused_) return;
+        WatchLimit(stroke);
         Apply(stroke);
         if (Commit()) onChange.Invoke(text_);
     }
     if (isFocused_) ShowCaret();
+}
+
+// Compares what a keystroke adds with the room that the limit leaves, before the edit keeps to it.
+void InputField::WatchLimit(const Input::Keystroke& stroke) {
+    using enum Input::Key;
+    const bool adds = stroke.key == Text || stroke.key == Paste;
+    if (!adds && stroke.key != Backspace && stroke.key != Delete && stroke.key != Cut) return;
+    std::string added = adds ? (stroke.key == Paste ? Clipboard::Text() : stroke.text) : "";
+    const auto isDropped = [this](char byte) {
+        const bool isKept = byte == '\n' && edit_.multiline;
+        return (static_cast<unsigned char>(byte) < ' ' && !isKept) || byte == 0x7F;
+    };
+    std::erase_if(added, isDropped);
+    const int kept = support::Length(text_) - support::Length(edit_.Selection());
+    overflowed_ = edit_.limit > 0 && kept + support::Length(added) > edit_.limit;
 }
 
 void InputField::Apply(const Input::Keystroke& stroke) {

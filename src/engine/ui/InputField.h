@@ -32,6 +32,9 @@ public:
     // In UTF-16 units; 0 for none.
     int Limit() const { return edit_.limit; }
     void SetLimit(int limit);
+    // Whether the limit kept out some of what the player last typed or pasted: the text is then not all that was meant.
+    // The next edit, or a text set by code, clears it.
+    bool Overflowed() const { return overflowed_; }
     bool Multiline() const { return edit_.multiline; }
     void SetMultiline(bool multiline);
     // One dot is shown for each character, and nothing can be copied.
@@ -52,6 +55,7 @@ public:
     void OnDrag(const PointerEvent& event) override { PointAt(event, true); }
 
 private:
+    void WatchLimit(const Input::Keystroke& stroke);
     void Apply(const Input::Keystroke& stroke);
     void Submit();
     void Step(bool right, bool extend);
@@ -69,6 +73,7 @@ private:
     TextEdit edit_;
     std::string text_;
     bool password_ = false;
+    bool overflowed_ = false;
     bool isFocused_ = false;
     Rect caret_;
     float blinkStart_ = 0;

@@ -4,6 +4,7 @@
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "engine/templates/DescribeComponent.h"
+#include "meta/collection/packs/CardPacks.h"
 #include "meta/collection/packs/UICardParent_Pack.h"
 #include "protocol/session/Network.h"
 
@@ -29,7 +30,11 @@ void GUI_OpenCardPack::CollectAll() {
     for (const auto cell : cardContainer->sceneItem().Children()) cell->SendMessage("GoAway");
 }
 
+// The pack has been opened on the server already, so its cards are not lost to an impatient back key: the first one
+// shows them all at once, and the next one leaves.
 void GUI_OpenCardPack::Back() {
+    const auto opening = explodeArea->GetComponentInChildren<UICardPack>();
+    if (opening && opening->HasCardsLeft()) return opening->RevealAtOnce();
     TransformEM::RemoveChildren(explodeArea->sceneItem());
     TransformEM::RemoveChildren(cardContainer->sceneItem());
     network().GetProfile();

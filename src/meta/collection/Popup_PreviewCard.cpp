@@ -15,6 +15,7 @@
 #include "meta/collection/GUI_Camp.h"
 #include "meta/collection/UICard.h"
 #include "protocol/payloads/CollectionRecords.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -173,7 +174,9 @@ bool Popup_PreviewCard::OnShopResponse(Ref<Popup_PreviewCard> popup, const std::
         if (popup && popup->previewCard)
             popup->Setup(popup->previewCard->code, popup->sourceList, popup->visibleSellBuy);
     } else if (reply.ErrorType == Error::NotEnoughCoin) {
+        // Its own box says it, better than the error's toast would.
         Popup_MessageBox::Show(tooLittleElixirText, 700, 250);
+        return request.Return(NetResultParser::LeftToSay(reply.ErrorType), NetRequest::Result::Handled);
     }
     return request.Return(reply.ErrorType, NetRequest::Result::Handled);
 }

@@ -1,28 +1,32 @@
 #include "meta/menu/Popup_ChangeUsername.h"
 
 #include "app/dialogs/Popup_MessageBox.h"
+#include "app/player/NickName.h"
 #include "app/root/Game.h"
+#include "app/widgets/UIFieldNote.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "social/ticket/TicketLeagueManager.h"
-#include "support/Text.h"
 
 namespace Lumo::Tarvelund {
 namespace {
 
-constexpr int ShortestName = 3;
-
-// Keyboards differ in which yeh they type; names are kept with the Persian one.
-std::string Cleaned(std::string_view name) {
-    return support::Replace(support::Replace(support::Trim(name), "\n", ""), "\u064A", "\u06CC");
-}
+constexpr int savedText = 154;
+constexpr int improperText = 155;
+constexpr int notAvailableText = 156;
 
 }  // namespace
 
 DESCRIBE_COMPONENT(Popup_ChangeUsername, GUI_Popup) {
-    FIELDS(nickName, backButton);
+    FIELDS(nickName, note, backButton);
     OPERATIONS(SendNickName);
+}
+
+void Popup_ChangeUsername::OnCreate() {
+    GUI_Popup::OnCreate();
+    nickName->SetLimit(NickName::Longest);
 }
 
 void Popup_ChangeUsername::OnStart() {
@@ -31,13 +35,15 @@ void Popup_ChangeUsername::OnStart() {
 }
 
 void Popup_ChangeUsername::SendNickName() {
-    const std::string name = Cleaned(nickName->Text());
+    if (note->SaysOverflow()) return;
+    const std::string name = NickName::Cleaned(nickName->Text());
     nickName->SetText(name);
-    if (support::Length(name) < ShortestName) return;
+    if (const int refusal = NickName::Refusal(name)) return note->Say(refusal);
     network().SendNickName(name, {Id(), "name", std::bind_front(OnSendNickNameRespond, Ref(this), name)});
     Game::SetShowLoader(true);
 }
 
+// A refusal is said once, under the field, where the player puts it right.
 bool Popup_ChangeUsername::OnSendNickNameRespond(Ref<Popup_ChangeUsername> popup, const std::string& name,
                                                  NetRequest& request, const ParseResult& reply) {
     Game::SetShowLoader(false);
@@ -45,11 +51,14 @@ bool Popup_ChangeUsername::OnSendNickNameRespond(Ref<Popup_ChangeUsername> popup
         TicketLeagueManager::Helper::OnCurrentPlayerNickNameChanged(game().player.NickName(), name);
         game().player.SetNickName(name);
         Player::SetHasNickname(true);
+        Popup_MessageBox::Show(savedText, 400, 200);
         if (popup) popup->Back();
+    } else if (popup) {
+        popup->note->Say(reply.ErrorType == Error::ImproperCharacter ? improperText : notAvailableText);
+    } else {
+        Popup_MessageBox::Show(reply.ErrorType == Error::ImproperCharacter ? improperText : notAvailableText, 400, 200);
     }
-    const int message = reply.Succeeded() ? 154 : reply.ErrorType == Error::ImproperCharacter ? 155 : 156;
-    Popup_MessageBox::Show(message, 400, 200);
-    return request.Return(std::nullopt, NetRequest::Result::Handled);
+    return request.Return(NetResultParser::LeftToSay(reply.ErrorType), NetRequest::Result::Handled);
 }
 
 }  // namespace Lumo::Tarvelund

@@ -1,5 +1,7 @@
 // What the dispatcher tells the player: server errors, and notices about updates, maintenance and the account.
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "app/account/AccountManager.h"
@@ -35,14 +37,21 @@ void QuitUnlessDebugging(Ref<NetResultParser> dispatcher) {
     Network::DebugMode() ? dispatcher->SetEnabled(true) : Loop::RequestQuit();
 }
 
-bool ShowFatalError(Error error) {
+// How an error that ends the session ends it, whoever asked; nothing for any other error.
+std::function<void()> SessionEnd(Error error) {
     switch (error) {
-        case Error::VersionNotDefined: ShowNotice(newVersionText, UpdateAndQuit); return true;
-        case Error::UserIsBlocked: ShowNotice(100985, Loop::RequestQuit); return true;
-        case Error::PleaseLoginAgain: ShowNotice(100984, [] { AccountManager::Logout(); }); return true;
-        case Error::PleaseRegisterAgain: return true;
-        default: return false;
+        case Error::VersionNotDefined: return [] { ShowNotice(newVersionText, UpdateAndQuit); };
+        case Error::UserIsBlocked: return [] { ShowNotice(100985, Loop::RequestQuit); };
+        case Error::PleaseLoginAgain: return [] { ShowNotice(100984, [] { AccountManager::Logout(); }); };
+        case Error::PleaseRegisterAgain: return [] {};
+        default: return nullptr;
     }
+}
+
+bool ShowFatalError(Error error) {
+    const auto end = SessionEnd(error);
+    if (end) end();
+    return static_cast<bool>(end);
 }
 
 void ReactOnBoard(Board& board, Error error) {
@@ -130,6 +139,10 @@ bool ReactTo(Error error) {
 }
 
 }  // namespace
+
+std::optional<Error> NetResultParser::LeftToSay(std::optional<Error> error) {
+    return error && SessionEnd(*error) ? error : std::nullopt;
+}
 
 bool NetResultParser::ThereIsError(std::optional<Error> error, bool isPlayersDoing) {
     if (!error || ShowFatalError(*error)) return true;

@@ -22,6 +22,9 @@ public:
     // Applies the standard reaction. True when the message is to go no further. A refusal that is not the player's
     // doing is reacted to all the same, but only logged: its words would come up with nobody touching anything.
     static bool ThereIsError(std::optional<Error> error, bool isPlayersDoing = true);
+    // What a screen that has told the player of a refusal itself still passes on, so that the refusal is said once:
+    // only an error that ends the session, which the dispatcher has to act upon whoever asked.
+    static std::optional<Error> LeftToSay(std::optional<Error> error);
 
 private:
     void OnFrame() override;

@@ -1,20 +1,21 @@
 #include "social/profile/GUI_ProfileSettings.h"
 
 #include "app/dialogs/MessageBoxManager.h"
+#include "app/navigation/GUIManager.h"
 #include "app/navigation/GUI_Loading.h"
 #include "app/root/Game.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/InputField.h"
+#include "meta/menu/Popup_ChangeUsername.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "social/profile/UIProfile.h"
 #include "social/settings/UISettings.h"
-#include "social/ticket/TicketLeagueManager.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund {
 namespace {
 
-constexpr int nameTitle = 100091;
 constexpr int defaultTitle = 0;
 constexpr int shortestText = 4;
 constexpr int longestStatus = 100;
@@ -28,23 +29,12 @@ MessageBoxManager::Callback WhenTyped(std::function<void(const std::string&)> se
     };
 }
 
+// The box says a refusal, so the reply routing is not given it to say again.
 bool FinishEdit(NetRequest& request, const ParseResult& reply) {
     Game::SetShowLoader(false);
-    if (!reply.Succeeded() && reply.ErrorType) MessageBoxManager::ShowMessageBox(*reply.ErrorType, {}, 500, 200);
-    return request.Return(reply.ErrorType, NetRequest::Result::Handled);
-}
-
-void SendName(ObjectId caller, const std::string& name) {
-    auto onReply = [name](NetRequest& request, const ParseResult& reply) {
-        if (reply.Succeeded()) {
-            Player& player = Base::game().player;
-            TicketLeagueManager::Helper::OnCurrentPlayerNickNameChanged(player.NickName(), name);
-            player.SetNickName(name);
-            Player::SetHasNickname(true);
-        }
-        return FinishEdit(request, reply);
-    };
-    Base::network().SendNickName(name, {caller, "UIProfile.EditName", onReply});
+    if (reply.Succeeded() || !reply.ErrorType) return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    MessageBoxManager::ShowMessageBox(*reply.ErrorType, {}, 500, 200);
+    return request.Return(NetResultParser::LeftToSay(reply.ErrorType), NetRequest::Result::Handled);
 }
 
 }  // namespace
@@ -87,9 +77,9 @@ void GUI_ProfileSettings::Back() {
     GUI_Page::Back();
 }
 
+// The same box as the first naming and the settings' rename, so that a name is held to one rule wherever it is typed.
 void GUI_ProfileSettings::OnPlayerNameEdit() {
-    const auto onAnswer = WhenTyped(std::bind_front(SendName, Id()));
-    MessageBoxManager::ShowInputBox(nameTitle, game().player.NickName(), true, onAnswer, 400, 150);
+    guiManager().OpenPopup<Popup_ChangeUsername>();
 }
 
 void GUI_ProfileSettings::OnPlayerStatusEdit() {

@@ -6,6 +6,7 @@
 #include "app/root/Game.h"
 #include "engine/core/Loop.h"
 #include "engine/templates/DescribeComponent.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "social/friends/FriendsManager.h"
 #include "social/profile/UIProfile.h"
@@ -18,11 +19,13 @@ constexpr int reportNameQuestion = 102016;
 constexpr int reportStatusQuestion = 102023;
 constexpr int reportedText = 102024;
 
+// A refusal is said by the box alone, not again by the reply routing.
 bool OnReported(NetRequest& request, const ParseResult& reply) {
     if (reply.Succeeded()) {
         MessageBoxManager::ShowMessageBox(reportedText, {}, 500, 200);
     } else if (reply.ErrorType) {
         MessageBoxManager::ShowMessageBox(*reply.ErrorType, {}, 500, 200);
+        return request.Return(NetResultParser::LeftToSay(reply.ErrorType), NetRequest::Result::Handled);
     }
     return request.Return(reply.ErrorType, NetRequest::Result::Handled);
 }

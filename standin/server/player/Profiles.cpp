@@ -132,19 +132,20 @@ private:
             ReadNumber(request.payload) == 1 ? Language::Persian : Language::English;
     }
 
-    // An empty name declines. Otherwise both players get the reward. The player is asked once: a name that is refused
-    // settles the question too, or the box would come back at every login until it is closed unanswered.
+    // Both players get the reward. A name that is refused settles the question, or the box would come back at every
+    // login until it is closed unanswered. An empty name, though, is no answer at all: it is refused and leaves the
+    // offer open, so that the reward is not lost to a name that was never written.
     void NameAdvisor(Request& request) {
         Account& account = request.Sender();
         Require(!account.Read<Identity>().advisorSettled, Error::InvitationRewardIsUsed);
+        const std::string name = support::Trim(request.payload);
+        Require(!name.empty(), Error::NicknameIsNotValid);
         account.Edit<Identity>().advisorSettled = true;
-        if (!request.payload.empty()) {
-            Account* advisor = FindByNickname(world.accounts, request.payload);
-            Require(advisor != nullptr, Error::NoSuchNicknameExists);
-            Require(advisor != &account, Error::InvitationRewardIsDenied);
-            advisor->Edit<Inventory>().Give(Asset::Stone_0, constants::invitationStones);
-            account.Edit<Inventory>().Give(Asset::Stone_0, constants::invitationStones);
-        }
+        Account* advisor = FindByNickname(world.accounts, name);
+        Require(advisor != nullptr, Error::NoSuchNicknameExists);
+        Require(advisor != &account, Error::InvitationRewardIsDenied);
+        advisor->Edit<Inventory>().Give(Asset::Stone_0, constants::invitationStones);
+        account.Edit<Inventory>().Give(Asset::Stone_0, constants::invitationStones);
         request.Answer(FieldText(account.Read<Inventory>().Count(Asset::Stone_0)));
     }
 

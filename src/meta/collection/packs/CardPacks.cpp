@@ -47,10 +47,17 @@ Routine UICardPack::Open() {
     co_await Seconds(explosionDuration);
     pack->SetActive(false);
 
-    for (int place = 0; place < std::ssize(receivedCards->Cards); ++place) {
-        if (Deal(place)) co_await Seconds(0.2f);
+    while (HasCardsLeft()) {
+        if (Deal(dealt++)) co_await Seconds(0.2f);
     }
     Destroy(sceneItem(), 1);
+}
+
+void UICardPack::RevealAtOnce() {
+    StopAllRoutines();
+    pack->SetActive(false);
+    while (HasCardsLeft()) Deal(dealt++);
+    Destroy(sceneItem());
 }
 
 // False for an entry that is no card of the catalogue.

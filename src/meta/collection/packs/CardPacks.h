@@ -16,10 +16,16 @@ public:
     float explosionDuration = 0.5f;
     std::optional<MarketItemReceived> receivedCards;
 
+    bool HasCardsLeft() const { return receivedCards && dealt < std::ssize(receivedCards->Cards); }
+    // Puts every card that is still in the pack into the row, and the pack away.
+    void RevealAtOnce();
+
 private:
     void OnStart() override;
     Routine Open();
     bool Deal(int place);
+
+    int dealt = 0;  // Places of `receivedCards` that have been dealt or skipped.
 };
 
 // The shelf of unopened packs.

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "meta/collection/UICardParent_Chest.h"
+#include "protocol/session/NetResultParser.h"
 #include "protocol/session/Network.h"
 #include "support/Numbers.h"
 
@@ -46,7 +47,9 @@ void SellingCell::Sell(int copies, std::string tag, Callback afterSale) {
         Game::SetShowLoader(false);
         OnShopResponse(cell, code, copies, reply);
         if (reply.Succeeded() && afterSale) afterSale();
-        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+        // A refused sale is said by its own toast.
+        const auto left = reply.Succeeded() ? reply.ErrorType : NetResultParser::LeftToSay(reply.ErrorType);
+        return request.Return(left, NetRequest::Result::Handled);
     };
     network().SellCard(cardData->code, copies, {Id(), std::move(tag), onReply});
 }
