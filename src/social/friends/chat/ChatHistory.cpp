@@ -113,6 +113,7 @@ ChatData Held(const std::string& file) {
 // so they are named.
 void NameWhatIsLost() {
     std::vector<std::pair<std::string, int>> files;
+    files.reserve(waiting.size());
     for (const auto& [file, data] : waiting) files.emplace_back(file, data.profileId);
     for (const auto& [file, profileId] : files) Read(file, profileId);
     for (const auto& [file, data] : waiting) {
