@@ -492,6 +492,7 @@ FLOW_ON(ChatFlow, Chat, CanBeTypedInAndClosedWhileItsHistoryIsOnItsWay) {
     robot.Press("Popup_FriendlyChat/Message");
     TypeAtPace("Typed meanwhile\n");
     EXPECT_EQ(Field(), "") << "The line is on its way";
+    EXPECT_THAT(OwnBubbles(), ElementsAre("Typed meanwhile"));
     robot.Back();
     Frames::StepSeconds(1);
     EXPECT_FALSE(gui().CurrentPopup().As<Chat>()) << "Closed while its history was on its way";
@@ -503,6 +504,19 @@ FLOW_ON(ChatFlow, Chat, CanBeTypedInAndClosedWhileItsHistoryIsOnItsWay) {
     OpenChat("Sohrab");
     robot.WaitForText("Waiting for you");
     EXPECT_THAT(OwnBubbles(), ElementsAre("Typed meanwhile"));
+}
+
+// A server that had a line already may say no more than that: the line is not put back in the field to be sent again,
+// and the next goes.
+FLOW_ON(ChatFlow, Chat, ALineThatTheServerHadAlreadyIsNotSentAgain) {
+    Other& sohrab = TypingToSohrab();
+    server.DuplicateNext(ProcessCode::AddChat);
+    TypeAtPace("Had it\nNext\n");
+    EXPECT_THAT(HeardLines(sohrab, 2), ElementsAre("Had it", "Next"));
+    EXPECT_EQ(Field(), "");
+    EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)), ElementsAre("Had it", "Next"));
+    EXPECT_THAT(OwnBubbles(), ElementsAre("Had it", "Next"));
+    EXPECT_FALSE(robot.Sees("…"));
 }
 
 // What the player wrote is on the device until the server has stored it. The game was killed while the server held

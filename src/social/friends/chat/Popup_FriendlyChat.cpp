@@ -372,6 +372,7 @@ std::string Unsent(Outbox& outbox) {
 void Popup_FriendlyChat::TakeOverOutbox() {
     typedLimit_ = inputField->Limit();
     Outbox& outbox = Showing(Ref(this), chatData.profileId);
+    ShowSending();
     if (outbox.returned.empty()) return;
     TakeBack(std::exchange(outbox.returned, ""));
     Keep(GetFileName(chatData.profileId));
@@ -446,10 +447,12 @@ void Popup_FriendlyChat::OnAnswer(const std::string& file, const ChatElement* st
         outbox.lines.pop_front();
         if (!outbox.chat) {
             Record(file, outbox.profileId, {stored, 1});
-        } else if (bubble) {
+        } else if (bubble && outbox.chat->showsHistory_) {
             bubble->UpdateData(*stored);
             outbox.chat->chatData = Record(file, outbox.profileId, {stored, 1});
         } else {
+            // Before the history has come, the line is one of its lines, and shows with them in the server's order.
+            if (bubble) Destroy(bubble->sceneItem());
             outbox.chat->Add(*stored);
         }
         Keep(file);
@@ -465,13 +468,19 @@ void Popup_FriendlyChat::PutBack(const Ref<Popup_FriendlyChat>& chat, std::strin
     returned = Joined(returned, text);
 }
 
-// The lines on their way show as the player's own, with no time yet.
+// The lines on their way show as the player's own, with no time yet, at once and while the history is on its way too.
+// Those that show already stay the newest once it has come.
 void Popup_FriendlyChat::ShowSending() {
-    for (Outgoing& line : OutboxOf(GetFileName(chatData.profileId)).lines) line.bubble = ShowSending(line.text);
+    for (Outgoing& line : OutboxOf(GetFileName(chatData.profileId)).lines) {
+        if (line.bubble) {
+            line.bubble->sceneItem().SetAsFirstSibling();
+        } else {
+            line.bubble = ShowSending(line.text);
+        }
+    }
 }
 
 Ref<UIFriendlyChatItem> Popup_FriendlyChat::ShowSending(const std::string& text) {
-    if (!showsHistory_) return nullptr;
     return AddChatVisualItem({.DT = "…", .message = Disguised(text)});
 }
 
