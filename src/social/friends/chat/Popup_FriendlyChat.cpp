@@ -401,9 +401,11 @@ void Popup_FriendlyChat::SendChat() {
     if (support::IsBlank(text)) return;
     inputField->SetText("");
     inputField->SetLimit(typedLimit_);
-    Showing(Ref(this), chatData.profileId).lines.push_back({text, ShowSending(text)});
-    Keep(GetFileName(chatData.profileId));
+    Outbox& outbox = Showing(Ref(this), chatData.profileId);
+    outbox.lines.push_back({text, ShowSending(text)});
     SendNext(GetFileName(chatData.profileId));
+    // One that goes at once was kept as it went; one that waits behind another is kept now.
+    if (!outbox.lines.empty() && !outbox.lines.back().stamp) Keep(GetFileName(chatData.profileId));
 }
 
 void Popup_FriendlyChat::SendNext(const std::string& file) {
