@@ -1,6 +1,7 @@
 #include "app/account/AccountManager.h"
 #include "engine/platform/Folder.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "protocol/link/GameClient.h"
 #include "social/friends/chat/Popup_FriendlyChat.h"
 #include "standin/server/Payload.h"
@@ -45,6 +46,15 @@ protected:
     static size_t Bubbles() { return gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().size(); }
 
     static std::string Field() { return gui().CurrentPopup().As<Chat>()->inputField->Text(); }
+
+    // The texts of the player's own bubbles, oldest first.
+    static std::vector<std::string> OwnBubbles() {
+        std::vector<std::string> texts;
+        for (const auto bubble : gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>()) {
+            if (bubble->sceneItem().Name() == "Said") texts.insert(texts.begin(), bubble->body->Text());
+        }
+        return texts;
+    }
 
     // As a player types: a key every 60 ms, and Return for each line feed.
     void TypeAtPace(std::string_view keys) {
@@ -440,6 +450,143 @@ FLOW_ON(ChatFlow, Chat, WithACompanionIsKeptAcrossARestart) {
     EXPECT_EQ(Bubbles(), 5);
     EXPECT_TRUE(robot.Sees("درود"));
     EXPECT_TRUE(robot.Sees("Hello"));
+}
+
+// The field keeps the focus through a press of Send, as through Return, so that what is typed next lands in it. A line
+// that is blank once trimmed is not sent, by the button or by Return, and stays in the field.
+FLOW_ON(ChatFlow, Chat, KeepsTheFieldReadyAfterSendAndSendsNoBlankLine) {
+    Other& sohrab = TypingToSohrab();
+    TypeAtPace("One");
+    robot.Press("Popup_FriendlyChat/Send");
+    TypeAtPace("Two\n");
+    TypeAtPace("Three");
+    robot.Press("Popup_FriendlyChat/Send");
+    TypeAtPace("Fo");
+    EXPECT_EQ(Field(), "Fo");
+    EXPECT_TRUE(gui().CurrentPopup().As<Chat>()->inputField->IsFocused());
+
+    for (const std::string blank : {" ", "    ", "\u00A0\u2003\u3000"}) {
+        robot.Fill("Popup_FriendlyChat/Message", blank);
+        robot.Press("Popup_FriendlyChat/Send");
+        robot.PressKey(Input::Key::Enter);
+        EXPECT_EQ(Field(), blank);
+    }
+    EXPECT_THAT(HeardLines(sohrab, 3), ElementsAre("One", "Two", "Three"));
+    EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)), ElementsAre("One", "Two", "Three"));
+    EXPECT_EQ(Bubbles(), 3);
+}
+
+// Nothing covers the chat while its own history is on its way from a server that does not answer: the player types,
+// sends and closes it meanwhile, as while lines are on their way.
+FLOW_ON(ChatFlow, Chat, CanBeTypedInAndClosedWhileItsHistoryIsOnItsWay) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    Say(sohrab, "Waiting for you");
+    OpenFriends();
+    server.DelayNext(ProcessCode::GetChat, std::chrono::seconds(20));
+    Press("Sohrab", "Chat");
+    Frames::StepSeconds(1);
+    ASSERT_TRUE(gui().CurrentPopup().As<Chat>());
+    EXPECT_FALSE(Game::ShowLoader());
+    EXPECT_EQ(robot.Obstacle("Popup_FriendlyChat/Message"), "");
+    robot.Press("Popup_FriendlyChat/Message");
+    TypeAtPace("Typed meanwhile\n");
+    EXPECT_EQ(Field(), "") << "The line is on its way";
+    EXPECT_THAT(OwnBubbles(), ElementsAre("Typed meanwhile"));
+    robot.Back();
+    Frames::StepSeconds(1);
+    EXPECT_FALSE(gui().CurrentPopup().As<Chat>()) << "Closed while its history was on its way";
+    EXPECT_EQ(robot.Obstacle(RowOf("Sohrab")->Find("Chat")), "");
+
+    Frames::StepSeconds(20);
+    EXPECT_FALSE(Game::ShowLoader());
+    EXPECT_THAT(HeardLines(sohrab, 1), ElementsAre("Typed meanwhile"));
+    OpenChat("Sohrab");
+    robot.WaitForText("Waiting for you");
+    EXPECT_THAT(OwnBubbles(), ElementsAre("Typed meanwhile"));
+}
+
+// A server that had a line already may say no more than that: the line is not put back in the field to be sent again,
+// and the next goes.
+FLOW_ON(ChatFlow, Chat, ALineThatTheServerHadAlreadyIsNotSentAgain) {
+    Other& sohrab = TypingToSohrab();
+    server.DuplicateNext(ProcessCode::AddChat);
+    TypeAtPace("Had it\nNext\n");
+    EXPECT_THAT(HeardLines(sohrab, 2), ElementsAre("Had it", "Next"));
+    EXPECT_EQ(Field(), "");
+    EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)), ElementsAre("Had it", "Next"));
+    EXPECT_THAT(OwnBubbles(), ElementsAre("Had it", "Next"));
+    EXPECT_FALSE(robot.Sees("…"));
+}
+
+// What the player wrote is on the device until the server has stored it. The game was killed while the server held
+// back the answer to a line that it had stored, and before the line behind it had gone: after a restart both go under
+// the account that wrote them, the first under what it first went out under, so that the server knows it, and both
+// are the player's own in the chat, once each.
+FLOW_ON(ChatFlow, Chat, KeepsWhatWasWrittenUntilTheServerHasStoredIt) {
+    CreateAccount();
+    standin::TestOptions();  // Sets the key that the other player needs before the client has started.
+    Other& sohrab = Befriended("Sohrab");
+    server.DelayNext(ProcessCode::AddChat, std::chrono::minutes(10));
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        OpenFriends();
+        OpenChat("Sohrab");
+        robot.Press("Popup_FriendlyChat/Message");
+        TypeAtPace("Stored before the quit\nNever sent\n");
+        Frames::StepSeconds(1);
+    });
+    server.WaitUntilIdle();
+    const std::vector<std::string> heardBefore = sohrab.Heard(ProcessCode::AddChatResponse);
+    ASSERT_THAT(Texts(heardBefore), ElementsAre("Stored before the quit"));
+    ASSERT_EQ(server.Requests(ProcessCode::AddChat).size(), 1);
+    // As a server that remembers what it answered, also across a restart of its own.
+    server.AnswerNext(ProcessCode::AddChat, {ProcessCode::AddChatResponse, heardBefore.front()});
+
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    robot.WaitUntil([&] { return History(sohrab.id).size() >= 2; }, "both lines to be stored");
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Stored before the quit", "Never sent"));
+    EXPECT_THAT(HeardLines(sohrab, 1), ElementsAre("Never sent"));
+    const std::vector<standin::Received> sent = server.Requests(ProcessCode::AddChat);
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[1].number, sent[0].number) << "The line that went out goes again as it went";
+    EXPECT_EQ(sent[1].payload, sent[0].payload);
+    EXPECT_NE(sent[2].number, sent[0].number);
+    for (const standin::Received& request : sent) EXPECT_EQ(request.account, account.id);
+
+    OpenFriends();
+    OpenChat("Sohrab");
+    EXPECT_THAT(OwnBubbles(), ElementsAre("Stored before the quit", "Never sent"));
+    EXPECT_EQ(Bubbles(), 2);
+}
+
+// Lines that the phone will not let be kept go with the run; as it stops, the log names what is lost.
+FLOW_ON(ChatFlow, Chat, NamesWhatCannotBeKeptWhenTheGameStops) {
+    tests::ExpectError("Can't save the file");
+    tests::ExpectError("cannot be written as the game stops; these lines of this run are lost with it:");
+    tests::ExpectError("The lines that the server had not stored cannot be kept in ");
+    Other& sohrab = TypingToSohrab();
+    Say(sohrab, "On the disk");
+    robot.WaitForText("On the disk");
+    tests::RefusingStorage storage;
+    storage.Refuse("ChatData.", tests::RefusingStorage::Access::Write, std::errc::no_space_on_device);
+    storage.Refuse("Outbox", tests::RefusingStorage::Access::Write, std::errc::no_space_on_device);
+    Say(sohrab, "Only in memory");
+    Say(sohrab, "Also in memory");
+    robot.WaitForText("Also in memory");
+    server.DelayNext(ProcessCode::AddChat, std::chrono::minutes(10));
+    TypeAtPace("Not stored yet\n");
+    Write("Nor this");
+    Frames::StepSeconds(1);
+    Loop::Stop();
+    const auto logged = [](std::string_view text) { return tests::WasLogged(text); };
+    EXPECT_TRUE(logged(": Only in memory"));
+    EXPECT_TRUE(logged(": Also in memory"));
+    EXPECT_TRUE(logged(": Not stored yet"));
+    EXPECT_TRUE(logged(": Nor this"));
+    EXPECT_FALSE(logged(": On the disk"));
 }
 
 }  // namespace

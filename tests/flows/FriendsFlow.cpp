@@ -3,6 +3,7 @@
 #include "engine/platform/Settings.h"
 #include "social/friends/FriendRows.h"
 #include "social/friends/GUI_Friendly.h"
+#include "social/friends/chat/Popup_FriendlyChat.h"
 #include "standin/server/Payload.h"
 #include "standin/server/World.h"
 #include "standin/server/friends/FriendlyChips.h"
@@ -66,6 +67,11 @@ void FriendsFlow::OpenFriends() {
 void FriendsFlow::OpenChat(const std::string& name) {
     Press(name, "Chat");
     robot.Reach("Popup_FriendlyChat/Send");
+    const auto showsHistory = [] {
+        const auto chat = Base::guiManager().CurrentPopup().As<Popup_FriendlyChat>();
+        return chat && chat->ShowsHistory();
+    };
+    robot.WaitUntil(showsHistory, "the chat's history");
 }
 
 Ref<SceneItem> FriendsFlow::RowOf(const std::string& name) {

@@ -114,6 +114,10 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     PointAt(event, false);
 }
 
+bool InputField::KeepsSelectionThroughPressOf(const SceneItem& pressed) const {
+    return isFocused_ && submit && &submit->sceneItem() == &pressed;
+}
+
 void InputField::OnFrame() {
     if (isFocused_ && !IsUsable()) EventSystem::SetSelected(nullptr);
     for (const Input::Keystroke& stroke : Input::Keystrokes()) {

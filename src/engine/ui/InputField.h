@@ -53,6 +53,9 @@ public:
     void OnDeselect() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override { PointAt(event, true); }
+    // The field keeps the focus, and a phone its keyboard, while its button is pressed, as it does on Enter: what is
+    // typed next belongs in the field.
+    bool KeepsSelectionThroughPressOf(const SceneItem& pressed) const override;
 
 private:
     void WatchLimit(const Input::Keystroke& stroke);

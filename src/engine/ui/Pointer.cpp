@@ -46,6 +46,17 @@ Ref<SceneItem> Nearest(Ref<SceneItem> item, FunctionRef<bool(Handler&)> accepts)
     return nullptr;
 }
 
+// What is selected once `pressed` goes down: normally the item pressed, unless the one selected keeps the selection
+// through that press, as a field does through a press of its own button.
+Ref<SceneItem> SelectedAfterPressOf(Ref<SceneItem> pressed) {
+    const Ref<SceneItem> selected = EventSystem::Selected();
+    if (!selected || !pressed || selected == pressed) return pressed;
+    for (const auto handler : HandlersOn<PointerHandler>(selected)) {
+        if (handler && handler->KeepsSelectionThroughPressOf(*pressed)) return selected;
+    }
+    return pressed;
+}
+
 // Follows the one pointer from frame to frame.
 class Dispatcher {
 public:
@@ -102,7 +113,7 @@ private:
         event_.pressHit = event_.hit;
         pressed_ = EventSystem::PressTarget(event_.hit.item);
         mayClick_ = true;
-        EventSystem::SetSelected(pressed_);
+        EventSystem::SetSelected(SelectedAfterPressOf(pressed_));
         for (const auto item : Lineage(event_.hit.item)) Tell(item, &DragHandler::OnGrab, event_);
         Tell(pressed_, &PointerHandler::OnPointerDown, event_);
     }

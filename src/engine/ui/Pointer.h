@@ -42,6 +42,8 @@ public:
     // An item is selected from a press on it until a press elsewhere.
     virtual void OnSelect() {}
     virtual void OnDeselect() {}
+    // Whether the selected item stays selected while `pressed`, which is elsewhere, is pressed.
+    virtual bool KeepsSelectionThroughPressOf(const SceneItem& /*pressed*/) const { return false; }
 
 protected:
     ~PointerHandler() = default;

@@ -9,6 +9,7 @@
 #include "protocol/wire/StringUtilities.h"
 #include "support/DateTime.h"
 #include "support/Log.h"
+#include "support/Numbers.h"
 #include "support/Text.h"
 
 namespace Lumo::Tarvelund::GameClient::Message {
@@ -21,11 +22,22 @@ std::string GenerateEncryptedPin(const MessageRecord& record, std::string_view s
     return HexString::OfBytes(CryptographicAlgorithm::_3Des(plain, EncryptDecrypt::Encrypt)).HexStr();
 }
 
+// A request that goes again under the stamp that it first went out under, perhaps in an earlier run, is the same
+// frame, so that a server which has carried it out knows it. No request of this run is given its number after it.
+bool KeepsItsStamp(const MessageRecord& record) {
+    if (!record.Has(Field::Date) || !record.Has(Field::Numb)) return false;
+    if (const auto number = support::TryParse<int>(record.Text(Field::Numb)))
+        StringUtilities::PassMessageNumber(*number);
+    return true;
+}
+
 void Stamp(MessageRecord& record) {
     record[Field::Vers] = ApplicationVersion.empty() ? GameClientVersion : std::string_view(ApplicationVersion);
     record[Field::Cver] = GameClientVersion;
-    record[Field::Date] = support::DateTime::Now().ToString("yyMMddHHmmss");
-    record[Field::Numb] = fmt::format("{:06}", StringUtilities::GetNewMessageNumber());
+    if (KeepsItsStamp(record)) return;
+    const RequestStamp stamp = NewStamp();
+    record[Field::Date] = stamp.date;
+    record[Field::Numb] = stamp.number;
 }
 
 void ProtectPassword(MessageRecord& record) {
@@ -36,6 +48,11 @@ void ProtectPassword(MessageRecord& record) {
 }
 
 }  // namespace
+
+RequestStamp NewStamp() {
+    return {.date = support::DateTime::Now().ToString("yyMMddHHmmss"),
+            .number = fmt::format("{:06}", StringUtilities::GetNewMessageNumber())};
+}
 
 std::optional<std::string> CreateMessage(MessageRecord& record) {
     const ProcessCode code = HandleMessage::CheckProcessCode(record.Text(Field::Code));

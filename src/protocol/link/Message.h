@@ -17,6 +17,16 @@ inline std::string ApplicationVersion;
 
 namespace Message {
 
+// What tells a request apart from every other that the device sends, as its frame bears it.
+struct RequestStamp {
+    std::string date;
+    std::string number;
+};
+
+// For a request that is to be known for the same when it goes again, in this run or a later one: a record that bears
+// a stamp already keeps it.
+RequestStamp NewStamp();
+
 // Fills in the number, date and versions, protects the password, and gives the frame. Nothing when the code is no
 // ProcessCode, a new password is missing, or the frame would be too long.
 std::optional<std::string> CreateMessage(MessageRecord& record);

@@ -5,6 +5,7 @@
 
 #include "app/Tarvelund.h"
 #include "app/helpers/Stored.h"
+#include "protocol/link/Message.h"
 #include "protocol/link/NetRequest.h"
 #include "protocol/payloads/ParseResult.h"
 #include "protocol/wire/Asset.h"
@@ -225,6 +226,9 @@ public:
     void GetFriendlyChipCount(AwaitedReply reply = {});
     void GetChat(int profileId, AwaitedReply reply = {});
     void AddChat(int profileId, std::string_view msg, AwaitedReply reply = {});
+    // Under a stamp that a line which goes again keeps, so that a server which stored it knows it for the same.
+    void AddChat(int profileId, std::string_view msg, const GameClient::Message::RequestStamp& stamp,
+                 AwaitedReply reply);
     void GetChatConfirmed(std::int64_t chatNumber, int profileId, AwaitedReply reply = {});
     void GetAllChatNotif(AwaitedReply reply = {});
 

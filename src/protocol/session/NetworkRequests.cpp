@@ -419,6 +419,14 @@ void Network::AddChat(int profileId, std::string_view msg, AwaitedReply reply) {
     Ask(Code::AddChat, Joined(0, profileId, 1, msg), Code::AddChatResponse, std::move(reply));
 }
 
+void Network::AddChat(int profileId, std::string_view msg, const GameClient::Message::RequestStamp& stamp,
+                      AwaitedReply reply) {
+    MessageRecord record = Request(Code::AddChat, Joined(0, profileId, 1, msg));
+    record[Field::Date] = stamp.date;
+    record[Field::Numb] = stamp.number;
+    Ask(std::move(record), Code::AddChatResponse, std::move(reply));
+}
+
 void Network::GetChatConfirmed(std::int64_t chatNumber, int profileId, AwaitedReply reply) {
     Ask(Code::GetChatConfirm, Joined(chatNumber, profileId, 1), Code::GetChatConfirmResponse, std::move(reply));
 }

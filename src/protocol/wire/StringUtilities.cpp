@@ -33,9 +33,18 @@ std::string WriteLength(int length) {
 
 }  // namespace
 
+namespace {
+std::atomic<int> _messageNumber = 1;
+}
+
 int GetNewMessageNumber() {
-    static std::atomic<int> _messageNumber = 1;
     return _messageNumber++;
+}
+
+void PassMessageNumber(int number) {
+    int next = _messageNumber.load();
+    while (next <= number && !_messageNumber.compare_exchange_weak(next, number + 1)) {
+    }
 }
 
 std::string CreateString(const MessageRecord& record) {

@@ -11,6 +11,8 @@ namespace Lumo::Tarvelund::GameClient::StringUtilities {
 
 // 1, 2, 3 and so on, for as long as the process lives.
 int GetNewMessageNumber();
+// Makes the numbers to come larger than `number`, which a request of an earlier run bears as it goes again.
+void PassMessageNumber(int number);
 
 // The body of a frame: each field that is present as tag, length and value.
 std::string CreateString(const MessageRecord& record);

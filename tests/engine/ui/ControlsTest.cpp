@@ -188,6 +188,28 @@ TEST_F(UiControlsTest, EnterPressesTheFieldsButtonOnlyWhereAFingerCould) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A field keeps the focus through a press of its own button, as through Enter, so that what is typed next lands in it.
+// A press anywhere else takes the focus away.
+TEST_F(UiControlsTest, AFieldKeepsTheFocusThroughAPressOfItsButton) {
+    Add("Go: {at: [0, -100], size: 80, Image: {}, Button: {}}");
+    Add("Elsewhere: {at: [0, 100], size: 80, Image: {}, Button: {}}");
+    Get<Button>("Go")->onClick.AddListener([&] { ++clicks; });
+    const auto field = AddField("");
+    field->submit = Get<Button>("Go");
+    robot.Fill("Field", "a");
+    robot.Press("Go");
+    robot.Type("b");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(field->Text(), "ab");
+
+    robot.Press("Elsewhere");
+    EXPECT_FALSE(field->IsFocused());
+    robot.Press("Go");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(field->IsFocused()) << "Its button gives no focus to a field that had none";
+}
+
 TEST_F(UiControlsTest, APasswordIsNeitherShownNorCopied) {
     const auto field = AddField("password: true, text: سلام");
     Clipboard::SetText("before");

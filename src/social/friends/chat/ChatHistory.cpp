@@ -96,7 +96,41 @@ const FrameService retry(Phase::End, [] {
     for (const auto& [file, profileId] : files) Read(file, profileId);
 });
 
+// What the file holds as far as it can be read, without a word of its troubles.
+ChatData Held(const std::string& file) {
+    try {
+        const auto bytes = engine::DataFolder().Read(file);
+        if (!bytes) return {};
+        const std::string_view text = support::AsText(*bytes);
+        if (auto whole = support::TryFromJson<ChatData>(text)) return *std::move(whole);
+        return ReadUpToTheDamage(text);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// As the game stops, each file whose lines wait is tried once more. The lines that one still lacks go with the run,
+// so they are named.
+void NameWhatIsLost() {
+    std::vector<std::pair<std::string, int>> files;
+    files.reserve(waiting.size());
+    for (const auto& [file, data] : waiting) files.emplace_back(file, data.profileId);
+    for (const auto& [file, profileId] : files) Read(file, profileId);
+    for (const auto& [file, data] : waiting) {
+        const ChatData held = Held(file);
+        std::string lost;
+        for (const ChatElement& line : data.list) {
+            if (!Holds(held, line)) lost += fmt::format("\n  {} {}: {}", line.number, line.DT, line.message);
+        }
+        if (lost.empty()) continue;
+        support::Log::Error(fmt::format(
+            "The chat history {} cannot be written as the game stops; these lines of this run are lost with it:{}",
+            file, lost));
+    }
+}
+
 const FrameService forgetAtStop(Phase::Stop, [] {
+    NameWhatIsLost();
     waiting.clear();
     troubles.clear();
     nextRetry = 0;

@@ -4,6 +4,8 @@
 #include <climits>
 #include <deque>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 
 #include <fmt/format.h>
@@ -24,8 +26,10 @@
 #include "social/friends/FriendRows.h"
 #include "social/friends/GUI_Friendly.h"
 #include "social/friends/chat/ChatHistory.h"
+#include "social/friends/chat/ChatOutbox.h"
 #include "support/Crypto.h"
 #include "support/Log.h"
+#include "support/Text.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -179,8 +183,8 @@ void Popup_FriendlyChat::OnChatReceived(const ParseResult& message) {
     RefreshBadge(line->senderProfileID);
 }
 
+// Nothing covers the chat while its history is on its way: the player may type, send and close meanwhile.
 void Popup_FriendlyChat::Setup(const ClientFriend& entry) {
-    Game::SetShowLoader(true);
     title->SetText(PlayerName(entry.NickName));
     chatData = LoadChatData(entry.profileID);
     SetTotolNews(Sum(TotolNews(), -std::exchange(chatData.news, 0)));
@@ -194,10 +198,9 @@ void Popup_FriendlyChat::GetRemainedChats(int pagesLeft) {
     if (pagesLeft == 0) return ShowHistory();
     auto onReply = [popup = Ref(this), pagesLeft](NetRequest& request, const ParseResult& reply) {
         const auto* page = reply.Value<std::vector<ChatElement>>();
-        if (!popup) {
-            // The page was not confirmed, so it comes again next time.
-            Game::SetShowLoader(false);
-        } else if (!reply.Succeeded() || !page || page->empty()) {
+        // Once the chat is closed, the page is not confirmed, so it comes again next time.
+        if (!popup) return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+        if (!reply.Succeeded() || !page || page->empty()) {
             popup->ShowHistory();
         } else {
             popup->chatData = Record(popup->chatData.profileId, *page);
@@ -210,14 +213,13 @@ void Popup_FriendlyChat::GetRemainedChats(int pagesLeft) {
 
 void Popup_FriendlyChat::ConfirmPage(std::int64_t lastNumber, int pagesLeft) {
     auto onReply = [popup = Ref(this), pagesLeft](NetRequest& request, const ParseResult& reply) {
-        popup ? popup->GetRemainedChats(pagesLeft) : Game::SetShowLoader(false);
+        if (popup) popup->GetRemainedChats(pagesLeft);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
     network().GetChatConfirmed(lastNumber, chatData.profileId, {Id(), "GetChatConfirmed", onReply});
 }
 
 void Popup_FriendlyChat::ShowHistory() {
-    Game::SetShowLoader(false);
     showsHistory_ = true;
     std::ranges::stable_sort(chatData.list, {}, &ChatElement::number);
     for (const ChatElement& line : chatData.list) AddChatVisualItem(line);
@@ -256,6 +258,8 @@ namespace {
 struct Outgoing {
     std::string text;
     Ref<UIFriendlyChatItem> bubble;  // In the chat that shows it, while one does.
+    // What it went out under, once it has. It goes again under the same, so that a server which stored it knows it.
+    std::optional<GameClient::Message::RequestStamp> stamp;
 };
 
 // What the player sent to one friend and the server has not stored yet, oldest first. Only the first is on its way:
@@ -272,20 +276,83 @@ struct Outbox {
 // By the history file that the lines go into, which names the account that sent them as well as the friend: a line is
 // answered under the account that sent it, though the player has logged in to another meanwhile.
 std::map<std::string, Outbox> outboxes;
-const FrameService forgetOutboxesAtStop(Phase::Stop, [] { outboxes.clear(); });
-
-// The lines to the friend that the chat shows, which it is to show.
-Outbox& Showing(const Ref<Popup_FriendlyChat>& chat, int profileId) {
-    Outbox& outbox = outboxes[Popup_FriendlyChat::GetFileName(profileId)];
-    outbox.profileId = profileId;
-    outbox.chat = chat;
-    return outbox;
-}
+// The folders of the accounts whose kept lines this run has taken in, and of those whose lines it has sent.
+std::set<std::string> adoptedFolders;
+std::set<std::string> sentFolders;
+const FrameService forgetOutboxesAtStop(Phase::Stop, [] {
+    outboxes.clear();
+    adoptedFolders.clear();
+    sentFolders.clear();
+});
 
 // Two pieces of one text that the player wrote, as they are read.
 std::string Joined(const std::string& before, const std::string& after) {
     if (before.empty() || after.empty()) return before + after;
     return before + " " + after;
+}
+
+std::string FolderOf(const std::string& file) {
+    return file.substr(0, file.rfind('/') + 1);
+}
+
+std::optional<GameClient::Message::RequestStamp> StampOf(const ChatOutbox::Line& line) {
+    if (line.date.empty() || line.number.empty()) return std::nullopt;
+    return GameClient::Message::RequestStamp{line.date, line.number};
+}
+
+// What an earlier run kept in the account's folder goes before what this run has written since, behind a line that is
+// on its way already.
+void Adopt(const std::string& folder) {
+    if (adoptedFolders.contains(folder)) return;
+    const auto kept = ChatOutbox::Read(folder);
+    if (!kept) return;
+    adoptedFolders.insert(folder);
+    for (const ChatOutbox::Queue& queue : *kept) {
+        Outbox& outbox = outboxes[folder + BaseName(queue.profileId)];
+        outbox.profileId = queue.profileId;
+        auto at = outbox.lines.begin() + (outbox.onItsWay ? 1 : 0);
+        for (const ChatOutbox::Line& line : queue.lines)
+            at = std::next(outbox.lines.insert(at, {line.text, nullptr, StampOf(line)}));
+        outbox.returned = Joined(queue.returned, outbox.returned);
+    }
+}
+
+Outbox& OutboxOf(const std::string& file) {
+    Adopt(FolderOf(file));
+    return outboxes[file];
+}
+
+// Writes down every change of what waits for the server, in the folder of the account that wrote it.
+void Keep(const std::string& file) {
+    const std::string folder = FolderOf(file);
+    std::vector<ChatOutbox::Queue> queues;
+    for (const auto& [name, outbox] : outboxes) {
+        if (!name.starts_with(folder) || (outbox.lines.empty() && outbox.returned.empty())) continue;
+        ChatOutbox::Queue& queue = queues.emplace_back(ChatOutbox::Queue{.profileId = outbox.profileId});
+        for (const Outgoing& line : outbox.lines) {
+            queue.lines.push_back({.text = line.text,
+                                   .date = line.stamp ? line.stamp->date : "",
+                                   .number = line.stamp ? line.stamp->number : ""});
+        }
+        queue.returned = outbox.returned;
+    }
+    ChatOutbox::Write(folder, queues);
+}
+
+// A server that had stored the line before may say only that: it is not sent again, nor put back in the field, though
+// its number and time are unknown.
+void TakeAsStored(Outbox& outbox) {
+    const Ref<UIFriendlyChatItem> bubble = outbox.lines.front().bubble;
+    outbox.lines.pop_front();
+    if (bubble) bubble->footer->SetText("");
+}
+
+// The lines to the friend that the chat shows, which it is to show.
+Outbox& Showing(const Ref<Popup_FriendlyChat>& chat, int profileId) {
+    Outbox& outbox = OutboxOf(Popup_FriendlyChat::GetFileName(profileId));
+    outbox.profileId = profileId;
+    outbox.chat = chat;
+    return outbox;
 }
 
 // Takes the lines out of the outbox and the chat, as one text.
@@ -305,55 +372,97 @@ std::string Unsent(Outbox& outbox) {
 void Popup_FriendlyChat::TakeOverOutbox() {
     typedLimit_ = inputField->Limit();
     Outbox& outbox = Showing(Ref(this), chatData.profileId);
+    ShowSending();
+    if (outbox.returned.empty()) return;
     TakeBack(std::exchange(outbox.returned, ""));
+    Keep(GetFileName(chatData.profileId));
+}
+
+const FrameService sendKeptLines(Phase::End, [] { Popup_FriendlyChat::SendWhatWasKept(); });
+
+void Popup_FriendlyChat::SendWhatWasKept() {
+    const Ref<Game> root = Game::Instance();
+    if (!root || !root->player.Profile()) return;
+    const std::string owner = OwnFolder();
+    if (sentFolders.contains(owner)) return;
+    Adopt(owner);
+    if (!adoptedFolders.contains(owner)) return;
+    sentFolders.insert(owner);
+    std::vector<std::string> files;
+    for (const auto& [file, outbox] : outboxes) {
+        if (file.starts_with(owner)) files.push_back(file);
+    }
+    for (const std::string& file : files) SendNext(file);
 }
 
 void Popup_FriendlyChat::SendChat() {
     const std::string text = inputField->Text();
-    if (text.empty()) return;
+    // It would show as an empty bubble. It stays in the field.
+    if (support::IsBlank(text)) return;
     inputField->SetText("");
     inputField->SetLimit(typedLimit_);
-    Showing(Ref(this), chatData.profileId).lines.push_back({text, ShowSending(text)});
+    Outbox& outbox = Showing(Ref(this), chatData.profileId);
+    outbox.lines.push_back({text, ShowSending(text)});
     SendNext(GetFileName(chatData.profileId));
+    // One that goes at once was kept as it went; one that waits behind another is kept now.
+    if (!outbox.lines.empty() && !outbox.lines.back().stamp) Keep(GetFileName(chatData.profileId));
 }
 
 void Popup_FriendlyChat::SendNext(const std::string& file) {
-    Outbox& outbox = outboxes[file];
+    Outbox& outbox = OutboxOf(file);
     if (outbox.onItsWay || outbox.lines.empty()) return;
     // A request goes under the account that is signed in, which may no longer be the one that wrote these lines. They
     // wait for it in the field of its chat.
-    if (GetFileName(outbox.profileId) != file) return PutBack(outbox.chat, outbox.returned, Unsent(outbox));
+    if (GetFileName(outbox.profileId) != file) {
+        PutBack(outbox.chat, outbox.returned, Unsent(outbox));
+        return Keep(file);
+    }
     outbox.onItsWay = true;
+    Outgoing& next = outbox.lines.front();
+    // On the device before it can reach the server, so that it goes again as it went, whatever happens meanwhile.
+    if (!next.stamp) {
+        next.stamp = GameClient::Message::NewStamp();
+        Keep(file);
+    }
     auto onReply = [file, profileId = outbox.profileId](NetRequest& request, const ParseResult& reply) {
         const auto* line = reply.Succeeded() ? reply.Value<ChatElement>() : nullptr;
         // What friends write arrives under the same code.
         if (line && (line->senderProfileID == profileId || FriendsManager::Find(line->senderProfileID))) return false;
-        OnAnswer(file, line);
+        OnAnswer(file, line, reply.ErrorType == Error::RequestIsDuplicated);
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
     const ObjectId caller = outbox.chat ? outbox.chat->Id() : NetRequest::NoCaller;
-    network().AddChat(outbox.profileId, Disguised(outbox.lines.front().text), {caller, "AddChat", onReply});
+    network().AddChat(outbox.profileId, Disguised(next.text), *next.stamp, {caller, "AddChat", onReply});
 }
 
-void Popup_FriendlyChat::OnAnswer(const std::string& file, const ChatElement* stored) {
-    Outbox& outbox = outboxes[file];
+void Popup_FriendlyChat::OnAnswer(const std::string& file, const ChatElement* stored, bool isStoredAlready) {
+    Outbox& outbox = OutboxOf(file);
     outbox.onItsWay = false;
     if (outbox.lines.empty()) return;
+    if (!stored && isStoredAlready) {
+        TakeAsStored(outbox);
+        Keep(file);
+        return SendNext(file);
+    }
     if (stored) {
         const Ref<UIFriendlyChatItem> bubble = outbox.lines.front().bubble;
         outbox.lines.pop_front();
         if (!outbox.chat) {
             Record(file, outbox.profileId, {stored, 1});
-        } else if (bubble) {
+        } else if (bubble && outbox.chat->showsHistory_) {
             bubble->UpdateData(*stored);
             outbox.chat->chatData = Record(file, outbox.profileId, {stored, 1});
         } else {
+            // Before the history has come, the line is one of its lines, and shows with them in the server's order.
+            if (bubble) Destroy(bubble->sceneItem());
             outbox.chat->Add(*stored);
         }
+        Keep(file);
         return SendNext(file);
     }
     // The lines behind the one that failed go back with it, so that none is stored before it.
     PutBack(outbox.chat, outbox.returned, Unsent(outbox));
+    Keep(file);
 }
 
 void Popup_FriendlyChat::PutBack(const Ref<Popup_FriendlyChat>& chat, std::string& returned, const std::string& text) {
@@ -361,13 +470,19 @@ void Popup_FriendlyChat::PutBack(const Ref<Popup_FriendlyChat>& chat, std::strin
     returned = Joined(returned, text);
 }
 
-// The lines on their way show as the player's own, with no time yet.
+// The lines on their way show as the player's own, with no time yet, at once and while the history is on its way too.
+// Those that show already stay the newest once it has come.
 void Popup_FriendlyChat::ShowSending() {
-    for (Outgoing& line : outboxes[GetFileName(chatData.profileId)].lines) line.bubble = ShowSending(line.text);
+    for (Outgoing& line : OutboxOf(GetFileName(chatData.profileId)).lines) {
+        if (line.bubble) {
+            line.bubble->sceneItem().SetAsFirstSibling();
+        } else {
+            line.bubble = ShowSending(line.text);
+        }
+    }
 }
 
 Ref<UIFriendlyChatItem> Popup_FriendlyChat::ShowSending(const std::string& text) {
-    if (!showsHistory_) return nullptr;
     return AddChatVisualItem({.DT = "…", .message = Disguised(text)});
 }
 

@@ -47,7 +47,12 @@ public:
     // Takes the reply to Network::GetAllChatNotif.
     static bool OnUnreadCounts(NetRequest& request, const ParseResult& reply);
 
+    // Once the server knows the player, what earlier runs kept for the account goes, with no chat open.
+    static void SendWhatWasKept();
+
     void Setup(const ClientFriend& entry);
+    // Once the lines that came meanwhile have been fetched. Nothing covers the chat before.
+    bool ShowsHistory() const { return showsHistory_; }
     // Takes the line out of the field at once, so that what is typed next belongs to the next line, and sends it
     // after the lines before it. A line that fails comes back to the field, in front of what was typed since.
     void SendChat();
@@ -65,7 +70,7 @@ private:
     void TakeOverOutbox();
     // Of the lines that go into the history `file`.
     static void SendNext(const std::string& file);
-    static void OnAnswer(const std::string& file, const ChatElement* stored);
+    static void OnAnswer(const std::string& file, const ChatElement* stored, bool isStoredAlready);
     // Into the field of the chat that shows the lines, or else into `returned`, for the next that does.
     static void PutBack(const Ref<Popup_FriendlyChat>& chat, std::string& returned, const std::string& text);
     void ShowSending();
