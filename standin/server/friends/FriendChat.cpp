@@ -15,12 +15,13 @@ namespace standin {
 namespace {
 
 constexpr int longestLine = 200;
-constexpr std::size_t mostWaiting = 200;   // From one friend; the oldest give way.
+constexpr std::size_t mostWaiting = 200;  // From one friend; the oldest give way.
 constexpr std::size_t mostAnswered = 16;  // A device has one request in flight; a few devices may share an account.
 
 // A line that was stored, and the request that brought it.
 struct Answered {
-    std::string request;  // A digest of what tells the request apart: its device, its frame's date and number, its text.
+    std::string
+        request;  // A digest of what tells the request apart: its device, its frame's date and number, its text.
     std::string line;
 };
 DESCRIBE_RECORD(Answered, request, line);
@@ -102,7 +103,6 @@ void FriendChat::Add(Request& request) {
     request.Answer(line);
     world.Get<Companions>().OnLine(reader, request.Sender(), text);
 }
-
 
 // "-1#-1#friend#kind"
 void FriendChat::Fetch(Request& request) {
