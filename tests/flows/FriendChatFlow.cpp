@@ -494,6 +494,25 @@ FLOW_ON(ChatFlow, Chat, WhatCameWhileTheLinkWasDownIsCountedUnread) {
     EXPECT_EQ(Chat::TotolNews(), 0);
 }
 
+// While both write at once, the player's line shows where Return was pressed; once the server has stored it, it takes
+// the place that the server gave it, so that both windows show the exchange in one order.
+FLOW_ON(ChatFlow, Chat, AnOwnLineTakesTheServersPlaceOnceItIsStored) {
+    Other& sohrab = TypingToSohrab();
+    Say(sohrab, "hello");
+    robot.WaitForText("hello");
+    server.SetStalled(true);
+    Write("mine");
+    robot.WaitForText("mine");
+    SayWhileAway(sohrab, "theirs");  // Stored before the player's line, which has not reached the server.
+    server.SetStalled(false);
+    robot.WaitUntil([&] { return Bubbles() == 3 && !robot.Sees("…"); }, "the friend's line and the answer");
+    EXPECT_THAT(Shown(), ElementsAre("hello", "theirs", "mine"));
+    EXPECT_THAT(History(sohrab.id), ElementsAre("hello", "theirs", "mine"));
+    robot.Back();
+    OpenChat("Sohrab");
+    EXPECT_THAT(Shown(), ElementsAre("hello", "theirs", "mine"));
+}
+
 FLOW_ON(ChatFlow, Chat, WithACompanionIsKeptAcrossARestart) {
     CreateAccount();
     EarlierLife([&] {

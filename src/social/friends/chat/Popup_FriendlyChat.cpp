@@ -479,6 +479,7 @@ void Popup_FriendlyChat::OnAnswer(const std::string& file, const ChatElement* st
             Record(file, outbox.profileId, {stored, 1});
         } else if (bubble) {
             bubble->UpdateData(*stored);
+            outbox.chat->Place(bubble);
             outbox.chat->chatData = Record(file, outbox.profileId, {stored, 1});
         } else {
             outbox.chat->Add(*stored);
