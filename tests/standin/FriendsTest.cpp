@@ -76,7 +76,8 @@ TEST_F(FriendsTest, AcceptingAChallengeEndsTheSearchForARankedMatch) {
 // restart, its answer lost, is answered as before and not stored again. The same text in a new request is a new line.
 TEST(FriendChat, ALineIsStoredOnceHoweverOftenItsRequestComes) {
     Options options = TestOptions();
-    options.data = tests::ScratchFolder() / "accounts";
+    options.data = tests::ScratchFolder() / "chat-accounts";
+    std::filesystem::remove_all(options.data);
     const auto named = [](const char* nickname) {
         return [nickname](Account& account) { account.Edit<Identity>().nickname = nickname; };
     };
