@@ -262,6 +262,20 @@ void Popup_FriendlyChat::Read(const ChatElement& line) {
     network().GetChatConfirmed(line.number, chatData.profileId, {Id(), "ConfirmRead", onReply});
 }
 
+namespace {
+
+// Each time that the session is resumed on a new link, once.
+int resumptionsSeen = 0;
+const FrameService catchUpOnResumption(Phase::End, [] {
+    const Ref<Network> network = Network::Instance();
+    if (!network || network->Resumptions() == resumptionsSeen) return;
+    resumptionsSeen = network->Resumptions();
+    Popup_FriendlyChat::CatchUp();
+});
+const FrameService forgetResumptionsAtStop(Phase::Stop, [] { resumptionsSeen = 0; });
+
+}  // namespace
+
 bool Popup_FriendlyChat::FollowsWhatWasShown(const ChatElement& line) const {
     if (shownUpTo_ < 0) return false;
     std::set<std::int64_t> between;
@@ -396,16 +410,6 @@ struct Outbox {
 // answered under the account that sent it, though the player has logged in to another meanwhile.
 std::map<std::string, Outbox> outboxes;
 const FrameService forgetOutboxesAtStop(Phase::Stop, [] { outboxes.clear(); });
-
-// Each time that the session is resumed on a new link, once.
-int resumptionsSeen = 0;
-const FrameService catchUpOnResumption(Phase::End, [] {
-    const Ref<Network> network = Network::Instance();
-    if (!network || network->Resumptions() == resumptionsSeen) return;
-    resumptionsSeen = network->Resumptions();
-    Popup_FriendlyChat::CatchUp();
-});
-const FrameService forgetResumptionsAtStop(Phase::Stop, [] { resumptionsSeen = 0; });
 
 // The lines to the friend that the chat shows, which it is to show.
 Outbox& Showing(const Ref<Popup_FriendlyChat>& chat, int profileId) {
