@@ -50,6 +50,9 @@ public:
     ProcessCode code{};
     std::string payload;
     int round = 0;
+    // The date and number of the frame that bore it. With the device, they tell this request from every other one,
+    // and a copy that the client sends again bears them too.
+    std::string stamp;
     Credentials credentials;
     // The account that proved itself in this request. For a handler that is open to anyone: the account that last
     // did so on this connection, if any.

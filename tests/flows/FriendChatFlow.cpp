@@ -6,6 +6,7 @@
 #include "social/friends/chat/Popup_FriendlyChat.h"
 #include "standin/server/Payload.h"
 #include "standin/server/World.h"
+#include "standin/server/friends/FriendChat.h"
 #include "standin/server/friends/Friends.h"
 #include "support/Text.h"
 #include "tests/flows/FriendsFlow.h"
@@ -44,6 +45,26 @@ protected:
     }
 
     static size_t Bubbles() { return gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().size(); }
+
+    // The texts of the bubbles, the oldest first, as the player reads them.
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> texts;
+        for (const auto& bubble : gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>())
+            texts.insert(texts.begin(), bubble->body->Text());
+        return texts;
+    }
+
+    // The friend writes while the player's link is down: the server stores the line, and its push reaches nobody.
+    void SayWhileAway(const Other& writer, const std::string& text) {
+        server.Do([&](standin::World& world) {
+            world.Get<standin::FriendChat>().Post(world.accounts.At(writer.id), world.accounts.At(account.id), text);
+        });
+    }
+
+    void DropLink() {
+        server.SetReachable(false);
+        robot.WaitFor("Disconnected");
+    }
 
     static std::string Field() { return gui().CurrentPopup().As<Chat>()->inputField->Text(); }
 
@@ -425,6 +446,80 @@ FLOW_ON(ChatFlow, Chat, FetchesWhatCameMeanwhilePageByPage) {
     for (int page = 0; page < 60; ++page) server.AnswerNext(ProcessCode::GetChat, {ProcessCode::GetChatResponse, line});
     OpenChat("Sohrab");
     EXPECT_EQ(Sent(ProcessCode::GetChatConfirm).size(), 7 + 50);
+}
+
+// A line is confirmed only once every line before it is on the phone, for the server forgets what is confirmed: lines
+// whose pushes were lost show when the next one comes, and what was written while the link was down shows once it is
+// back, with no newer line to bring it. Each once, in the server's order, and read as it shows.
+FLOW_ON(ChatFlow, Chat, WhatAFriendWritesWhileTheLinkIsDownArrivesOnceInOrder) {
+    Other& sohrab = TypingToSohrab();
+    Say(sohrab, "one");
+    robot.WaitForText("one");
+    // As on a link that dropped just after the server wrote them.
+    server.DropNextPush(ProcessCode::AddChatResponse);
+    server.DropNextPush(ProcessCode::AddChatResponse);
+    for (const char* line : {"two", "three", "four"}) Say(sohrab, line);
+    robot.WaitUntil([] { return Bubbles() == 4; }, "the lines whose pushes were lost");
+    EXPECT_THAT(Shown(), ElementsAre("one", "two", "three", "four"));
+    Frames::StepSeconds(1);  // For the last page, which is empty.
+
+    DropLink();
+    SayWhileAway(sohrab, "five");
+    SayWhileAway(sohrab, "six");
+    server.SetReachable(true);
+    robot.WaitUntil([] { return Bubbles() == 6; }, "what came while the link was down");
+    Frames::StepSeconds(1);  // For a copy that should not come.
+    const std::vector<std::string> all{"one", "two", "three", "four", "five", "six"};
+    EXPECT_THAT(Shown(), ElementsAreArray(all));
+    EXPECT_THAT(History(sohrab.id), ElementsAreArray(all));
+    EXPECT_EQ(Chat::TotolNews(), 0);
+
+    robot.Back();
+    OpenChat("Sohrab");
+    EXPECT_THAT(Shown(), ElementsAreArray(all));
+    EXPECT_EQ(Chat::TotolNews(), 0);
+}
+
+// With the chat closed, what came while the link was down is counted once it is back.
+FLOW_ON(ChatFlow, Chat, WhatCameWhileTheLinkWasDownIsCountedUnread) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab");
+    Befriended("Giv");
+    OpenFriends();
+    Say(sohrab, "one");
+    robot.WaitUntil([] { return Chat::TotolNews() == 1; }, "the first line");
+
+    DropLink();
+    SayWhileAway(sohrab, "two");
+    SayWhileAway(sohrab, "three");
+    server.SetReachable(true);
+    robot.WaitUntil([] { return Chat::TotolNews() == 3; }, "the lines that came meanwhile");
+    EXPECT_EQ(Chat::LoadChatData(sohrab.id).news, 3);
+    EXPECT_TRUE(RowOf("Sohrab")->Find("Chat/Unread")->ActiveInHierarchy());
+    EXPECT_FALSE(RowOf("Giv")->Find("Chat/Unread")->ActiveInHierarchy());
+
+    OpenChat("Sohrab");
+    EXPECT_THAT(Shown(), ElementsAre("one", "two", "three"));
+    EXPECT_EQ(Chat::TotolNews(), 0);
+}
+
+// While both write at once, the player's line shows where Return was pressed; once the server has stored it, it takes
+// the place that the server gave it, so that both windows show the exchange in one order.
+FLOW_ON(ChatFlow, Chat, AnOwnLineTakesTheServersPlaceOnceItIsStored) {
+    Other& sohrab = TypingToSohrab();
+    Say(sohrab, "hello");
+    robot.WaitForText("hello");
+    server.SetStalled(true);
+    Write("mine");
+    robot.WaitForText("mine");
+    SayWhileAway(sohrab, "theirs");  // Stored before the player's line, which has not reached the server.
+    server.SetStalled(false);
+    robot.WaitUntil([&] { return Bubbles() == 3 && !robot.Sees("…"); }, "the friend's line and the answer");
+    EXPECT_THAT(Shown(), ElementsAre("hello", "theirs", "mine"));
+    EXPECT_THAT(History(sohrab.id), ElementsAre("hello", "theirs", "mine"));
+    robot.Back();
+    OpenChat("Sohrab");
+    EXPECT_THAT(Shown(), ElementsAre("hello", "theirs", "mine"));
 }
 
 FLOW_ON(ChatFlow, Chat, WithACompanionIsKeptAcrossARestart) {

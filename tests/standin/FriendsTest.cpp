@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "TestClient.h"
+#include "protocol/payloads/SocialRecords.h"
 #include "standin/server/Payload.h"
 #include "standin/server/duel/Matchmaking.h"
 #include "standin/server/friends/Friends.h"
 #include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
+#include "tests/common/Scratch.h"
 
 namespace standin {
 namespace {
@@ -68,6 +70,62 @@ TEST_F(FriendsTest, AcceptingAChallengeEndsTheSearchForARankedMatch) {
     other.Ask(SetChallengeState, challenge + "#1");
     server.Advance(2 * waitForOpponent);
     EXPECT_THAT(other.Take(), testing::Not(testing::Contains(testing::Field(&Message::code, GeneralBoardArrangement))));
+}
+
+// What the server answered a line with is stored with the line, so that a request that the client sends again after a
+// restart, its answer lost, is answered as before and not stored again. The same text in a new request is a new line.
+TEST(FriendChat, ALineIsStoredOnceHoweverOftenItsRequestComes) {
+    Options options = TestOptions();
+    options.data = tests::ScratchFolder() / "chat-accounts";
+    std::filesystem::remove_all(options.data);
+    const auto named = [](const char* nickname) {
+        return [nickname](Account& account) { account.Edit<Identity>().nickname = nickname; };
+    };
+    Credentials writer;
+    Credentials reader;
+    AccountId writerId = 0;
+    AccountId readerId = 0;
+    std::string ok;
+    {
+        Server server(options);
+        TestClient rostam(server);
+        TestClient sohrab(server);
+        writerId = rostam.SignUp(named("Rostam"));
+        readerId = sohrab.SignUp(named("Sohrab"));
+        rostam.Ask(RequestFriendship, "Sohrab");
+        sohrab.Ask(RequestFriendship, "Rostam");
+        writer = rostam.credentials;
+        reader = sohrab.credentials;
+        ok = rostam.Frame(AddChat, Fields("#", 0, readerId, 1, "ok"));
+        // Stored, and the server is gone before it answers.
+        server.LoseNext(AddChat);
+        rostam.Send(ok);
+        server.WaitUntilIdle();
+    }
+    Server server(options);
+    TestClient rostam(server, writer.device);
+    rostam.credentials = writer;
+    const auto answers = [&] {
+        std::vector<std::int64_t> numbers;
+        for (const Message& message : rostam.Take()) {
+            if (message.code == AddChatResponse) numbers.push_back(message.As<wire::ChatElement>().number);
+        }
+        return numbers;
+    };
+    rostam.Send(ok);
+    EXPECT_THAT(answers(), testing::ElementsAre(1)) << "sent again after the restart";
+    EXPECT_EQ(rostam.Ask(AddChat, Fields("#", 0, readerId, 1, "ok")).As<wire::ChatElement>().number, 2)
+        << "written again on purpose";
+    rostam.Reconnect();
+    rostam.Send(ok + ok);
+    EXPECT_THAT(answers(), testing::ElementsAre(1)) << "sent again on a new connection";
+
+    TestClient sohrab(server, reader.device);
+    EXPECT_EQ(sohrab.LogIn(reader.user, reader.password).error, Error::NoError);
+    std::vector<std::int64_t> stored;
+    for (const auto& line : sohrab.Ask(GetChat, Fields("#", -1, -1, writerId, 1)).As<std::vector<wire::ChatElement>>())
+        stored.push_back(line.number);
+    EXPECT_THAT(stored, testing::ElementsAre(1, 2));
 }
 
 }  // namespace

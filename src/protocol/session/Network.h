@@ -127,6 +127,9 @@ public:
     void Logout();
     // Resumes the session on a new link; not while the automatic login waits for the player.
     void Reconnect();
+    // How often this run has resumed its session: each time, what was pushed while the link was down may be lost, and
+    // is to be asked for again.
+    int Resumptions() const { return resumptions_; }
     void Register(std::string_view userId, int loginTryCounter, AwaitedReply reply = {});
     void Register(std::string_view userMail, std::string_view userPassword, AwaitedReply reply = {});
     void RegisterWithAuthCode(std::string_view userId, std::string_view authCode, AwaitedReply reply = {});
@@ -277,6 +280,7 @@ private:
     Ref<SceneItem> disconnectedMessageObject;
     bool lastConnectionState = true;
     bool canGetTurn = false;
+    int resumptions_ = 0;
     int receiveSubscription_ = 0;
     int changeIpSubscription_ = 0;
 };

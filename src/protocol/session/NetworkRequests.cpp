@@ -86,6 +86,7 @@ void Network::Reconnect() {
     // While the server refuses the stored pair there is no session to resume, and the refusal would drop the pair.
     if (Game::AwaitsPlayersLogin()) return;
     Send(Code::Reconnect);
+    ++resumptions_;
 }
 
 void Network::Register(std::string_view userId, int loginTryCounter, AwaitedReply reply) {

@@ -1,11 +1,13 @@
 #include "standin/server/friends/FriendChat.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "standin/server/Payload.h"
 #include "standin/server/World.h"
 #include "standin/server/friends/Companions.h"
 #include "standin/server/friends/Friends.h"
+#include "support/Crypto.h"
 #include "support/DateTime.h"
 #include "support/Text.h"
 
@@ -14,13 +16,23 @@ namespace {
 
 constexpr int longestLine = 200;
 constexpr std::size_t mostWaiting = 200;  // From one friend; the oldest give way.
+constexpr std::size_t mostAnswered = 16;  // A device has one request in flight; a few devices may share an account.
+
+// A line that was stored, and the request that brought it.
+struct Answered {
+    std::string
+        request;  // A digest of what tells the request apart: its device, its frame's date and number, its text.
+    std::string line;
+};
+DESCRIBE_RECORD(Answered, request, line);
 
 struct Thread {
     int lastNumber = 0;                  // Counts the lines of both sides.
     int lastWritten = 0;                 // Whoever writes has read what came before.
     std::map<int, std::string> waiting;  // The friend's unconfirmed lines, by number.
+    std::vector<Answered> answered;      // The writer's latest lines, oldest first.
 };
-DESCRIBE_RECORD(Thread, lastNumber, lastWritten, waiting);
+DESCRIBE_RECORD(Thread, lastNumber, lastWritten, waiting, answered);
 
 struct Threads {
     static constexpr std::string_view key = "threads";
@@ -29,6 +41,22 @@ struct Threads {
     std::map<AccountId, Thread> with;
 };
 DESCRIBE_RECORD(Threads, with);
+
+// The same request, sent again by a client whose link dropped before the answer came, bears the same frame; another
+// line with the same text, written on purpose, comes in another frame.
+std::string RequestDigest(const Request& request) {
+    const std::string identity = Fields("#", request.credentials.device, request.stamp, request.payload);
+    return support::ToHex(support::Sha256(support::AsBytes(identity)));
+}
+
+// What the request was answered with before, if it was.
+const std::string* AnsweredBefore(const Account& writer, const Account& reader, const std::string& digest) {
+    const auto& threads = writer.Read<Threads>().with;
+    const auto thread = threads.find(reader.Id());
+    if (thread == threads.end()) return nullptr;
+    const auto found = std::ranges::find(thread->second.answered, digest, &Answered::request);
+    return found == thread->second.answered.end() ? nullptr : &found->line;
+}
 
 }  // namespace
 
@@ -57,13 +85,22 @@ std::string FriendChat::Post(Account& writer, Account& reader, const std::string
 }
 
 // "0#friend#kind#text"
+// A line is stored once, though its request comes again after the server was restarted, when the memory of the link
+// is gone: what it was answered with is kept with the thread, and stored with the line in one go.
 void FriendChat::Add(Request& request) {
     const auto fields = ReadFields(request.payload, '#', 4);
     Account& reader = world.Get<Friends>().FriendOf(request.Sender(), fields[1]);
     const std::string& text = fields[3];
     Require(fields.size() == 4 && !support::Contains(text, "@"), Error::ImproperCharacter);
     Require(!text.empty() && support::Length(text) <= longestLine, Error::NotSuccessfull);
-    request.Answer(Post(request.Sender(), reader, text));
+    const std::string digest = RequestDigest(request);
+    if (const std::string* stored = AnsweredBefore(request.Sender(), reader, digest)) return request.Answer(*stored);
+
+    const std::string line = Post(request.Sender(), reader, text);
+    auto& answered = request.Sender().Edit<Threads>().with[reader.Id()].answered;
+    answered.push_back({.request = digest, .line = line});
+    if (answered.size() > mostAnswered) answered.erase(answered.begin());
+    request.Answer(line);
     world.Get<Companions>().OnLine(reader, request.Sender(), text);
 }
 

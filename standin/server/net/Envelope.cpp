@@ -39,6 +39,7 @@ void Envelope::Unpack(const wire::MessageRecord& record, Request& request) const
     request.payload =
         request.code == ProcessCode::ChangePassword ? Decipher(record, Field::Desc) : record.Text(Field::Desc);
     request.round = support::ToInt(record.Text(Field::Rund));
+    request.stamp = record.Text(Field::Date) + record.Text(Field::Numb);
 
     Credentials& credentials = request.credentials;
     credentials.user = record.Text(Field::User);

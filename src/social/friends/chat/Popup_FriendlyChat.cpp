@@ -61,9 +61,15 @@ bool Holds(const ChatData& data, const ChatElement& line) {
     return std::ranges::count(data.list, line.number, &ChatElement::number) > 0;
 }
 
+// In the server's order, though a line may come after those that followed it, as one that a gap kept back does.
+void InsertInOrder(std::vector<ChatElement>& list, const ChatElement& line) {
+    const auto later = std::ranges::find_if(list, [&](const ChatElement& held) { return held.number > line.number; });
+    list.insert(later, line);
+}
+
 void Merge(ChatData& data, std::span<const ChatElement> lines, int unread) {
     for (const ChatElement& line : lines) {
-        if (!Holds(data, line)) data.list.push_back(line);
+        if (!Holds(data, line)) InsertInOrder(data.list, line);
     }
     data.news = Sum(data.news, unread);
 }
@@ -127,6 +133,7 @@ DESCRIBE_COMPONENT(Popup_FriendlyChat, GUI_Popup) {
 }
 
 void UIFriendlyChatItem::UpdateData(const ChatElement& line) {
+    number = line.number;
     const std::string text = PlayerName(AsTyped(line.message));
     const float growth = GeneralEM::GetTextHeight(*body, text) - body->rectTransform()->Size().y;
     TransformEM::SetAnchordHeight(*rectTransform(), rectTransform()->Size().y + growth);
@@ -201,6 +208,7 @@ void Popup_FriendlyChat::GetRemainedChats(int pagesLeft) {
         // Once the chat is closed, the page is not confirmed, so it comes again next time.
         if (!popup) return request.Return(reply.ErrorType, NetRequest::Result::Handled);
         if (!reply.Succeeded() || !page || page->empty()) {
+            if (reply.Succeeded() && page) popup->HasShownAll();
             popup->ShowHistory();
         } else {
             popup->chatData = Record(popup->chatData.profileId, *page);
@@ -229,9 +237,9 @@ void Popup_FriendlyChat::ShowHistory() {
 Ref<UIFriendlyChatItem> Popup_FriendlyChat::AddChatVisualItem(const ChatElement& line) {
     const auto pattern = line.senderProfileID == chatData.profileId ? OppBaseItem : OwnBaseItem;
     const auto bubble = Instantiate(pattern->GetComponent<UIFriendlyChatItem>(), container->sceneItem());
-    bubble->sceneItem().SetAsFirstSibling();
     bubble->SetVisible(true);
     bubble->UpdateData(line);
+    Place(bubble);
     return bubble;
 }
 
@@ -246,10 +254,137 @@ void Popup_FriendlyChat::Add(const ChatElement& line) {
 void Popup_FriendlyChat::Read(const ChatElement& line) {
     Add(line);
     if (!showsHistory_) return;
+    if (!FollowsWhatWasShown(line)) return FetchMissed();
+    shownUpTo_ = std::max(shownUpTo_, line.number);
     auto onReply = [](NetRequest& request, const ParseResult& reply) {
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
     network().GetChatConfirmed(line.number, chatData.profileId, {Id(), "ConfirmRead", onReply});
+}
+
+namespace {
+
+// Each time that the session is resumed on a new link, once.
+int resumptionsSeen = 0;
+const FrameService catchUpOnResumption(Phase::End, [] {
+    const Ref<Network> network = Network::Instance();
+    if (!network || network->Resumptions() == resumptionsSeen) return;
+    resumptionsSeen = network->Resumptions();
+    Popup_FriendlyChat::CatchUp();
+});
+const FrameService forgetResumptionsAtStop(Phase::Stop, [] { resumptionsSeen = 0; });
+
+}  // namespace
+
+bool Popup_FriendlyChat::FollowsWhatWasShown(const ChatElement& line) const {
+    if (shownUpTo_ < 0) return false;
+    std::set<std::int64_t> between;
+    for (const ChatElement& held : chatData.list) {
+        if (held.number > shownUpTo_ && held.number < line.number) between.insert(held.number);
+    }
+    return std::ssize(between) >= line.number - shownUpTo_ - 1;
+}
+
+// The server keeps no line of the friend's that is not in the history now.
+void Popup_FriendlyChat::HasShownAll() {
+    for (const ChatElement& held : chatData.list) shownUpTo_ = std::max(shownUpTo_, held.number);
+    shownUpTo_ = std::max<std::int64_t>(shownUpTo_, 0);
+}
+
+// While the chat opens, its own fetch brings what the server keeps.
+void Popup_FriendlyChat::FetchMissed() {
+    if (!showsHistory_) return;
+    if (std::exchange(fetchesMissed_, true)) {
+        fetchMissedAgain_ = true;
+        return;
+    }
+    FetchMissedPage(mostPages);
+}
+
+void Popup_FriendlyChat::FetchMissedPage(int pagesLeft) {
+    if (pagesLeft == 0) return EndFetchingMissed(false);
+    auto onReply = [popup = Ref(this), pagesLeft](NetRequest& request, const ParseResult& reply) {
+        const auto* page = reply.Value<std::vector<ChatElement>>();
+        if (!popup) {
+            // Nothing is confirmed that did not show, so it comes when the chat is opened again.
+        } else if (!reply.Succeeded() || !page || page->empty()) {
+            popup->EndFetchingMissed(reply.Succeeded() && page);
+        } else {
+            for (const ChatElement& line : *page) popup->Add(line);
+            auto onConfirmed = [popup, pagesLeft](NetRequest& confirmed, const ParseResult& answer) {
+                if (popup) popup->FetchMissedPage(pagesLeft - 1);
+                return confirmed.Return(answer.ErrorType, NetRequest::Result::Handled);
+            };
+            network().GetChatConfirmed(page->back().number, popup->chatData.profileId,
+                                       {popup->Id(), "ConfirmMissed", onConfirmed, true});
+        }
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    network().GetChat(chatData.profileId, {Id(), "FetchMissed", onReply, true});
+}
+
+void Popup_FriendlyChat::EndFetchingMissed(bool isWhole) {
+    fetchesMissed_ = false;
+    if (isWhole) {
+        HasShownAll();
+    } else {
+        shownUpTo_ = -1;
+    }
+    if (std::exchange(fetchMissedAgain_, false)) FetchMissed();
+}
+
+// The bubbles are the container's children, the newest first. A line that the server has numbered goes in front of
+// the newest line before it, and of the lines on their way that were written just after that one.
+void Popup_FriendlyChat::Place(const Ref<UIFriendlyChatItem>& bubble) {
+    SceneItem& item = bubble->sceneItem();
+    if (bubble->number == 0) return item.SetAsFirstSibling();
+    int index = 0;
+    std::optional<int> onTheirWay;  // Where the lines on their way in front of the one looked at begin.
+    for (const Ref<SceneItem>& child : container->sceneItem().Children()) {
+        if (child.Get() == &item) continue;
+        const auto other = child->GetComponent<UIFriendlyChatItem>();
+        const bool isPattern = child == OwnBaseItem->sceneItem() || child == OppBaseItem->sceneItem();
+        if (other && !isPattern) {
+            if (other->number != 0 && other->number < bubble->number) break;
+            if (other->number == 0 && !onTheirWay) onTheirWay = index;
+            if (other->number != 0) onTheirWay.reset();
+        }
+        ++index;
+    }
+    item.SetSiblingIndex(onTheirWay.value_or(index));
+}
+
+void Popup_FriendlyChat::CatchUp() {
+    if (!game().player.Profile()) return;
+    if (GUIManager::Instance()) {
+        if (const auto chat = guiManager().CurrentPopup().As<Popup_FriendlyChat>()) chat->FetchMissed();
+    }
+    network().GetAllChatNotif({NetRequest::NoCaller, "ChatNotifsAgain", OnUnreadCountsAgain, true});
+}
+
+// Given once the link is back, the counts stand for every friend: one that they do not name has nothing unread. The
+// open chat fetches its own.
+bool Popup_FriendlyChat::OnUnreadCountsAgain(NetRequest& request, const ParseResult& reply) {
+    const auto* counts = reply.Value<UnreadCounts>();
+    if (!counts || !reply.Succeeded()) return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    std::set<int> friends;
+    for (const FriendEntry& entry : FriendsManager::FriendList()) friends.insert(entry->profileID);
+    for (const auto& [profileId, count] : *counts) friends.insert(static_cast<int>(profileId));
+    const auto open = GUIManager::Instance() ? guiManager().CurrentPopup().As<Popup_FriendlyChat>() : nullptr;
+    int total = 0;
+    for (const int profileId : friends) {
+        const auto found = counts->find(profileId);
+        const bool isOpen = open && open->chatData.profileId == profileId;
+        const int count = found == counts->end() || isOpen ? 0 : found->second;
+        total = Sum(total, count);
+        ChatData data = LoadChatData(profileId);
+        if (data.news == count) continue;
+        data.news = count;
+        SaveChatData(std::move(data));
+        RefreshBadge(profileId);
+    }
+    SetTotolNews(total);
+    return request.Return(reply.ErrorType, NetRequest::Result::Handled);
 }
 
 namespace {
@@ -451,6 +586,7 @@ void Popup_FriendlyChat::OnAnswer(const std::string& file, const ChatElement* st
             Record(file, outbox.profileId, {stored, 1});
         } else if (bubble && outbox.chat->showsHistory_) {
             bubble->UpdateData(*stored);
+            outbox.chat->Place(bubble);
             outbox.chat->chatData = Record(file, outbox.profileId, {stored, 1});
         } else {
             // Before the history has come, the line is one of its lines, and shows with them in the server's order.

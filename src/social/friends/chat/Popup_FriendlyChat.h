@@ -12,6 +12,7 @@ class UIFriendlyChatItem : public Base {
 public:
     Ref<Label> body;
     Ref<Label> footer;
+    std::int64_t number = 0;  // The server's, by which the bubbles are in order; 0 while the line is on its way.
 
     void UpdateData(const ChatElement& line);
 };
@@ -46,6 +47,9 @@ public:
     static void OnChatReceived(const ParseResult& message);
     // Takes the reply to Network::GetAllChatNotif.
     static bool OnUnreadCounts(NetRequest& request, const ParseResult& reply);
+    // Once the session is resumed on a new link: what the server pushed meanwhile may never have come, so the open
+    // chat and the unread counts ask for it.
+    static void CatchUp();
 
     // Once the server knows the player, what earlier runs kept for the account goes, with no chat open.
     static void SendWhatWasKept();
@@ -66,6 +70,17 @@ private:
     void Add(const ChatElement& line);
     void Read(const ChatElement& line);
 
+    // A line is confirmed only once every line before it is on the phone: the server forgets what is confirmed. A
+    // line that comes after a gap has the chat fetch what the server still keeps, page by page, as it does at opening.
+    bool FollowsWhatWasShown(const ChatElement& line) const;
+    void HasShownAll();
+    void FetchMissed();
+    void FetchMissedPage(int pagesLeft);
+    void EndFetchingMissed(bool isWhole);
+    // In the server's order, the newest first; a line on its way keeps the place where it was written.
+    void Place(const Ref<UIFriendlyChatItem>& bubble);
+    static bool OnUnreadCountsAgain(NetRequest& request, const ParseResult& reply);
+
     // The lines that the player sent go to the server one at a time, whether their chat is open or not.
     void TakeOverOutbox();
     // Of the lines that go into the history `file`.
@@ -79,6 +94,10 @@ private:
 
     ChatData chatData;
     bool showsHistory_ = false;
+    // Every line of the friend's up to this number is on the phone; below 0 while that is not known.
+    std::int64_t shownUpTo_ = -1;
+    bool fetchesMissed_ = false;
+    bool fetchMissedAgain_ = false;
     int typedLimit_ = 0;  // The field's own limit, which what comes back to it may exceed.
 };
 DESCRIBE_RECORD(Popup_FriendlyChat::ChatData, profileId, news, list);
