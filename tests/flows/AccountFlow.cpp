@@ -110,6 +110,30 @@ BILINGUAL_FLOW_ON(AccountFlow, Account, ChangesThePasswordEvenIfItsPopupHasGone)
     EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
 }
 
+// A guest who registers a name: that pair is the stored one from then on, so the next start and a change of the
+// password use it.
+FLOW_ON(AccountFlow, Account, AGuestWhoRegistersCanThenChangeThePassword) {
+    SignIn();
+    secrets.push_back("rakhsh-77");
+    secrets.push_back("rakhsh-78");
+    Popup_UserPass::Open(Mode::REGISTER);
+    SendPair("rostam@example.org", "rakhsh-77");
+    Dismiss(Text(100313));
+    EXPECT_EQ(player().Username(), "rostam@example.org");
+    EXPECT_EQ(player().Password(), "rakhsh-77");
+
+    gui().OpenPopup<Popup_ChangePass>();
+    robot.Fill("Popup_ChangePass/Current", "rakhsh-77");
+    EXPECT_FALSE(robot.Find("Popup_ChangePass/Wrong"));
+    robot.Fill("Popup_ChangePass/New", "rakhsh-78");
+    robot.Press("Popup_ChangePass/Send");
+    Dismiss(Text(146));
+    EXPECT_EQ(player().Password(), "rakhsh-78");
+    Base::network().GetProfile();
+    Frames::StepSeconds(1);
+    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+}
+
 // A login on another phone trims the password, and keeps only its digits for a name that is a number: the new password
 // must be what it sends.
 BILINGUAL_FLOW_ON(AccountFlow, Account, TakesOnlyANewPasswordThatALoginSendsAsItIs) {

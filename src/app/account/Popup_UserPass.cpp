@@ -61,7 +61,8 @@ void Popup_UserPass::OnCreate() {
 }
 
 void Popup_UserPass::OnStart() {
-    userEmail->SetText({});
+    // The account that the device holds, but cannot log in to by itself, is the one to log in to.
+    userEmail->SetText(mode == DialogMode::LOGIN && Game::AwaitsPlayersLogin() ? game().player.Username() : "");
     userPassword->SetText({});
     forgotButton->sceneItem().SetActive(false);
 
@@ -118,7 +119,8 @@ void Popup_UserPass::Send(const std::string& username, const std::string& passwo
     switch (mode) {
         case DialogMode::REGISTER:
             return network().Register(username, password,
-                                      {Id(), "UserPassRegister", std::bind_front(OnRegisterRespond, Ref(this))});
+                                      {Id(), "UserPassRegister",
+                                       std::bind_front(OnRegisterRespond, Ref(this), std::pair(username, password))});
         case DialogMode::LOGIN:
             return AccountManager::LoginWithUserPass(username, password, std::bind_front(OnLoginRespond, Ref(this)),
                                                      true);
@@ -135,10 +137,20 @@ void Popup_UserPass::OnLoginRespond(Ref<Popup_UserPass> popup, std::optional<Err
     if (error == Error::NotVerifiedAccount && popup) popup->Back();
 }
 
-bool Popup_UserPass::OnRegisterRespond(Ref<Popup_UserPass> popup, NetRequest& request, const ParseResult& reply) {
+// A registration that succeeds is the account from then on: its pair is the stored one, so that the next start, and a
+// change of its password, use it. Where no account was logged in, as on the first page, the game goes on with it as
+// after a login.
+bool Popup_UserPass::OnRegisterRespond(Ref<Popup_UserPass> popup, const std::pair<std::string, std::string>& pair,
+                                       NetRequest& request, const ParseResult& reply) {
     using enum Error;
     Game::SetShowLoader(false);
     const auto error = reply.ErrorType;
+    if (error == NoError) AccountManager::UseCredentials(pair.first, pair.second);
+    if (error == NoError && Game::AwaitsPlayersLogin()) {
+        Game::SetShowLoader(true);
+        AccountManager::LoginWithUserPass(pair.first, pair.second, std::bind_front(OnLoginRespond, popup), true);
+        return request.Return(std::nullopt, NetRequest::Result::Handled);
+    }
     if (error == NoError) Popup_MessageBox::Show(100313, 500, 200);
     if (error == UsuccessfulRegister || error == UsernameAlreadyExist) Popup_MessageBox::Show(*error, 500, 200);
     if (error == UsernameRegisteredButNotVerified) Popup_MessageBox::Show(*error, 550, 200);

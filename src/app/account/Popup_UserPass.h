@@ -35,7 +35,8 @@ private:
     void OnStart() override;
     void Send(const std::string& username, const std::string& password);
     static void OnLoginRespond(Ref<Popup_UserPass> popup, std::optional<Error> error);
-    static bool OnRegisterRespond(Ref<Popup_UserPass> popup, NetRequest& request, const ParseResult& reply);
+    static bool OnRegisterRespond(Ref<Popup_UserPass> popup, const std::pair<std::string, std::string>& pair,
+                                  NetRequest& request, const ParseResult& reply);
 
     float sendButtonPositionX = 0;
 };
