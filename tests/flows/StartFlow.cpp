@@ -62,7 +62,7 @@ protected:
     // What the account's creation read of the data folder is read again, as by the next start of the client.
     void StartAnew() {
         Loop::Stop();
-        Deployment::Override("hostAddress_ir", server.locator().Address());
+        PointAtServer();
     }
 
     // The stored account waits, behind a box that says why, until its key can be read again; nothing else is made.
@@ -487,30 +487,42 @@ BILINGUAL_FLOW_ON(StartFlow, Storage, AMissingKeyLeavesTheAccountToThePlayer) {
     EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
 }
 
-// The player registered a name on the first page, and the game was killed before the answer came: the server holds
-// the pair. The same registration again is done with that account, and the game goes on with it.
+// The player registered a name on the first page, and the game was killed before the answer came: the server made the
+// account. The same registration again, in the next run on the same phone, is done with that account, and the game
+// goes on with it as a new player's.
 FLOW_ON(StartFlow, Storage, ARegistrationRepeatedOnTheFirstPageAfterAKillGoesOn) {
-    tests::ExpectError("The stored account cannot be read: keystore.key was missing");
+    tests::ExpectError("The stored account cannot be read: keystore.key");
     CreateAccount();
     secrets.push_back("rakhsh-77");
-    server.EditAccount(
-        account.id, [](standin::Account& made) { standin::Logins::AddLogin(made, "rostam@example.org", "rakhsh-77"); });
     StartAnew();
     DataFolder().Delete(PlatformFiles::Key);
-    StartClient();
-    WaitForBox(lostPassword);
-    WaitForPage("GUI_FirstPage");
-    robot.Press("Popup_MessageBox/Ok");
-    robot.WaitUntilGone("Popup_MessageBox");
-    robot.Press("GUI_FirstPage/Register");
-    robot.Fill("Popup_UserPass/User", "rostam@example.org");
-    robot.Fill("Popup_UserPass/Password", "rakhsh-77");
-    robot.Press("Popup_UserPass/Send");
-    WaitForMenuOf("Rostam");
+    const auto registerOnTheFirstPage = [&] {
+        StartClient();
+        WaitForBox(lostPassword);
+        WaitForPage("GUI_FirstPage");
+        robot.Press("Popup_MessageBox/Ok");
+        robot.WaitUntilGone("Popup_MessageBox");
+        robot.Press("GUI_FirstPage/Register");
+        robot.Fill("Popup_UserPass/User", "rostam@example.org");
+        robot.Fill("Popup_UserPass/Password", "rakhsh-77");
+        robot.Press("Popup_UserPass/Send");
+    };
+    server.LoseNext(ProcessCode::Register);
+    EarlierLife([&] {
+        registerOnTheFirstPage();
+        Frames::StepSeconds(1);
+    });
+    ASSERT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    registerOnTheFirstPage();
+    WaitForPage("GUI_MainMenu");
+    robot.WaitFor("Popup_AdvisorName");
     EXPECT_FALSE(robot.Sees(Text(1012)));
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 2);
     EXPECT_EQ(player().Username(), "rostam@example.org");
     EXPECT_EQ(player().Password(), "rakhsh-77");
-    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+    const auto made = server.Requests(ProcessCode::GetProfile).back().account;
+    EXPECT_NE(made, 0);
+    EXPECT_NE(made, account.id);
 }
 
 BILINGUAL_FLOW(Link, IsShownAsLostAndResumedWithWhatWasAsked) {
