@@ -66,6 +66,29 @@ BILINGUAL_FLOW_ON(AccountFlow, Account, LogsInToAnotherOnlyWhenTheServerAgrees) 
     WaitForMenuOf("Tahmineh");
     EXPECT_EQ(player().Password(), other.password);
     EXPECT_FALSE(AccountManager::ReloadMainPage);
+    // The account that the run goes on with is told the phone's language and where its notifications go.
+    for (const ProcessCode code : {ProcessCode::SetLanguage, ProcessCode::SetPushNotificationToken}) {
+        robot.WaitUntil([&] { return server.Requests(code).back().account == other.id; }, support::EnumName(code));
+    }
+}
+
+// A logged-in player registers the name and password of another account. They prove that account as a login does, and
+// become the stored pair: so the run goes on with that account, to its main menu, as after a login of it, and does not
+// go on showing the account that it left.
+FLOW_ON(AccountFlow, Account, RegisteringAnotherAccountsPairGoesOnWithThatAccount) {
+    const auto other = CreateOtherAccount();
+    SignIn();
+    Popup_UserPass::Open(Mode::REGISTER);
+    SendPair(other.user, other.password);
+    WaitForMenuOf("Tahmineh");
+    EXPECT_FALSE(robot.Sees(Text(100313)));
+    EXPECT_FALSE(gui().CurrentPopup());
+    EXPECT_EQ(player().Username(), other.user);
+    EXPECT_EQ(player().Password(), other.password);
+    for (const ProcessCode code :
+         {ProcessCode::GetProfile, ProcessCode::SetLanguage, ProcessCode::SetPushNotificationToken}) {
+        robot.WaitUntil([&] { return server.Requests(code).back().account == other.id; }, support::EnumName(code));
+    }
 }
 
 // A name without "@" keeps only its digits, and so does its password: what is left must still be a pair.

@@ -37,6 +37,10 @@ private:
     static void OnLoginRespond(Ref<Popup_UserPass> popup, std::optional<Error> error);
     static bool OnRegisterRespond(Ref<Popup_UserPass> popup, const std::pair<std::string, std::string>& pair,
                                   NetRequest& request, const ParseResult& reply);
+    // The profile's id of the account that the run shows, empty before its profile came.
+    static std::string ShownAccount();
+    static bool OnRegisteredAccount(Ref<Popup_UserPass> popup, const std::pair<std::string, std::string>& pair,
+                                    const std::string& shown, NetRequest& request, const ParseResult& reply);
 
     float sendButtonPositionX = 0;
 };

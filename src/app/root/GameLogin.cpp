@@ -100,8 +100,12 @@ void Game::StoredPairRefused() {
     SM_AskThePlayer([](Ref<GUI_FirstPage>) { Popup_MessageBox::Show(Error::InvalidUsernameOrPassword, 500, 200); });
 }
 
+// A login in the run may bring another account: what the server keeps of the phone for an account, its language and
+// where its notifications go, is told to that one as after the first login.
 void Game::PlayerLoggedIn() {
-    if (std::exchange(awaitsPlayersLogin, false)) LoginSucceed();
+    if (std::exchange(awaitsPlayersLogin, false)) return LoginSucceed();
+    SetLanguage();
+    PushNotificationManager::Initialize();
 }
 
 // An account whose password cannot be kept would be lost with the run, and the next start would make another.
