@@ -67,6 +67,29 @@ BILINGUAL_FLOW_ON(AccountFlow, Account, LogsInToAnotherOnlyWhenTheServerAgrees) 
     WaitForMenuOf("Tahmineh");
     EXPECT_EQ(player().Password(), other.password);
     EXPECT_FALSE(AccountManager::ReloadMainPage);
+    // The account that the run goes on with is told the phone's language and where its notifications go.
+    for (const ProcessCode code : {ProcessCode::SetLanguage, ProcessCode::SetPushNotificationToken}) {
+        robot.WaitUntil([&] { return server.Requests(code).back().account == other.id; }, support::EnumName(code));
+    }
+}
+
+// A logged-in player registers the name and password of another account. They prove that account as a login does, and
+// become the stored pair: so the run goes on with that account, to its main menu, as after a login of it, and does not
+// go on showing the account that it left.
+FLOW_ON(AccountFlow, Account, RegisteringAnotherAccountsPairGoesOnWithThatAccount) {
+    const auto other = CreateOtherAccount();
+    SignIn();
+    Popup_UserPass::Open(Mode::REGISTER);
+    SendPair(other.user, other.password);
+    WaitForMenuOf("Tahmineh");
+    EXPECT_FALSE(robot.Sees(Text(100313)));
+    EXPECT_FALSE(gui().CurrentPopup());
+    EXPECT_EQ(player().Username(), other.user);
+    EXPECT_EQ(player().Password(), other.password);
+    for (const ProcessCode code :
+         {ProcessCode::GetProfile, ProcessCode::SetLanguage, ProcessCode::SetPushNotificationToken}) {
+        robot.WaitUntil([&] { return server.Requests(code).back().account == other.id; }, support::EnumName(code));
+    }
 }
 
 // A name without "@" keeps only its digits, and so does its password: what is left must still be a pair.
@@ -171,6 +194,30 @@ BILINGUAL_FLOW_ON(AccountFlow, Account, ChangesThePasswordEvenIfItsPopupHasGone)
     Dismiss(Text(146));
     EXPECT_EQ(player().Password(), "2468013579");
 
+    Base::network().GetProfile();
+    Frames::StepSeconds(1);
+    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+}
+
+// A guest who registers a name: that pair is the stored one from then on, so the next start and a change of the
+// password use it.
+FLOW_ON(AccountFlow, Account, AGuestWhoRegistersCanThenChangeThePassword) {
+    SignIn();
+    secrets.push_back("rakhsh-77");
+    secrets.push_back("rakhsh-78");
+    Popup_UserPass::Open(Mode::REGISTER);
+    SendPair("rostam@example.org", "rakhsh-77");
+    Dismiss(Text(100313));
+    EXPECT_EQ(player().Username(), "rostam@example.org");
+    EXPECT_EQ(player().Password(), "rakhsh-77");
+
+    gui().OpenPopup<Popup_ChangePass>();
+    robot.Fill("Popup_ChangePass/Current", "rakhsh-77");
+    EXPECT_FALSE(robot.Find("Popup_ChangePass/Wrong"));
+    robot.Fill("Popup_ChangePass/New", "rakhsh-78");
+    robot.Press("Popup_ChangePass/Send");
+    Dismiss(Text(146));
+    EXPECT_EQ(player().Password(), "rakhsh-78");
     Base::network().GetProfile();
     Frames::StepSeconds(1);
     EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);

@@ -418,6 +418,27 @@ FLOW_ON(Busy, Busy, NoWaitOutlastsWhatTheGamePromises) {
     EXPECT_EQ(Sent(ProcessCode::GetBoardState), 1u);
 }
 
+// The server stops answering while the leagues' board is asked for, and the game gives up and says so. The board that
+// comes once the server is back opens no page over the main menu, and says nothing.
+FLOW_ON(Busy, Busy, AnAnswerThatComesAfterTheGameGaveUpChangesNoScreen) {
+    SignIn();
+    server.DelayNext(askBoard, std::chrono::seconds(90));
+    robot.Press("GUI_MainMenu/Leagues");
+    robot.WaitUntil([] { return WaitWatch::GiveUps() > 0; }, "the wait to be given up", 120.0f);
+    WaitForPage("GUI_MainMenu");
+    WaitUntilFree();
+    const auto menu = gui().CurrentPage();
+    robot.WaitUntil([] { return tests::WasLogged("[Parser] Came after the game gave up waiting for it"); },
+                    "the late answer", 120.0f);
+    Frames::StepSeconds(2);
+    EXPECT_EQ(gui().CurrentPage(), menu);
+    EXPECT_FALSE(gui().CurrentPopup());
+    EXPECT_TRUE(IsFree());
+    // Nor does the next press wait for anything but its own answer.
+    robot.Press("GUI_MainMenu/Leagues");
+    robot.WaitUntil([&] { return gui().CurrentPage() != menu; }, "the leagues' page");
+}
+
 class BusyOverACutLink : public Busy {
 protected:
     BusyOverACutLink() {

@@ -142,7 +142,7 @@ Flow::Flow() : server(ServerOptions()) {
         const auto sides = support::Split(size, 'x');
         Screen::SetSize(support::ParseInt(sides.at(0)), support::ParseInt(sides.at(1)));
     }
-    Deployment::Override("hostAddress_ir", IsEarlierLife() ? std::getenv(locatorVariable) : server.locator().Address());
+    PointAtServer();
     GameClient::SetTransportTimes(
         {.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 5s, .WaitTimeReceiveKeepAlivePacket = 30s});
     Links::SetHandler([this](const std::string& address) {
@@ -160,6 +160,10 @@ Flow::~Flow() {
     Loop::Stop();
     GameClient::ResetTransport();
     Links::SetHandler(nullptr);
+}
+
+void Flow::PointAtServer() {
+    Deployment::Override("hostAddress_ir", IsEarlierLife() ? std::getenv(locatorVariable) : server.locator().Address());
 }
 
 standin::Phone& Flow::phone() {

@@ -60,6 +60,9 @@ protected:
     // is a dummy: whatever is to go wrong on the server must be arranged beforehand.
     void EarlierLife(const std::function<void()>& life);
 
+    // Points the client at the test's server, also in an earlier life. Loop::Stop forgets it.
+    void PointAtServer();
+
     // Lets the screen come to rest, and fails if a string or glyph is missing or a text overflows. For the gallery it
     // also saves a picture under that name.
     void Picture(std::string_view name, float settleSeconds = 1.2f);

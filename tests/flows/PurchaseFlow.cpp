@@ -1,5 +1,7 @@
 #include <mutex>
 
+#include "app/root/WaitWatch.h"
+#include "meta/menu/GUI_MainMenu.h"
 #include "meta/shop/Purchasing.h"
 #include "support/Log.h"
 #include "tests/flows/ShopFlow.h"
@@ -149,6 +151,55 @@ BILINGUAL_FLOW_ON(PurchaseFlow, Purchase, OfAnUnknownPackageIsKeptUntilThePlayer
     robot.WaitUntilGone("Popup_SuspiciousPurchase");
     EXPECT_FALSE(TokenExist());
     EXPECT_EQ(phone().HeldPurchases().size(), 1);
+}
+
+// The server stops answering while a payload is asked for, and the game gives up and says so. The payload that comes
+// once the server is back starts no payment over the main menu; it is logged, and closed on the server.
+FLOW_ON(PurchaseFlow, Purchase, WhosePayloadComesAfterTheGameGaveUpStartsNoPayment) {
+    SignIn();
+    const int stones = player().Stone();
+    server.DelayNext(ProcessCode::GetMarketPayload, 90s);
+    BuyStones();
+    robot.WaitUntil([] { return WaitWatch::GiveUps() > 0; }, "the wait to be given up", 120.0f);
+    WaitForPage("GUI_MainMenu");
+    robot.WaitUntil([] { return tests::WasLogged("Payload received from server after the game gave up"); },
+                    "the late payload", 120.0f);
+    robot.WaitUntil([&] { return !server.Requests(sendResult).empty(); }, "the payload to be cancelled");
+    Frames::StepSeconds(2);
+    EXPECT_THAT(phone().Calls("Billing.purchase"), IsEmpty());
+    EXPECT_THAT(server.Requests(sendResult).at(0).payload, testing::HasSubstr("#cancel#"));
+    EXPECT_FALSE(robot.Sees(Text(101061)));
+    EXPECT_TRUE(gui().CurrentPage<GUI_MainMenu>());
+    EXPECT_FALSE(Game::ShowLoader());
+    EXPECT_EQ(player().Stone(), stones);
+    EXPECT_EQ(OnServer(Asset::Stone_0), stones);
+
+    // The player may buy again, and that goes through.
+    BuyStones();
+    robot.WaitForText(Text(101061));
+    WaitUntilSettled();
+    EXPECT_EQ(player().Stone(), stones + boughtStones);
+}
+
+// The store's sheet keeps the busy indicator, and the game gives up on it: what the store charged all the same is held,
+// and credited at the next start.
+FLOW_ON(PurchaseFlow, Purchase, ChargedAfterTheGameGaveUpIsCreditedAtTheNextStart) {
+    CreateAccount();
+    const int stones = OnServer(Asset::Stone_0);
+    EarlierLife([&] {
+        StartClient();
+        WaitForPage("GUI_MainMenu");
+        phone().SetBehaviour("Billing.purchase", Behaviour::StaySilent);
+        BuyStones();
+        robot.WaitUntil([] { return WaitWatch::GiveUps() > 0; }, "the wait to be given up", 120.0f);
+        WaitForPage("GUI_MainMenu");
+    });
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    robot.WaitForText(Text(101061));
+    WaitUntilSettled();
+    EXPECT_EQ(player().Stone(), stones + boughtStones);
+    EXPECT_EQ(OnServer(Asset::Stone_0), player().Stone());
 }
 
 // A step at which a purchase is held up, by the server or by the store, until the client is killed.

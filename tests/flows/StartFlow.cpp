@@ -7,6 +7,7 @@
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Folder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
 #include "protocol/session/Network.h"
 #include "protocol/wire/KolvaneCustomEncoder.h"
 #include "standin/server/player/Inventory.h"
@@ -23,6 +24,9 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// The box of a stored password that cannot be opened.
+constexpr int lostPassword = 100954;
 
 class StartFlow : public DiscreetFlow {
 protected:
@@ -58,7 +62,7 @@ protected:
     // What the account's creation read of the data folder is read again, as by the next start of the client.
     void StartAnew() {
         Loop::Stop();
-        Deployment::Override("hostAddress_ir", server.locator().Address());
+        PointAtServer();
     }
 
     // The stored account waits, behind a box that says why, until its key can be read again; nothing else is made.
@@ -436,6 +440,7 @@ FLOW_ON(StartFlow, Storage, SettingsThatMayNotBeReadKeepTheAccountUntilTheyMay) 
 }
 
 // The key opens the stored password no more: the player goes on with a new account, and what failed is said and kept.
+// A key that opens the stored password no more is set aside, and the account is left to the player as below.
 FLOW_ON(StartFlow, Storage, AKeyThatOpensNoMoreIsLoggedAndSetAside) {
     tests::ExpectError("The stored account cannot be read: keystore.key");
     CreateAccount();
@@ -443,24 +448,81 @@ FLOW_ON(StartFlow, Storage, AKeyThatOpensNoMoreIsLoggedAndSetAside) {
     const std::string other(32, 'k');
     DataFolder().WriteText(PlatformFiles::Key, other);
     StartClient();
-    WaitForPage("GUI_MainMenu");
-    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    WaitForBox(lostPassword);
+    WaitForPage("GUI_FirstPage");
+    EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
     EXPECT_EQ(DataFolder().ReadText("keystore.key.damaged"), other);
     EXPECT_NE(DataFolder().ReadText(PlatformFiles::Key), other);
     EXPECT_EQ(TimesLogged("The stored account cannot be read"), 1);
 }
 
-// As after a backup that was restored without the device's key: the stored password cannot be opened, and the new
-// account is logged with why.
-FLOW_ON(StartFlow, Storage, AMissingKeyIsLoggedWithTheNewAccount) {
+// As after a backup that was restored without the device's key: the stored password cannot be opened. No account is
+// made in its place: the box says why over the first page, the stored name waits in the Log In field, and the
+// player's login brings the same account back.
+BILINGUAL_FLOW_ON(StartFlow, Storage, AMissingKeyLeavesTheAccountToThePlayer) {
     tests::ExpectError("The stored account cannot be read: keystore.key was missing");
     CreateAccount();
     StartAnew();
     DataFolder().Delete(PlatformFiles::Key);
     StartClient();
-    WaitForPage("GUI_MainMenu");
-    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    WaitForBox(lostPassword);
+    WaitForPage("GUI_FirstPage");
+    Picture("GUI_FirstPage_LostPassword");
+    robot.Press("Popup_MessageBox/Ok");
+    robot.WaitUntilGone("Popup_MessageBox");
+    Frames::StepSeconds(10);
+    EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+    EXPECT_FALSE(robot.Find("GUI_FirstPage/Guest"));
+    EXPECT_TRUE(robot.Find("GUI_FirstPage/Recover"));
     EXPECT_EQ(TimesLogged("The stored account cannot be read"), 1);
+
+    robot.Press("GUI_FirstPage/Login");
+    robot.WaitFor("Popup_UserPass");
+    EXPECT_EQ(robot.Find("Popup_UserPass/User")->GetComponent<InputField>()->Text(), account.user);
+    robot.Fill("Popup_UserPass/Password", account.password);
+    robot.Press("Popup_UserPass/Send");
+    WaitForMenuOf("Rostam");
+    EXPECT_EQ(player().Password(), account.password);
+    EXPECT_EQ(server.Requests(ProcessCode::GetProfile).back().account, account.id);
+    EXPECT_THAT(Payloads(ProcessCode::Register), IsEmpty());
+}
+
+// The player registered a name on the first page, and the game was killed before the answer came: the server made the
+// account. The same registration again, in the next run on the same phone, is done with that account, and the game
+// goes on with it as a new player's.
+FLOW_ON(StartFlow, Storage, ARegistrationRepeatedOnTheFirstPageAfterAKillGoesOn) {
+    tests::ExpectError("The stored account cannot be read: keystore.key");
+    CreateAccount();
+    secrets.push_back("rakhsh-77");
+    StartAnew();
+    DataFolder().Delete(PlatformFiles::Key);
+    const auto registerOnTheFirstPage = [&] {
+        StartClient();
+        WaitForBox(lostPassword);
+        WaitForPage("GUI_FirstPage");
+        robot.Press("Popup_MessageBox/Ok");
+        robot.WaitUntilGone("Popup_MessageBox");
+        robot.Press("GUI_FirstPage/Register");
+        robot.Fill("Popup_UserPass/User", "rostam@example.org");
+        robot.Fill("Popup_UserPass/Password", "rakhsh-77");
+        robot.Press("Popup_UserPass/Send");
+    };
+    server.LoseNext(ProcessCode::Register);
+    EarlierLife([&] {
+        registerOnTheFirstPage();
+        Frames::StepSeconds(1);
+    });
+    ASSERT_EQ(Payloads(ProcessCode::Register).size(), 1);
+    registerOnTheFirstPage();
+    WaitForPage("GUI_MainMenu");
+    robot.WaitFor("Popup_AdvisorName");
+    EXPECT_FALSE(robot.Sees(Text(1012)));
+    EXPECT_EQ(Payloads(ProcessCode::Register).size(), 2);
+    EXPECT_EQ(player().Username(), "rostam@example.org");
+    EXPECT_EQ(player().Password(), "rakhsh-77");
+    const auto made = server.Requests(ProcessCode::GetProfile).back().account;
+    EXPECT_NE(made, 0);
+    EXPECT_NE(made, account.id);
 }
 
 BILINGUAL_FLOW(Link, IsShownAsLostAndResumedWithWhatWasAsked) {

@@ -109,9 +109,10 @@ TEST_F(LoginTest, AnAddressSecuresTheAccountThatIsLoggedIn) {
     EXPECT_TRUE(tablet.Take().empty());
 }
 
-// The answer to a registration may be lost with the client that asked: the same registration from the account that
-// holds the name now is done. The name stays taken for anyone else, and for another password.
-TEST_F(LoginTest, ARegistrationThatTheAccountHoldsAlreadyIsDone) {
+// The answer to a registration may be lost with the client that asked: the same registration, with the name and its
+// password, is done, whoever is logged in on the connection, for it proves what a login proves. The name stays taken
+// for another password.
+TEST_F(LoginTest, ARegistrationThatAnAccountHoldsAlreadyIsDone) {
     ASSERT_EQ(RegisterAs(client, "gord@example.org", "secret-1"), Error::NoError);
     const std::string nickname = Nickname(client);
     TestClient other(server);
@@ -126,8 +127,10 @@ TEST_F(LoginTest, ARegistrationThatTheAccountHoldsAlreadyIsDone) {
         {&client, "gord@example.org", "secret-1", Error::NoError},
         {&client, "Gord@Example.org", "secret-1", Error::NoError},
         {&client, "gord@example.org", "secret-2", Error::UsernameAlreadyExist},
-        {&other, "gord@example.org", "secret-1", Error::UsernameAlreadyExist},
-        {&stranger, "gord@example.org", "secret-1", Error::UsernameAlreadyExist},
+        {&other, "gord@example.org", "secret-1", Error::NoError},
+        {&other, "gord@example.org", "secret-2", Error::UsernameAlreadyExist},
+        {&stranger, "gord@example.org", "secret-1", Error::NoError},
+        {&stranger, "gord@example.org", "secret-2", Error::UsernameAlreadyExist},
     };
     for (const auto& [asker, user, password, answer] : cases) {
         EXPECT_EQ(RegisterAs(*asker, user, password), answer) << user << " " << password;

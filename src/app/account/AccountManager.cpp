@@ -81,7 +81,8 @@ void LoginWithUserPass(std::string username, std::string password, ErrorCallback
             ReloadMainPage = reloadMainPage;
             PrepareForChange("", username, password);
             callback(error);
-            Game::PlayerLoggedIn();
+            // The automatic login, which keeps the main page, ends its own machine.
+            if (reloadMainPage) Game::PlayerLoggedIn();
             TicketLeagueManager::RequestTicketLeagueData();
             return request.Return(error, NetRequest::Result::NotHandled);
         }

@@ -62,7 +62,8 @@ void Popup_UserPass::OnCreate() {
 }
 
 void Popup_UserPass::OnStart() {
-    userEmail->SetText({});
+    // The account that the device holds, but cannot log in to by itself, is the one to log in to.
+    userEmail->SetText(mode == DialogMode::LOGIN && Game::AwaitsPlayersLogin() ? game().player.Username() : "");
     userPassword->SetText({});
     forgotButton->sceneItem().SetActive(false);
 
@@ -124,7 +125,8 @@ void Popup_UserPass::Send(const std::string& username, const std::string& passwo
     switch (mode) {
         case DialogMode::REGISTER:
             return network().Register(username, password,
-                                      {Id(), "UserPassRegister", std::bind_front(OnRegisterRespond, Ref(this))});
+                                      {Id(), "UserPassRegister",
+                                       std::bind_front(OnRegisterRespond, Ref(this), std::pair(username, password))});
         case DialogMode::LOGIN:
             return AccountManager::LoginWithUserPass(username, password, std::bind_front(OnLoginRespond, Ref(this)),
                                                      true);
@@ -141,14 +143,51 @@ void Popup_UserPass::OnLoginRespond(Ref<Popup_UserPass> popup, std::optional<Err
     if (error == Error::NotVerifiedAccount && popup) popup->Back();
 }
 
-bool Popup_UserPass::OnRegisterRespond(Ref<Popup_UserPass> popup, NetRequest& request, const ParseResult& reply) {
+// A registration that succeeds is the account from then on: its pair is the stored one, so that the next start, and a
+// change of its password, use it. Where no account was logged in, as on the first page, the game goes on with it as
+// after a login. In the run, the pair may be another account's, which it proves as a login would: what it names is
+// asked first.
+bool Popup_UserPass::OnRegisterRespond(Ref<Popup_UserPass> popup, const std::pair<std::string, std::string>& pair,
+                                       NetRequest& request, const ParseResult& reply) {
     using enum Error;
     Game::SetShowLoader(false);
     const auto error = reply.ErrorType;
-    if (error == NoError) Popup_MessageBox::Show(100313, 500, 200);
+    if (error == NoError) AccountManager::UseCredentials(pair.first, pair.second);
+    if (error == NoError && Game::AwaitsPlayersLogin()) {
+        Game::SetShowLoader(true);
+        AccountManager::LoginWithUserPass(pair.first, pair.second, std::bind_front(OnLoginRespond, popup), true);
+        return request.Return(std::nullopt, NetRequest::Result::Handled);
+    }
+    if (error == NoError) {
+        Game::SetShowLoader(true);
+        const auto onProfile = std::bind_front(OnRegisteredAccount, popup, pair, ShownAccount());
+        network().GetProfile({.tag = "UserPassRegister.Account", .callback = onProfile, .afterGiveUp = onProfile});
+        return request.Return(std::nullopt, NetRequest::Result::Handled);
+    }
     if (error == UsuccessfulRegister || error == UsernameAlreadyExist) Popup_MessageBox::Show(*error, 500, 200);
     if (error == UsernameRegisteredButNotVerified) Popup_MessageBox::Show(*error, 550, 200);
-    if (popup && (error == NoError || error == UsernameRegisteredButNotVerified)) popup->Back();
+    if (popup && error == UsernameRegisteredButNotVerified) popup->Back();
+    return request.Return(std::nullopt, NetRequest::Result::Handled);
+}
+
+std::string Popup_UserPass::ShownAccount() {
+    const auto& profile = game().player.Profile();
+    return profile ? profile->EncodedProfileId : "";
+}
+
+// The registration secured the account that the run shows, and it says so. A pair that names another account, which
+// is now the stored one, takes the run to that account as a login of it would, to its main menu.
+bool Popup_UserPass::OnRegisteredAccount(Ref<Popup_UserPass> popup, const std::pair<std::string, std::string>& pair,
+                                         const std::string& shown, NetRequest& request, const ParseResult& reply) {
+    if (!request.IsOwnReply(reply)) return false;
+    const auto* profile = reply.Succeeded() ? reply.Value<GameClient::Profile>() : nullptr;
+    if (profile && profile->EncodedProfileId != shown) {
+        AccountManager::LoginWithUserPass(pair.first, pair.second, std::bind_front(OnLoginRespond, popup), true);
+        return request.Return(std::nullopt, NetRequest::Result::Handled);
+    }
+    Game::SetShowLoader(false);
+    if (!request.isGivenUp) Popup_MessageBox::Show(100313, 500, 200);
+    if (popup) popup->Back();
     return request.Return(std::nullopt, NetRequest::Result::Handled);
 }
 

@@ -40,7 +40,12 @@ private:
     void OnStart() override;
     void Send(const std::string& username, const std::string& password);
     static void OnLoginRespond(Ref<Popup_UserPass> popup, std::optional<Error> error);
-    static bool OnRegisterRespond(Ref<Popup_UserPass> popup, NetRequest& request, const ParseResult& reply);
+    static bool OnRegisterRespond(Ref<Popup_UserPass> popup, const std::pair<std::string, std::string>& pair,
+                                  NetRequest& request, const ParseResult& reply);
+    // The profile's id of the account that the run shows, empty before its profile came.
+    static std::string ShownAccount();
+    static bool OnRegisteredAccount(Ref<Popup_UserPass> popup, const std::pair<std::string, std::string>& pair,
+                                    const std::string& shown, NetRequest& request, const ParseResult& reply);
 
     float sendButtonPositionX = 0;
 };

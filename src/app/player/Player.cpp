@@ -105,7 +105,7 @@ void Player::SetUsername(std::string_view username) {
 }
 
 // A password that the key does not open cannot be had any more. The key file goes aside, for it is what failed, and the
-// player goes on with a new account.
+// player is asked to log in (HasLostPassword).
 std::string Player::Password() const {
     std::string stored = Settings::GetString(Key(".Password"));
     if (!KeyStore::IsProtected(stored)) return stored;
@@ -138,6 +138,11 @@ void Player::SetThirthPartyId(std::string_view id) {
 
 bool Player::LoggedinWithUserPass() const {
     return StringUtilities::UsernameAndPasswordStringsAreValid(Username(), Password());
+}
+
+bool Player::HasLostPassword() const {
+    const std::string stored = Settings::GetString(Key(".Password"));
+    return !Username().empty() && KeyStore::IsProtected(stored) && !KeyStore::Unprotect(stored);
 }
 
 bool Player::LoggedinWithThirthParty() const {

@@ -74,6 +74,9 @@ public:
     std::string ThirthPartyId() const;
     void SetThirthPartyId(std::string_view id);
     bool LoggedinWithUserPass() const;
+    // A user name is stored with a protected password that the device's key does not open, as after a backup that
+    // came back without the key: the account is still the player's, but only the player can bring it back.
+    bool HasLostPassword() const;
     bool LoggedinWithThirthParty() const;
     std::string NickName() const;
     void SetNickName(std::string_view nickName);

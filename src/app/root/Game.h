@@ -109,7 +109,8 @@ public:
     // The server refused the stored pair as wrong, and the automatic login waits for the player to log in on the first
     // page, until a login succeeds.
     static bool AwaitsPlayersLogin() { return awaitsPlayersLogin; }
-    // A login that the player made has succeeded. When the automatic login waited for it, that ends as its own would.
+    // A login that the player made has succeeded. When the automatic login waited for it, that ends as its own would;
+    // in the run, the account that it brings is told the phone's language and notifications.
     static void PlayerLoggedIn();
     // The server refused the stored pair that a request of the running game bore. Its box says so once, and the first
     // page waits for the player's login as at the start.

@@ -29,6 +29,9 @@ std::optional<std::pair<std::string, std::string>> ParsUserPass(const ParseResul
     return std::pair(support::Substring(*text, 0, nameLength), support::Substring(*text, nameLength));
 }
 
+// Says that the password that the device kept for the account could not be opened.
+constexpr int lostPasswordText = 100954;
+
 }  // namespace
 
 void Game::SM_GameServicesSignIn() {
@@ -56,9 +59,13 @@ void Game::SM_LoadDataCallback() {
     isValid ? SM_LoginWithUserPass(username, password) : SM_UseStoredAccount();
 }
 
-// Registering overwrites the stored pair, so it comes last.
+// Registering overwrites the stored pair, so it comes last. A stored account whose password cannot be opened is not
+// swapped for a new one without a word: the player is told, and may log in to it or recover it on the first page.
 void Game::SM_UseStoredAccount() {
     CustomDebug::Log(support::Format("{0} {1}: {2}", LoginLogName, "LocalUserPassIsValid", LocalUserPassIsValid()));
+    if (!LocalUserPassIsValid() && instance->player.HasLostPassword()) {
+        return SM_AskThePlayer([](Ref<GUI_FirstPage>) { Popup_MessageBox::Show(lostPasswordText, 500, 220); });
+    }
     if (!LocalUserPassIsValid()) return SM_Register();
     SM_LoginWithUserPass(instance->player.Username(), instance->player.Password());
 }
@@ -93,8 +100,12 @@ void Game::StoredPairRefused() {
     SM_AskThePlayer([](Ref<GUI_FirstPage>) { Popup_MessageBox::Show(Error::InvalidUsernameOrPassword, 500, 200); });
 }
 
+// A login in the run may bring another account: what the server keeps of the phone for an account, its language and
+// where its notifications go, is told to that one as after the first login.
 void Game::PlayerLoggedIn() {
-    if (std::exchange(awaitsPlayersLogin, false)) LoginSucceed();
+    if (std::exchange(awaitsPlayersLogin, false)) return LoginSucceed();
+    SetLanguage();
+    PushNotificationManager::Initialize();
 }
 
 // An account whose password cannot be kept would be lost with the run, and the next start would make another.

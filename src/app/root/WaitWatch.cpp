@@ -11,6 +11,7 @@
 #include "battle/commands/CommandManager.h"
 #include "battle/screens/hud/TurnSystem.h"
 #include "engine/core/Loop.h"
+#include "protocol/link/NetRequest.h"
 #include "protocol/session/Network.h"
 #include "support/Format.h"
 #include "support/Log.h"
@@ -70,13 +71,20 @@ Wait CurrentWait() {
 // Whether the player was free when the last frame was over, as the player saw it. A page that makes way for the next,
 // or a curtain that another shuts again, can leave the player free for a moment within a frame: that lets nobody go.
 bool wasFreeWhenSeen = true;
-const FrameService lookWhenSeen = FrameService(Phase::End, [] { wasFreeWhenSeen = CurrentWait().kind == Kind::None; });
+// The last request that the player could have left behind: what went out after it was sent while the player waited,
+// or by the press that began the wait, and is given up with the wait.
+int sentWhileFree = 0;
+const FrameService lookWhenSeen = FrameService(Phase::End, [] {
+    wasFreeWhenSeen = CurrentWait().kind == Kind::None;
+    if (wasFreeWhenSeen) sentWhileFree = NetRequestManager::LastSent();
+});
 
 const FrameService forgetAtStop = FrameService(Phase::Stop, [] {
     state = {};
     heard = false;
     giveUps = 0;
     wasFreeWhenSeen = true;
+    sentWhileFree = 0;
 });
 
 }  // namespace
@@ -100,6 +108,8 @@ int GiveUps() {
 
 void GiveUp() {
     support::Log::Warning(support::Format("Nothing came of a wait of {0} s; back to the main menu", state.waited));
+    // The player is told that it failed: what the server may still answer changes no screen and starts nothing.
+    NetRequestManager::GiveUpAfter(sentWhileFree);
     Game::SetShowLoader(false);
     // What the board still had to play belongs to the match that was lost, and would bring the battle back.
     if (Game::IsInGame()) {

@@ -195,6 +195,26 @@ bool OnPayload(NetRequest& request, const ParseResult& reply) {
     return request.Return(reply.ErrorType, handled);
 }
 
+// The player was told that the purchase failed and has left the shop: a payment starts only from a press of the
+// player's while the shop that asked for it is up. The payload is closed on the server as a cancelled one is, and what
+// is stored is left alone, for it may be another purchase's by now.
+bool OnLatePayload(NetRequest& request, const ParseResult& reply) {
+    if (!request.IsOwnReply(reply)) return false;
+    Trace("[2] Payload received from server after the game gave up on it, ErrorType:{0}: no purchase starts.",
+          reply.ErrorType);
+    const auto* issued = reply.Succeeded() ? reply.Value<std::vector<std::string>>() : nullptr;
+    if (issued && issued->size() >= 2) {
+        const auto onCancelled = [](NetRequest& cancel, const ParseResult& answer) {
+            if (!cancel.IsOwnReply(answer)) return false;
+            Trace("UpdateMarketPurchaseStatus: a payload that came late is cancelled, ErrorType:{0}", answer.ErrorType);
+            return cancel.Return(std::nullopt, handled);
+        };
+        Base::network().UpdateMarketPurchaseStatus(issued->at(1), "cancel", "", "", "",
+                                                   {.tag = "UMPStatus", .callback = onCancelled});
+    }
+    return request.Return(std::nullopt, handled);
+}
+
 void TakeHeldPurchase(const Billing::History& first) {
     Trace("Purchase Data: sku:{0}, status:{1}, payload:{2}, token:{3}", first.sku, first.status, Mask(first.payload),
           Mask(first.token));
@@ -234,7 +254,8 @@ void Purchase(std::string_view packageId, std::optional<MarketStore> store) {
     }
     Trace("[1] Send payload request to server. PackId:{0},  Store:{1}", packageId, store);
     PackId.Set(std::string(packageId));
-    Base::network().GetPayload(packageId, *store, {.tag = "Purchase.GetPayload", .callback = OnPayload});
+    Base::network().GetPayload(packageId, *store,
+                               {.tag = "Purchase.GetPayload", .callback = OnPayload, .afterGiveUp = OnLatePayload});
 }
 
 void SendPurchaseResult(bool cancelled) {
@@ -253,8 +274,10 @@ void SendPurchaseResult(bool cancelled) {
         Trace("UpdateMarketPurchaseStatus: PackageId:{0}, ErrorType:{1}", last ? last->PackageId : "", reply.ErrorType);
         return request.Return(cancelled ? std::nullopt : reply.ErrorType, handled);
     };
+    // What the store charged is credited, also after the game gave up waiting for the answer.
     Base::network().UpdateMarketPurchaseStatus(Payload.Get(), result, LastError.Get(), OrginalJson.Get(),
-                                               Signature.Get(), {.tag = "UMPStatus", .callback = onReply});
+                                               Signature.Get(),
+                                               {.tag = "UMPStatus", .callback = onReply, .afterGiveUp = onReply});
     if (cancelled) ClearLastPurchaseState();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "support/Numbers.h"
@@ -42,6 +43,7 @@ std::deque<std::shared_ptr<NetRequest>> requests;  // Newest first.
 // another code under it answers nothing, and the answer may still come after it.
 std::map<int, std::optional<ProcessCode>> awaited;
 std::set<int> unprompted;  // Awaited numbers only.
+std::set<int> givenUp;     // Awaited numbers only.
 std::optional<int> firstSent;
 int lastSent = 0;
 
@@ -51,6 +53,7 @@ void UseUp(int number, const ParseResult& reply) {
     if (found == awaited.end() || (found->second && found->second != reply.ProcessCode)) return;
     awaited.erase(found);
     unprompted.erase(number);
+    givenUp.erase(number);
 }
 
 std::shared_ptr<NetRequest> Offer(std::shared_ptr<NetRequest> request, const ParseResult& data) {
@@ -107,10 +110,35 @@ std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data) {
     return nullptr;
 }
 
+int LastSent() {
+    return lastSent;
+}
+
+void GiveUpAfter(int number) {
+    for (const auto& awaitedNumber : awaited | std::views::keys) {
+        if (awaitedNumber > number && !unprompted.contains(awaitedNumber)) givenUp.insert(awaitedNumber);
+    }
+    const auto isGivenUpNow = [](const auto& request) {
+        return !request->isGivenUp && request->number && givenUp.contains(*request->number);
+    };
+    std::erase_if(requests, [&](const auto& request) { return isGivenUpNow(request) && !request->afterGiveUp; });
+    for (const auto& request : requests) {
+        if (!isGivenUpNow(request)) continue;
+        request->callback = std::exchange(request->afterGiveUp, nullptr);
+        request->isGivenUp = true;
+    }
+}
+
+bool AnswersGivenUp(const ParseResult& data) {
+    const std::optional<int> number = NumberOf(data);
+    return number && givenUp.contains(*number);
+}
+
 void Clear() {
     requests.clear();
     awaited.clear();
     unprompted.clear();
+    givenUp.clear();
 }
 
 }  // namespace NetRequestManager

@@ -42,6 +42,10 @@ struct NetRequest {
     Error error = Error::NoError;
     Result result = Result::Handled;
     std::optional<int> number;  // The message number that the request went out under, once it has.
+    // What takes the answer once the game has given up waiting for it, and told the player that it failed. Without
+    // one the answer goes to nobody's callback: the screen that asked has been left.
+    NetRequestCallback afterGiveUp;
+    bool isGivenUp = false;
 };
 
 // The requests that are waiting. They are never cancelled and never time out. Main thread only.
@@ -75,6 +79,17 @@ bool IsUnasked(const ParseResult& data);
 // One without a number is offered to the requests for its code, newest first. The one that takes it is removed and
 // returned; null leaves the reply to the dispatcher.
 std::shared_ptr<NetRequest> HandleServerRespond(const ParseResult& data);
+
+// The number of the last request that went out, 0 before the first.
+int LastSent();
+
+// The game gave up waiting for the requests sent after the number given, and told the player that they failed: each
+// answer of theirs that comes later is only offered to the request's `afterGiveUp`. What the client asked by itself is
+// not given up, for the player never waited for it.
+void GiveUpAfter(int number);
+
+// Whether the reply answers a request that was given up. Ask it before the reply is handled, which uses its number up.
+bool AnswersGivenUp(const ParseResult& data);
 
 // Forgets every waiting request, once no reply can come: their callbacks hold on to what the link's owner had.
 void Clear();

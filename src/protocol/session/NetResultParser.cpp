@@ -97,6 +97,8 @@ void NetResultParser::OnFrame() {
 }
 
 void NetResultParser::ConvertToCommand(const ParseResult& data) {
+    // What the server says of a match is where the player is, however late it comes.
+    if (NetRequestManager::AnswersGivenUp(data) && !IsNewsOfTheMatch(data)) return TakeLateAnswer(data);
     const bool isPlayersDoing = !NetRequestManager::AnswersUnprompted(data);
     if (const auto request = NetRequestManager::HandleServerRespond(data)) {
         ThereIsError(request->error, isPlayersDoing);
@@ -105,6 +107,20 @@ void NetResultParser::ConvertToCommand(const ParseResult& data) {
     if (!data.Succeeded() && Game::IsInMenu()) LeadOutOfRefusal(data);
     if (ProcessPush(data) || ThereIsError(data.ErrorType, isPlayersDoing)) return;
     ProcessReply(data);
+}
+
+// The player was told that the request failed, and has gone on: its answer opens, closes and buys nothing, and says
+// nothing. Only a request that holds what a store has charged still takes it, to credit it. The model learns what the
+// server did all the same.
+void NetResultParser::TakeLateAnswer(const ParseResult& data) {
+    support::Log::Warning("[Parser] Came after the game gave up waiting for it, so it changes nothing on screen: " +
+                          data.Dump());
+    if (NetRequestManager::HandleServerRespond(data)) return;
+    if (const auto* profile = data.Succeeded() ? data.Value<Profile>() : nullptr) {
+        game().player.UpdateProfile(*profile);
+        return Achievements::UpdateData(game().player.AchievementsList());
+    }
+    network().GetProfile();
 }
 
 bool NetResultParser::ProcessPush(const ParseResult& data) {

@@ -31,6 +31,7 @@ private:
     // For the messages that count even when they carry an error. True when that is all there is to them.
     bool ProcessPush(const ParseResult& data);
     void ProcessReply(const ParseResult& data);
+    void TakeLateAnswer(const ParseResult& data);
 
     void ProcessNewVersionReleased(const ParseResult& data);
     void ProcessServerUpdating(const ParseResult& data);

@@ -29,6 +29,8 @@ struct AwaitedReply {
     NetRequestCallback callback;
     // Asked by the client itself, at no touch of the player's, as a poll is: a refusal is logged, not shown.
     bool isUnprompted = false;
+    // Takes the answer in place of the callback once the game has given up waiting for it (NetRequest::afterGiveUp).
+    NetRequestCallback afterGiveUp;
 };
 
 // The game's link to its servers: it reads the locator's configuration, keeps the connection up, queues what the

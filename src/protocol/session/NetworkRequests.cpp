@@ -61,6 +61,7 @@ void Network::Ask(MessageRecord record, ProcessCode replyCode, AwaitedReply repl
         NetRequestManager::AddRequest(replyCode, std::move(reply.callback), reply.caller, std::move(reply.tag));
     const std::optional<int> number = SendMessageToServer(std::move(record), replyCode);
     if (request) request->number = number;
+    if (request) request->afterGiveUp = std::move(reply.afterGiveUp);
     if (number && reply.isUnprompted) NetRequestManager::SentUnprompted(*number);
 }
 

@@ -107,17 +107,18 @@ void Logins::Register(Request& request) {
     request.Answer(wire::KolvaneCustomEncoder::Encode(issued.user + issued.password));
 }
 
-// Secures the account that is logged in on this connection; without one, it makes a new account. A name that this
-// account holds already with that password was registered by an earlier request whose answer the client never saw:
-// it is done, as a purchase that is closed again is.
+// Secures the account that is logged in on this connection; without one, it makes a new account. A name that an
+// account holds already with that password was registered by an earlier request whose answer the client never saw,
+// perhaps in a run that had no login yet: the pair proves what a login proves, so it is done with that account, as a
+// purchase that is closed again is.
 void Logins::RegisterNamed(Request& request) {
     const auto& [user, password, externalId, device] = request.credentials;
     Require(wire::StringUtilities::UsernameAndPasswordStringsAreValid(user, password) && IsFitName(user),
             Error::UsuccessfulRegister);
-    const Account* holder = FindByUser(user);
-    const bool isDone = holder && holder == request.account &&
-                        Secret::Matches(password, holder->Read<Keys>().passwords.at(support::ToLower(user)));
-    if (isDone) return;
+    Account* holder = FindByUser(user);
+    if (holder && Secret::Matches(password, holder->Read<Keys>().passwords.at(support::ToLower(user)))) {
+        return RememberDevice(*holder, device);
+    }
     Require(!holder, Error::UsernameAlreadyExist);
     Account& account = request.account ? *request.account : world.CreateAccount();
     AddLogin(account, user, password);
