@@ -53,12 +53,15 @@ void CommandManager::OnDisable() {
     SetPace(false);
 }
 
-// Only a pace that the queue set itself is given back: time that something else has frozen stays frozen.
+// The queue changes only a pace of 1 and gives back only its own. Time that something else has frozen stays frozen, and
+// the pace is given back once it thaws, for whatever froze it gives back what it found.
 void CommandManager::SetPace(bool catchingUp) {
     if (catchingUp == isFast_) return;
     if (catchingUp) {
         if (Time::Scale() != 1) return;
         Time::SetScale(catchUpPace);
+    } else if (Time::Scale() == 0) {
+        return;
     } else if (Time::Scale() == catchUpPace) {
         Time::SetScale(1);
     }
