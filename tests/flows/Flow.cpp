@@ -205,7 +205,10 @@ void Flow::StartClient() {
         phone().WaitUntilAnswered();
         outside_->CatchUp();
     });
-    Frames::SetAfterEachFrame([this] { outside_->Settle(); });
+    Frames::SetAfterEachFrame([this] {
+        outside_->Settle();
+        if (watch_) watch_();
+    });
     Loop::Start(Core::FirstScene);
     Frames::Step(2);
 }

@@ -70,6 +70,10 @@ protected:
     // Both clocks jump, as if the phone had been put away.
     void SkipTime(std::chrono::seconds time);
 
+    // Once the client has started, runs after every frame that it steps, those inside the robot's gestures and waits
+    // included, once the outside world has taken the frame in.
+    void WatchEachFrame(std::function<void()> watch) { watch_ = std::move(watch); }
+
     // A string of the table in the flow's language, as Robot::Sees and WaitForText take it.
     template <class... Arguments>
     static std::string Text(int id, const Arguments&... arguments) {
@@ -90,6 +94,7 @@ protected:
 private:
     std::optional<standin::Phone> phone_;
     std::optional<tests::Outside> outside_;
+    std::function<void()> watch_;
     int lives_ = 0;
 };
 

@@ -64,14 +64,15 @@ int Setting(const char* variable, int fallback) {
 class Monkey : public Flow {
 protected:
     void Play() {
+        WatchEachFrame([this] { Watch(); });
         const float start = Time::UnscaledNow();
         const float end = start + 60.0f * static_cast<float>(Setting("TESTS_MINUTES", 6));
         while (Time::UnscaledNow() < end && !Loop::QuitRequested() && !HasFailure()) {
             Act();
-            for (int frames = chance_.Next(1, 50); frames > 0 && !HasFailure(); --frames) Step();
+            for (int frames = chance_.Next(1, 50); frames > 0 && !HasFailure(); --frames) Frames::Step();
         }
         // Left alone at the end, the client must come to rest as well.
-        while (!IsFree() && !Loop::QuitRequested() && !HasFailure()) Step();
+        while (!IsFree() && !Loop::QuitRequested() && !HasFailure()) Frames::Step();
         // The ways out are left alone, so a run that ends early has found one that it should not have.
         EXPECT_FALSE(Loop::QuitRequested())
             << "The client quit " << Time::UnscaledNow() - start << " s in; seed " << seed;
@@ -298,10 +299,12 @@ private:
         return Game::Door().IsOpen() && !Game::ShowLoader() && manager && !manager->CurrentPage<GUI_FindOpponent>();
     }
 
-    // Every frame, so that no screen goes unseen however briefly it shows. The time that the player waits is counted
-    // in frames played: a pause jumps the clock, and what is still busy just after it has not been busy all along.
-    void Step() {
-        Frames::Step();
+    // Every frame that the run steps, those inside a gesture or a fair move included, so that no screen goes unseen
+    // however briefly it shows, and no frame in which the player was free goes uncounted. The time that the player
+    // waits is counted in frames played: a pause jumps the clock, and what is still busy just after it has not been
+    // busy all along.
+    void Watch() {
+        if (HasFailure()) return;
         ++frame_;
         std::string screens;
         const auto note = [&](const auto& screen) {

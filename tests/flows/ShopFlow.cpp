@@ -3,6 +3,8 @@
 #include "app/content/GameStringTable.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "meta/menu/UINotificon.h"
 #include "meta/shop/popups/Popup_ShopPreview.h"
 #include "meta/shop/popups/Popup_ShopReceivedItems.h"
@@ -201,6 +203,79 @@ FLOW_ON(ShopFlow, Shop, BuildsEachTileOnceAndAFewInAFrameWhenOpenedDuringADownlo
     const auto hasTile = [](const ShopPackage& package) { return package->Group < MarketPackageGroup::Bundle; };
     EXPECT_EQ(built, std::ranges::count_if(ShopItemManager::Packages(), hasTile));
     EXPECT_FALSE(Game::ShowLoader());
+}
+
+// Where a tile's text lies on the screen, and how large its letters are there.
+struct PlacedText {
+    Rect box;
+    Rect line;  // Around its lines.
+    float letters = 0;
+};
+
+std::optional<PlacedText> Place(const SceneItem& item) {
+    const auto label = item.GetComponent<Label>();
+    if (!item.ActiveInHierarchy() || !label || label->Text().empty()) return std::nullopt;
+    const Rect box = ScreenRectOf(*item.rectTransform());
+    const float scale = box.height / item.rectTransform()->LocalRect().height;
+    const Rect bounds = label->CurrentLayout().Bounds();
+    return PlacedText{box, Rect::FromCorners(box.Min() + bounds.Min() * scale, box.Min() + bounds.Max() * scale),
+                      label->FontSize() * scale};
+}
+
+// What lies on a tile's parchment, between the ribbon of its name and the plate of its price, keeps a quarter of its
+// letters' size clear of them and of each other. A price that is struck out is struck from one end to the other, level
+// and just above the middle of its line: there a Persian zero is a dot, which a stroke through the middle would hide,
+// while a Latin figure is crossed up to a third of the letters' size higher.
+void ExpectTheParchmentWhole(const SceneItem& button) {
+    const std::string tile =
+        button.Parent()->Name() + " " + std::string(button.Parent()->GetComponent<UIShopItem>()->marketData->PackageId);
+    const float ribbonFoot = ScreenRectOf(*button.Find("Niche/Name")->rectTransform()).Min().y;
+    const auto plate = button.Find("Open")->ActiveInHierarchy() ? button.Find("Open") : button.Find("Locked");
+    const float plateTop = ScreenRectOf(*plate->rectTransform()).Max().y;
+    const Rect niche = ScreenRectOf(*button.Find("Niche")->rectTransform());
+    float above = ribbonFoot;
+    for (const char* name : {"About", "OldPrice"}) {
+        const auto item = button.Find(name);
+        const auto placed = item ? Place(*item) : std::nullopt;
+        if (!placed) continue;
+        const float room = placed->letters / 4;
+        EXPECT_LE(placed->line.Max().y, above - room)
+            << tile << ": " << name << " is squeezed against what is above it";
+        EXPECT_GE(placed->line.Min().y, plateTop + room) << tile << ": " << name << " is squeezed against its price";
+        EXPECT_GE(placed->box.Min().x, niche.Min().x) << tile << ": " << name;
+        EXPECT_LE(placed->box.Max().x, niche.Max().x) << tile << ": " << name;
+        above = placed->line.Min().y;
+
+        const auto stroke = item->Find("Stroke");
+        if (!stroke || !stroke->ActiveInHierarchy()) continue;
+        const Rect struck = ScreenRectOf(*stroke->rectTransform());
+        const float middle = placed->line.Center().y;
+        EXPECT_GE(struck.Min().y, middle + placed->letters / 10) << tile << ": the stroke hides the zeros of " << name;
+        EXPECT_LE(struck.Max().y, middle + placed->letters / 3)
+            << tile << ": the stroke runs over the letters of " << name;
+        EXPECT_LE(struck.Min().x, placed->line.Min().x) << tile << ": the stroke leaves a part of " << name;
+        EXPECT_GE(struck.Max().x, placed->line.Max().x) << tile << ": the stroke leaves a part of " << name;
+    }
+}
+
+BILINGUAL_FLOW_ON(ShopFlow, Shop, ShowsEveryPriceAndDescriptionWhole) {
+    SignIn(Enrich);
+    EnterShop();
+    for (const char* stall : {"Free", "Packs", "Resources", "Stickers", "CardBacks", "Heroes"}) {
+        robot.Press(std::string("Stalls/") + stall);
+        robot.WaitUntil(
+            [] {
+                return !ShopItemManager::IsDownloading && !gui().IsSwitching() &&
+                       !GUI_Shop::Instance()->GetComponentsInChildren<UIShopItem>().empty();
+            },
+            std::string("the tiles of ") + stall);
+        Frames::StepSeconds(1);
+        for (const auto tile : GUI_Shop::Instance()->GetComponentsInChildren<UIShopItem>()) {
+            if (const auto button = tile->sceneItem().Find("Button"); button && button->Find("Niche/Name"))
+                ExpectTheParchmentWhole(*button);
+        }
+        robot.Back();
+    }
 }
 
 FLOW_ON(ShopFlow, Shop, OpensWithEmptyStallsWhenTheListIsRefused) {

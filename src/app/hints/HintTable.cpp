@@ -6,6 +6,7 @@
 #include "app/player/ConstantVariables.h"
 #include "app/root/Game.h"
 #include "app/sharing/SocialAndSharing.h"
+#include "battle/commands/CommandManager.h"
 #include "engine/scene/Scene.h"
 #include "meta/adventure/UIAdventureInfo.h"
 #include "support/Format.h"
@@ -178,8 +179,15 @@ Ref<Popup_MessageBox> MessageBoxManager::ShowHint(DialogType type, const HintPre
     return hint && (!hint->applies || hint->applies()) ? Speak(*hint, 0, preview) : nullptr;
 }
 
+// A first-time hint tells of what has just happened in front of the player. What only catches up has happened in a turn
+// that is over, so its hint is kept for the next time that it happens in sight, and no box stands over the turn that
+// the player has now.
 Ref<Popup_MessageBox> MessageBoxManager::ShowHintOnce(DialogType type, const HintPreview& preview) {
     if (IsRefused("ShowHintOnce", type, false) || Base::game().player.Level() > lastLevelWithHints) return nullptr;
+    if (CommandManager::BoardIsCatchingUp()) {
+        support::Log::Info(support::Format("ShowHintOnce kept {0} for later: the board is catching up", type));
+        return nullptr;
+    }
     const DialogBox* entry = GetDialogByType(type);
     if (!entry || !entry->CanShow() || !IsDue(type)) return nullptr;
     const auto box = ShowHint(type, preview);

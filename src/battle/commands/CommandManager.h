@@ -30,6 +30,9 @@ public:
     // Set by popups that freeze the playback; even the running command stands still.
     bool stopUpdate = false;
 
+    // How many times faster than game time a playback that catches up runs.
+    static constexpr float catchUpPace = 10;
+
     static Ref<CommandManager> Instance();
 
     template <class T, class... Arguments>
@@ -42,6 +45,11 @@ public:
     int Count() const { return static_cast<int>(cmds.size()); }
     // The one that runs or is next; null when the queue is empty.
     const Command* Head() const { return cmds.empty() ? nullptr : cmds.front().get(); }
+    // Whether what plays now only leads up to a whole board that the server has sent since, as after a pause or a lost
+    // link: then the turns that the player missed are already over. Such a playback runs at catchUpPace, so that the
+    // player's own turn is not spent on it, and no first-time hint opens over it.
+    bool IsCatchingUp() const;
+    static bool BoardIsCatchingUp();
     void ClearAllCommand() { cmds.clear(); }
     template <class T>
     bool Holds() const {
@@ -61,7 +69,12 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDisable() override;
     void DoCommand(std::shared_ptr<Command> cmd);
+    // Sets the game's pace for a playback that catches up, and gives it back once the playback has caught up.
+    void SetPace(bool catchingUp);
+
+    bool isFast_ = false;
 
     std::deque<std::shared_ptr<Command>> cmds;
 };
