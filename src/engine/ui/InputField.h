@@ -55,9 +55,13 @@ private:
     void Apply(const Input::Keystroke& stroke);
     void Submit();
     void Step(bool right, bool extend);
+    // Backspace or Delete: the character drawn beside the caret on that side, or the selection.
+    void EraseBeside(bool before);
+    void MoveTo(DisplayText::Caret caret, bool extend);
     void PointAt(const PointerEvent& event, bool extend);
-    // The typed index whose caret is nearest to a point of the label's layout.
-    std::size_t IndexNear(Vec2 point) const;
+    // The caret nearest to a point of the label's layout.
+    DisplayText::Caret CaretNear(Vec2 point) const;
+    DisplayText::Caret Current() const;
     Vec2 CaretPosition() const;
     DisplayText Displayed() const;
     // Takes the edited text over, and tells whether it changed.
@@ -67,6 +71,8 @@ private:
     std::vector<Ref<Label>> Labels() const;
 
     TextEdit edit_;
+    // Where the caret is drawn, where its typed place could be drawn at two: after a step or a press.
+    std::optional<std::size_t> shownCaret_;
     std::string text_;
     bool password_ = false;
     bool isFocused_ = false;
