@@ -50,5 +50,24 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsEmojiInColourInABubbleAndInTheField) {
               std::string(Sample) + " 👍🏽");
 }
 
+// A line that mixes Latin and Persian reads as it was typed in either interface: from the side of its first letter, with
+// its digits as typed in the English one. So does a name.
+BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsAMixedLineAsTypedInABubbleAndInTheField) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab سهراب");
+    OpenFriends();
+    const std::string salam = Base::PersianText("سلام", true);
+    const std::string sohrabShaped = Base::PersianText("سهراب", true);
+    EXPECT_TRUE(robot.Sees("Sohrab " + sohrabShaped));
+    Say(sohrab, "yz abc سلام 456");
+    OpenChat("Sohrab سهراب");
+    const std::string digits = isEnglish ? "456" : "۴۵۶";
+    // Digits after Persian letters belong to their run, as Unicode has it.
+    robot.WaitForText("yz abc " + digits + " " + salam);
+    robot.Fill("Popup_FriendlyChat/Message", "سلام abc 12");
+    EXPECT_TRUE(robot.Sees(std::string("abc ") + (isEnglish ? "12" : "۱۲") + " " + salam, "Popup_FriendlyChat/Message"));
+    Picture("Popup_FriendlyChat_Mixed");
+}
+
 }  // namespace
 }  // namespace Lumo::Tarvelund

@@ -229,6 +229,15 @@ std::vector<Letter> ShapeLine(std::span<Letter> line, bool persianDigits, Paragr
 
 }  // namespace
 
+bool StartsFromTheRight(std::string_view typed) {
+    for (const char32_t code : support::ToUtf32(typed)) {
+        const FriBidiCharType type = fribidi_get_bidi_type(code);
+        if (type == FRIBIDI_TYPE_LTR) return false;
+        if (type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RTL) return true;
+    }
+    return false;
+}
+
 bool ReadsFromTheRight(std::string_view line, bool wasShaped) {
     bool hasRightToLeft = false;
     bool hasLeftToRight = false;

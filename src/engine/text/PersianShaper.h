@@ -36,6 +36,9 @@ struct Arranged {
 };
 Arranged Arrange(std::u32string_view line, bool persianDigits);
 
+// Whether a typed line, before shaping, reads from the right with Paragraph::FirstStrong.
+bool StartsFromTheRight(std::string_view typed);
+
 // Whether the reading of a line, shaped or not, starts at its right end. A line with letters of one direction only
 // starts where they do, as Shape leaves a Latin one. A line with both, or with none (numbers and signs), starts where
 // its language does: at the right end when it was shaped.
