@@ -64,8 +64,11 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsAMixedLineAsTypedInABubbleAndInTheFiel
     const std::string digits = isEnglish ? "456" : "۴۵۶";
     // Digits after Persian letters belong to their run, as Unicode has it.
     robot.WaitForText("yz abc " + digits + " " + salam);
+    const auto bubble = gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().at(0);
+    EXPECT_EQ(robot.TextOf(bubble->sceneItem().Find("Bubble/Body")), "yz abc " + digits + " " + salam);
     robot.Fill("Popup_FriendlyChat/Message", "سلام abc 12");
-    EXPECT_TRUE(robot.Sees(std::string("abc ") + (isEnglish ? "12" : "۱۲") + " " + salam, "Popup_FriendlyChat/Message"));
+    const std::string field = robot.TextOf("Popup_FriendlyChat/Message");
+    EXPECT_TRUE(support::Contains(field, std::string("abc ") + (isEnglish ? "12" : "۱۲") + " " + salam)) << field;
     Picture("Popup_FriendlyChat_Mixed");
 }
 

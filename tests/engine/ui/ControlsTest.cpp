@@ -344,13 +344,13 @@ TEST_F(UiControlsTest, ASelectionGoesWholeAsHighlighted) {
 
 // The Persian interface writes the digits of a Persian line in Persian; the English one draws them as typed.
 TEST_F(UiControlsTest, AFieldDrawsTypedDigitsInTheEnglishInterface) {
-    AddField("");
+    const auto field = AddField("");
     const std::string typed = "en-e4 abc ۱۲۳ def 456 ۷۸۹ و 12";
     robot.Fill("Field", typed);
-    EXPECT_TRUE(robot.Sees("def 456 ۷۸۹ 12"));
+    EXPECT_TRUE(support::Contains(field->label->Text(), "en-e4 abc ۱۲۳ def 456 ۷۸۹ 12 ")) << field->label->Text();
     ReadingDirection::SetRightToLeft(true);
     robot.Fill("Field", typed + " ");
-    EXPECT_TRUE(robot.Sees("def ۴۵۶ ۷۸۹ ۱۲"));
+    EXPECT_TRUE(support::Contains(field->label->Text(), "en-e4 abc ۱۲۳ def ۴۵۶ ۷۸۹ ۱۲ ")) << field->label->Text();
     ReadingDirection::SetRightToLeft(false);
 }
 
