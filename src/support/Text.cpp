@@ -225,7 +225,8 @@ std::optional<int> DigitValue(char32_t character) {
 }
 
 bool IsCombiningMark(char32_t character) {
-    const bool isSelector = (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0100 && character <= 0xE01EF);
+    const bool isSelector =
+        (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0100 && character <= 0xE01EF);
     return !isSelector && u_charType(static_cast<UChar32>(character)) == U_NON_SPACING_MARK;
 }
 

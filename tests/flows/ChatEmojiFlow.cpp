@@ -50,8 +50,8 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsEmojiInColourInABubbleAndInTheField) {
               std::string(Sample) + " 👍🏽");
 }
 
-// A line that mixes Latin and Persian reads as it was typed in either interface: from the side of its first letter, with
-// its digits as typed in the English one. So does a name.
+// A line that mixes Latin and Persian reads as it was typed in either interface: from the side of its first letter,
+// with its digits as typed in the English one. So does a name.
 BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsAMixedLineAsTypedInABubbleAndInTheField) {
     SignIn();
     Other& sohrab = Befriended("Sohrab سهراب");

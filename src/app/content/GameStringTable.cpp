@@ -135,7 +135,8 @@ bool HoldsPersianLetters(std::string_view text) {
 }
 
 std::string Shaped(std::string_view text, bool persianDigits, PersianShaper::Paragraph paragraph) {
-    const std::string shaped = PersianShaper::Shape(support::Replace(text, arabicYeh, farsiYeh), persianDigits, paragraph);
+    const std::string shaped =
+        PersianShaper::Shape(support::Replace(text, arabicYeh, farsiYeh), persianDigits, paragraph);
     return support::Replace(shaped, nonJoiner, "");
 }
 

@@ -12,8 +12,9 @@ namespace Input {
 struct Keystroke;
 }
 
-// A text that the player edits. It is kept as typed, and shown shaped where it is Persian. A clone of the label beside
-// it, which may show the text in the label's place, is wrapped and scrolled along with it.
+// A text that the player edits. It is kept as typed, and shown with each line shaped in the direction of its first
+// letter that has one; keys move and erase by what is drawn. A clone of the label beside it, which may show the text
+// in the label's place, is wrapped and scrolled along with it.
 class InputField : public Control, public DragHandler {
 public:
     InputField() { feedback = Feedback::Tint; }

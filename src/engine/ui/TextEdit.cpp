@@ -71,12 +71,6 @@ void TextEdit::Remove(std::size_t begin, std::size_t end) {
     MoveCaret(caret, false);
 }
 
-namespace {
-
-using Placed = PersianShaper::Placed;
-
-}  // namespace
-
 DisplayText::DisplayText(std::u32string_view typed, bool persianDigits) {
     std::u32string shown;
     for (std::size_t begin = 0;;) {
@@ -93,11 +87,11 @@ DisplayText::DisplayText(std::u32string_view typed, bool persianDigits) {
             std::fill(cluster.begin() + static_cast<std::ptrdiff_t>(bounds[each]),
                       cluster.begin() + static_cast<std::ptrdiff_t>(bounds[each + 1]), each);
         }
-        for (const Placed& placed : arranged.shown) drawn[cluster[placed.source]] = true;
+        for (const PersianShaper::Placed& placed : arranged.shown) drawn[cluster[placed.source]] = true;
 
         Line line{begin, end, shown.size(), arranged.shown.size(), arranged.rightToLeft, {}};
         for (std::size_t at = 0; at < arranged.shown.size(); ++at) {
-            const Placed& placed = arranged.shown[at];
+            const PersianShaper::Placed& placed = arranged.shown[at];
             const std::size_t first = cluster[placed.source];
             std::size_t last = first + 1;
             while (last + 1 < bounds.size() && !drawn[last]) ++last;
@@ -145,15 +139,14 @@ std::size_t DisplayText::EndEdge(const Line& line) const {
 }
 
 const DisplayText::Unit* DisplayText::UnitHolding(const Line& line, std::size_t index) const {
-    const auto found = std::ranges::find_if(line.units, [&](const Unit& unit) {
-        return unit.begin <= index && index < unit.end;
-    });
+    const auto found =
+        std::ranges::find_if(line.units, [&](const Unit& unit) { return unit.begin <= index && index < unit.end; });
     return found == line.units.end() ? nullptr : &*found;
 }
 
 namespace {
 
-// The side of a character as drawn that the reading of it starts from, and the side that it ends at.
+// Where a character stands among those of its line, as drawn from the left.
 template <typename Unit>
 std::size_t SlotOf(const std::vector<Unit>& units, const Unit& unit) {
     return static_cast<std::size_t>(&unit - units.data());
@@ -252,8 +245,8 @@ std::optional<std::pair<std::size_t, std::size_t>> DisplayText::Beside(Caret car
         if (isTheLineFeed) return std::nullopt;
         return std::pair(caret.index, caret.index);
     }
-    const bool isTheNeighbour = before ? at > 0 && beside->begin < at && at <= beside->end
-                                       : beside->begin <= at && at < beside->end;
+    const bool isTheNeighbour =
+        before ? at > 0 && beside->begin < at && at <= beside->end : beside->begin <= at && at < beside->end;
     if (isTheNeighbour) return std::nullopt;
     return std::pair(line.begin + beside->begin, line.begin + beside->end);
 }

@@ -70,7 +70,8 @@ TEST(PersianShaper, ATypedLineReadsFromItsFirstLetterWithADirection) {
         {"(گل)", "({1})", "({1})"},
         {"😀 abc سلام 👍🏽", "😀 abc {0} 👍🏽", "😀 abc {0} 👍🏽"},
         {"سلام 😀 abc", "abc 😀 {0}", "abc 😀 {0}"},
-        {"en-e4 abc ۱۲۳ def 456 ۷۸۹ و 12", "en-e4 abc ۱۲۳ def ۴۵۶ ۷۸۹ ۱۲ \uFEED", "en-e4 abc ۱۲۳ def 456 ۷۸۹ 12 \uFEED"},
+        {"en-e4 abc ۱۲۳ def 456 ۷۸۹ و 12", "en-e4 abc ۱۲۳ def ۴۵۶ ۷۸۹ ۱۲ \uFEED",
+         "en-e4 abc ۱۲۳ def 456 ۷۸۹ 12 \uFEED"},
         {"abc\nسلام abc", "abc\nabc {0}", "abc\nabc {0}"},
     };
     for (const auto& [typed, persian, english] : cases) {

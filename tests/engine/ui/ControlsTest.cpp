@@ -241,9 +241,9 @@ TEST(UiDisplayTextTest, ACaretStandsBesideTheCharacterTypedBeforeIt) {
         std::size_t caret, shown;
     };
     const Case cases[]{
-        {U"abc", 1, 1},          {U"سلام", 0, 3},           {U"سلام", 3, 1},         {U"من Ali", 4, 1},
-        {U"من Ali", 6, 3},       {U"من 125 تا", 4, 4},     {U"من 12 34 تا", 5, 8},  {U"ab\nمن", 4, 4},
-        {U"xyz abc سلام", 0, 0}, {U"abc سلام", 4, 4},      {U"abc سلام", 8, 4},     {U"a🇮🇷b", 3, 3},
+        {U"abc", 1, 1},          {U"سلام", 0, 3},      {U"سلام", 3, 1},        {U"من Ali", 4, 1},
+        {U"من Ali", 6, 3},       {U"من 125 تا", 4, 4}, {U"من 12 34 تا", 5, 8}, {U"ab\nمن", 4, 4},
+        {U"xyz abc سلام", 0, 0}, {U"abc سلام", 4, 4},  {U"abc سلام", 8, 4},    {U"a🇮🇷b", 3, 3},
     };
     for (const auto& [typed, caret, shown] : cases) {
         const DisplayText displayed(typed, false);
@@ -273,9 +273,18 @@ TEST_F(UiControlsTest, KeysInAMixedLineDoWhatTheCaretShows) {
         {"a🇮🇷👍🏽👨‍👩‍👧", {Key::Backspace}, "", "a🇮🇷👍🏽"},
         {"a🇮🇷👍🏽", {Key::Backspace}, "", "a🇮🇷"},
         {"a🇮🇷", {Key::Backspace}, "", "a"},
-        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣", {Key::Home, Key::Right, Key::Right}, "Z", "a🇮🇷Z👍🏽👨‍👩‍👧1️⃣"},
-        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣", {Key::End, Key::Left, Key::Left, Key::Backspace}, "", "a🇮🇷👨‍👩‍👧1️⃣"},
-        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣", {Key::Home, Key::Delete, Key::Delete}, "", "👍🏽👨‍👩‍👧1️⃣"},
+        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣",
+         {Key::Home, Key::Right, Key::Right},
+         "Z",
+         "a🇮🇷Z👍🏽👨‍👩‍👧1️⃣"},
+        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣",
+         {Key::End, Key::Left, Key::Left, Key::Backspace},
+         "",
+         "a🇮🇷👨‍👩‍👧1️⃣"},
+        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣",
+         {Key::Home, Key::Delete, Key::Delete},
+         "",
+         "👍🏽👨‍👩‍👧1️⃣"},
         {"سلام 🇮🇷👍🏽", {Key::Backspace}, "", "سلام 🇮🇷"},
         {"سلام 🇮🇷👍🏽", {Key::End, Key::Right}, "Z", "سلام 🇮🇷Z👍🏽"},
         {"بِ", {Key::Backspace}, "", "ب"},
@@ -331,9 +340,8 @@ TEST_F(UiControlsTest, ASelectionGoesWholeAsHighlighted) {
     std::u32string highlighted;
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const float middle = (layout.CaretPosition(index).x + layout.CaretPosition(index + 1).x) / 2;
-        const bool lit = std::ranges::any_of(label->editing->selection, [&](const Rect& box) {
-            return box.x <= middle && middle <= box.x + box.width;
-        });
+        const bool lit = std::ranges::any_of(
+            label->editing->selection, [&](const Rect& box) { return box.x <= middle && middle <= box.x + box.width; });
         if (lit) highlighted += shown[index];
     }
     EXPECT_EQ(support::ToUtf8(highlighted), support::Replace(label->Text(), "漢", ""));
