@@ -149,13 +149,14 @@ void InputField::Apply(const Input::Keystroke& stroke) {
         case SelectAll: return edit_.SelectAll();
         case Copy:
         case Cut:
+            if (stroke.key == Copy) shownCaret_ = shown;
             if (password_ || !edit_.HasSelection()) return;
             Clipboard::SetText(edit_.Selection());
             if (stroke.key == Cut) edit_.Insert("");
             return;
         case Paste: return edit_.Insert(Clipboard::Text());
         case Back:
-        case Tab: return;
+        case Tab: shownCaret_ = shown; return;
     }
 }
 
