@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "social/friends/chat/Popup_FriendlyChat.h"
 #include "tests/flows/FriendsFlow.h"
 #include "tests/harness/Picture.h"
@@ -66,9 +67,16 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsAMixedLineAsTypedInABubbleAndInTheFiel
     robot.WaitForText("yz abc " + digits + " " + salam);
     const auto bubble = gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().at(0);
     EXPECT_EQ(robot.TextOf(bubble->sceneItem().Find("Bubble/Body")), "yz abc " + digits + " " + salam);
-    robot.Fill("Popup_FriendlyChat/Message", "سلام abc 12");
+    robot.Fill("Popup_FriendlyChat/Message", "abc سلام 12");
     const std::string field = robot.TextOf("Popup_FriendlyChat/Message");
     EXPECT_TRUE(support::Contains(field, std::string("abc ") + (isEnglish ? "12" : "۱۲") + " " + salam)) << field;
+    // The copy of the field's label that shows the text shows it as the field lays it out, so the caret is beside
+    // what it stands for.
+    const auto input = robot.Find("Popup_FriendlyChat/Message")->GetComponent<InputField>();
+    for (const auto& label : input->label->sceneItem().Parent()->GetComponentsInChildren<Label>(true)) {
+        if (label->sceneItem().Name() == input->label->sceneItem().Name())
+            EXPECT_EQ(label->Text(), input->label->Text());
+    }
     Picture("Popup_FriendlyChat_Mixed");
 }
 
