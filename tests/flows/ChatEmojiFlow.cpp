@@ -1,3 +1,4 @@
+#include "app/dialogs/MessageBoxManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -70,14 +71,20 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsAMixedLineAsTypedInABubbleAndInTheFiel
     robot.Fill("Popup_FriendlyChat/Message", "abc سلام 12");
     const std::string field = robot.TextOf("Popup_FriendlyChat/Message");
     EXPECT_TRUE(support::Contains(field, std::string("abc ") + (isEnglish ? "12" : "۱۲") + " " + salam)) << field;
-    // The copy of the field's label that shows the text shows it as the field lays it out, so the caret is beside
-    // what it stands for.
-    const auto input = robot.Find("Popup_FriendlyChat/Message")->GetComponent<InputField>();
-    for (const auto& label : input->label->sceneItem().Parent()->GetComponentsInChildren<Label>(true)) {
-        if (label->sceneItem().Name() == input->label->sceneItem().Name())
-            EXPECT_EQ(label->Text(), input->label->Text());
-    }
     Picture("Popup_FriendlyChat_Mixed");
+
+    // A field whose text a copy of its label shows: the copy shows it as the field lays it out, where its caret goes.
+    robot.Back();
+    MessageBoxManager::ShowInputBox(0, "", true, {}, 600, 300);
+    robot.Fill("Popup_InputBox/Input", "abc سلام 12");
+    const auto input = robot.Find("Popup_InputBox/Input")->GetComponent<InputField>();
+    int copies = 0;
+    for (const auto& label : input->label->sceneItem().Parent()->GetComponentsInChildren<Label>(true)) {
+        if (label == input->label || label->sceneItem().Name() != input->label->sceneItem().Name()) continue;
+        EXPECT_EQ(label->Text(), input->label->Text());
+        ++copies;
+    }
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace
