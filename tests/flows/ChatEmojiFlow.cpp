@@ -77,6 +77,9 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsAMixedLineAsTypedInABubbleAndInTheFiel
     robot.Back();
     MessageBoxManager::ShowInputBox(0, "", true, {}, 600, 300);
     robot.Fill("Popup_InputBox/Input", "abc سلام 12");
+    robot.PressKey(Input::Key::Home);
+    robot.PressKey(Input::Key::Right, true);
+    Picture("Popup_InputBox_Mixed");
     const auto input = robot.Find("Popup_InputBox/Input")->GetComponent<InputField>();
     int copies = 0;
     for (const auto& label : input->label->sceneItem().Parent()->GetComponentsInChildren<Label>(true)) {
