@@ -127,10 +127,12 @@ std::string Base::PersianTextIfPersian(std::string_view text) {
     return isPersian ? PersianText(text, true) : std::string(text);
 }
 
+std::string Base::TypedText(std::string_view text) {
+    return GameStringTable::ShapeTyped(text);
+}
+
 std::string Base::PlayerName(std::string_view name) {
-    const bool isPersian = PersianTextIfPersian(name) != name;
-    const std::string literal = Markup::Escape(name);
-    return isPersian ? PersianText(literal, true) : literal;
+    return TypedText(Markup::Escape(name));
 }
 
 int Base::GetRemainedSecounds(support::DateTime receivedDataTime, int totalSeconds) {

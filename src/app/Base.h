@@ -58,7 +58,11 @@ public:
     static std::string ProgressText(int done, int total);
     // Shaped when the text itself is Persian, whatever the interface language.
     static std::string PersianTextIfPersian(std::string_view text);
-    // For what another player wrote: shaped like that, and any markup in it shown as it was typed.
+    // For what a player typed: each line reads from the side of its first letter with a direction, in either
+    // interface, and a line without Persian stays as typed. Digits of a Persian line turn Persian in the Persian
+    // interface only.
+    static std::string TypedText(std::string_view text);
+    // The same for what another player wrote, with any markup in it shown as it was typed.
     static std::string PlayerName(std::string_view name);
     static std::string PlayerStatus(std::string_view status) { return PlayerName(status); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -221,6 +222,44 @@ bool IsWhiteSpace(char32_t character) {
 std::optional<int> DigitValue(char32_t character) {
     if (!IsDigit(character)) return std::nullopt;
     return u_charDigitValue(static_cast<UChar32>(character));
+}
+
+bool IsCombiningMark(char32_t character) {
+    const bool isSelector =
+        (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0100 && character <= 0xE01EF);
+    return !isSelector && u_charType(static_cast<UChar32>(character)) == U_NON_SPACING_MARK;
+}
+
+std::vector<std::size_t> CharacterBounds(std::u32string_view text) {
+    std::u16string units;
+    std::vector<std::size_t> indexOfUnit;  // For each UTF-16 unit, and one past the end, the code point it begins.
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto code = static_cast<UChar32>(text[index]);
+        const std::size_t count = U16_LENGTH(code);
+        indexOfUnit.insert(indexOfUnit.end(), count, index);
+        if (count == 1) {
+            units += static_cast<char16_t>(code);
+        } else {
+            units += static_cast<char16_t>(U16_LEAD(code));
+            units += static_cast<char16_t>(U16_TRAIL(code));
+        }
+    }
+    indexOfUnit.push_back(text.size());
+
+    std::vector<std::size_t> bounds{0};
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* breaks = ubrk_open(UBRK_CHARACTER, "", reinterpret_cast<const UChar*>(units.data()),
+                                       static_cast<int32_t>(units.size()), &status);
+    if (U_FAILURE(status)) {
+        // Without the rules, every code point stands alone.
+        for (std::size_t index = 1; index <= text.size(); ++index) bounds.push_back(index);
+        return bounds;
+    }
+    for (int32_t at = ubrk_next(breaks); at != UBRK_DONE; at = ubrk_next(breaks)) {
+        bounds.push_back(indexOfUnit[static_cast<std::size_t>(at)]);
+    }
+    ubrk_close(breaks);
+    return bounds;
 }
 
 std::string ToLower(std::string_view text) {

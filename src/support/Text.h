@@ -48,6 +48,11 @@ bool IsLetter(char32_t character);
 bool IsLetterOrDigit(char32_t character);
 bool IsWhiteSpace(char32_t character);
 std::optional<int> DigitValue(char32_t character);
+// A mark drawn on the letter before it, such as a Persian vowel; a variation selector is none.
+bool IsCombiningMark(char32_t character);
+// Where one character as a reader sees it ends and the next begins: a flag, a thumb with its skin tone, a joined
+// family, a keycap or a letter with its marks is one. The offsets count code points, from 0 to the size.
+std::vector<std::size_t> CharacterBounds(std::u32string_view text);
 
 // Character by character and the same in every language, so lengths do not change.
 std::string ToLower(std::string_view text);

@@ -1,5 +1,7 @@
+#include "app/dialogs/MessageBoxManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "social/friends/chat/Popup_FriendlyChat.h"
 #include "tests/flows/FriendsFlow.h"
 #include "tests/harness/Picture.h"
@@ -48,6 +50,44 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsEmojiInColourInABubbleAndInTheField) {
     if (isEnglish) EXPECT_EQ(robot.TextOf(bubble->sceneItem().Find("Bubble/Body")), Sample);
     EXPECT_EQ(robot.Find("Popup_FriendlyChat/Message")->GetComponent<InputField>()->Text(),
               std::string(Sample) + " 👍🏽");
+}
+
+// A line that mixes Latin and Persian reads as it was typed in either interface: from the side of its first letter,
+// with its digits as typed in the English one. So does a name.
+BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsAMixedLineAsTypedInABubbleAndInTheField) {
+    SignIn();
+    Other& sohrab = Befriended("Sohrab سهراب");
+    OpenFriends();
+    const std::string salam = Base::PersianText("سلام", true);
+    const std::string sohrabShaped = Base::PersianText("سهراب", true);
+    EXPECT_TRUE(robot.Sees("Sohrab " + sohrabShaped));
+    Say(sohrab, "yz abc سلام 456");
+    OpenChat("Sohrab سهراب");
+    const std::string digits = isEnglish ? "456" : "۴۵۶";
+    // Digits after Persian letters belong to their run, as Unicode has it.
+    robot.WaitForText("yz abc " + digits + " " + salam);
+    const auto bubble = gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().at(0);
+    EXPECT_EQ(robot.TextOf(bubble->sceneItem().Find("Bubble/Body")), "yz abc " + digits + " " + salam);
+    robot.Fill("Popup_FriendlyChat/Message", "abc سلام 12");
+    const std::string field = robot.TextOf("Popup_FriendlyChat/Message");
+    EXPECT_TRUE(support::Contains(field, std::string("abc ") + (isEnglish ? "12" : "۱۲") + " " + salam)) << field;
+    Picture("Popup_FriendlyChat_Mixed");
+
+    // A field whose text a copy of its label shows: the copy shows it as the field lays it out, where its caret goes.
+    robot.Back();
+    MessageBoxManager::ShowInputBox(0, "", true, {}, 600, 300);
+    robot.Fill("Popup_InputBox/Input", "abc سلام 12");
+    robot.PressKey(Input::Key::Home);
+    robot.PressKey(Input::Key::Right, true);
+    Picture("Popup_InputBox_Mixed");
+    const auto input = robot.Find("Popup_InputBox/Input")->GetComponent<InputField>();
+    int copies = 0;
+    for (const auto& label : input->label->sceneItem().Parent()->GetComponentsInChildren<Label>(true)) {
+        if (label == input->label || label->sceneItem().Name() != input->label->sceneItem().Name()) continue;
+        EXPECT_EQ(label->Text(), input->label->Text());
+        ++copies;
+    }
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace

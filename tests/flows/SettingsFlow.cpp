@@ -1,8 +1,10 @@
 #include "app/account/Popup_UserPass.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "meta/menu/UINewsInbox.h"
 #include "meta/menu/UINotificon.h"
 #include "protocol/session/Network.h"
 #include "tests/flows/DiscreetFlow.h"
@@ -61,6 +63,38 @@ BILINGUAL_FLOW(Settings, AreStoredAtOnceAndShownInBothPlaces) {
         EXPECT_TRUE(robot.Sees(Text(202254)));
         robot.Press("GameTab");
     }
+}
+
+// The server is told a new language at once, as at a login, and the news that it wrote in the old one comes again in
+// the new one, dated in its calendar. A Persian message is drawn shaped in the English interface too.
+FLOW_ON(SettingsFlow, Settings, ANewLanguageFetchesTheNewsAgain) {
+    SignIn();
+    robot.WaitUntil([] { return UINewsInbox::currentMessages.size() == 3; }, "the news");
+    EXPECT_EQ(UINewsInbox::currentMessages[0]->Title, "به تارولوند خوش آمدی");
+    const std::size_t fetched = server.Requests(ProcessCode::GetRecentMessages).size();
+
+    OpenTab("GameTab");
+    robot.Press("Game/Language");
+    ASSERT_FALSE(GameStringTable::IsRtlMode());
+    EXPECT_EQ(server.Requests(ProcessCode::SetLanguage).back().payload, "0");
+    robot.WaitUntil([&] { return server.Requests(ProcessCode::GetRecentMessages).size() == fetched + 1; }, "a fetch");
+    EXPECT_EQ(server.Requests(ProcessCode::GetRecentMessages).back().payload, "");
+    robot.WaitUntil([] { return UINewsInbox::currentMessages.front()->Title == "Welcome to Tarvelund"; }, "English");
+    ASSERT_EQ(UINewsInbox::currentMessages.size(), 3U);
+    const auto& welcome = *UINewsInbox::currentMessages[0];
+    EXPECT_EQ(welcome.Date, support::DateTime::TryParse("12/1/2025 9:15:00 AM")->ToString());
+
+    // One that the server has in Persian alone.
+    UINewsInbox::currentMessages[2]->Title = "پیام";
+    UINewsInbox::SaveNewsItems();
+    robot.Back();
+    robot.Press("GUI_MainMenu/News");
+    robot.WaitFor("UINewsInbox/Message[2]");
+    EXPECT_TRUE(robot.Sees("Welcome to Tarvelund"));
+    const auto labels = robot.Find("UINewsInbox/Message[2]")->GetComponentsInChildren<Label>();
+    const std::string shaped = Base::PersianText("پیام", true);
+    EXPECT_NE(shaped, "پیام");
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const auto& label) { return label->Text() == shaped; }));
 }
 
 // A full disk takes no more settings. The player hears of it once in the run, and what was set holds until it ends.

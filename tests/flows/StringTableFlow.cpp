@@ -75,12 +75,42 @@ FLOW_ON(TableFlow, StringTable, LabelsFollowAChangeOfLanguage) {
     for (const auto item : {shown, hidden}) EXPECT_EQ(item->GetComponent<Label>()->Text(), Base::PersianText("هفت"));
 }
 
+// A Persian text is shaped in either interface; one of the game's own reads from the right, with the digits of the
+// interface.
 FLOW_ON(TableFlow, StringTable, ANameIsShapedByItsOwnScript) {
     EXPECT_EQ(Base::PlayerName("Rostam12"), "Rostam12") << "In the Persian interface";
     const std::string shaped = Base::PersianText("علی");
+    EXPECT_NE(shaped, "علی");
+    EXPECT_EQ(Base::PersianText("ali 12 علی"), shaped + " ali ۱۲");
     Table::SetCurrentLanguage(Table::Language::English);
-    EXPECT_EQ(Base::PersianText("علی"), "علی");
+    EXPECT_EQ(Base::PersianText("علی"), shaped);
+    EXPECT_EQ(Base::PersianText("ali 12 علی"), shaped + " ali 12");
+    EXPECT_EQ(Base::PersianText("ali 12", false), "ali 12");
     EXPECT_EQ(Base::PlayerName("عل\u064A"), shaped);
+}
+
+// What a player typed reads from the side of its first letter with a direction, in both interfaces; digits in a
+// Persian line are drawn as typed in the English one.
+FLOW_ON(TableFlow, StringTable, WhatAPlayerTypedReadsAsTyped) {
+    const std::string ali = Base::PersianText("علی", true);
+    const std::string va = Base::PersianText("و", true);
+    struct Case {
+        std::string typed, persian, english;
+    };
+    const Case cases[]{
+        {"yz abc علی", "yz abc " + ali, "yz abc " + ali},
+        {"علی yz abc", "yz abc " + ali, "yz abc " + ali},
+        {"12 علی ab", "ab " + ali + " ۱۲", "ab " + ali + " 12"},
+        {"Rostam12 😀", "Rostam12 😀", "Rostam12 😀"},
+        {"en-e4 abc ۱۲۳ def 456 ۷۸۹ و 12", "en-e4 abc ۱۲۳ def ۴۵۶ ۷۸۹ ۱۲ " + va, "en-e4 abc ۱۲۳ def 456 ۷۸۹ 12 " + va},
+        {"<b>علی</b>", "\uFF1Cb\uFF1E" + ali + "\uFF1C/b\uFF1E", "\uFF1Cb\uFF1E" + ali + "\uFF1C/b\uFF1E"},
+    };
+    for (const auto language : {Table::Language::Persian, Table::Language::English}) {
+        Table::SetCurrentLanguage(language);
+        for (const auto& [typed, persian, english] : cases) {
+            EXPECT_EQ(Base::PlayerName(typed), language == Table::Language::Persian ? persian : english) << typed;
+        }
+    }
 }
 
 FLOW_ON(TableFlow, StringTable, ALeagueIsNamedByItsIndex) {

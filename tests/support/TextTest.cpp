@@ -52,6 +52,16 @@ TEST(Text, ClassesCaseAndTrimmingKnowEveryScript) {
     EXPECT_EQ(Trim("/a/b//", "/"), "a/b");
 }
 
+// A character as a reader counts it: a flag, a thumb with its skin tone, a joined family, a keycap, a letter with its
+// vowel mark; a Persian word is as many as its letters.
+TEST(Text, CharactersAreWhatAReaderCounts) {
+    EXPECT_THAT(CharacterBounds(U"a🇮🇷👍🏽👨‍👩‍👧1️⃣"), ElementsAre(0, 1, 3, 5, 10, 13));
+    EXPECT_THAT(CharacterBounds(U"بِسلام"), ElementsAre(0, 2, 3, 4, 5, 6));
+    EXPECT_THAT(CharacterBounds(U""), ElementsAre(0));
+    EXPECT_TRUE(IsCombiningMark(U'\u0650'));
+    EXPECT_FALSE(IsCombiningMark(U'\uFE0F'));
+}
+
 TEST(Text, SplittingKeepsEmptyPiecesUnlessToldOtherwise) {
     EXPECT_THAT(Split("a##b#", '#'), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(Split("", '#'), ElementsAre(""));

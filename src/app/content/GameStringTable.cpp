@@ -123,10 +123,33 @@ std::string GameStringTable::ConvertToRawText(const BilingualText& text) {
     return pieces.size() < 2 ? raw : Get(support::ToInt(pieces[1])).text();
 }
 
+namespace {
+
+constexpr std::string_view arabicYeh = "\u064A", farsiYeh = "\u06CC", nonJoiner = "\u200C";
+
+// Letters as typed, not yet in the forms that shaping gives them, so that nothing is shaped twice.
+bool HoldsPersianLetters(std::string_view text) {
+    return std::ranges::any_of(support::ToUtf32(text), [](char32_t code) {
+        return code >= 0x0600 && code <= 0x06FF && support::IsLetter(code);
+    });
+}
+
+std::string Shaped(std::string_view text, bool persianDigits, PersianShaper::Paragraph paragraph) {
+    const std::string shaped =
+        PersianShaper::Shape(support::Replace(text, arabicYeh, farsiYeh), persianDigits, paragraph);
+    return support::Replace(shaped, nonJoiner, "");
+}
+
+}  // namespace
+
 std::string GameStringTable::ShapeText(std::string_view text, bool convertToPersian, bool force) {
-    if (!force && !(convertToPersian && IsRtlMode())) return std::string(text);
-    constexpr std::string_view arabicYeh = "\u064A", farsiYeh = "\u06CC", nonJoiner = "\u200C";
-    return support::Replace(PersianShaper::Shape(support::Replace(text, arabicYeh, farsiYeh), true), nonJoiner, "");
+    const bool isPersian = force || (convertToPersian && IsRtlMode());
+    if (!isPersian && !(convertToPersian && HoldsPersianLetters(text))) return std::string(text);
+    return Shaped(text, isPersian, PersianShaper::Paragraph::RightToLeft);
+}
+
+std::string GameStringTable::ShapeTyped(std::string_view text) {
+    return Shaped(text, IsRtlMode(), PersianShaper::Paragraph::FirstStrong);
 }
 
 void GameStringTable::UpdateAllLabels() {

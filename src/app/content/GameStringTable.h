@@ -60,7 +60,10 @@ public:
     static std::string Get(const BilingualText& text, bool convertToPersian);
     // The server can name a string of the table with "...|number".
     static std::string ConvertToRawText(const BilingualText& text);
+    // A text that holds Persian letters is shaped in the English interface too, with its digits as they are.
     static std::string ShapeText(std::string_view text, bool convertToPersian, bool force = false);
+    // What a player typed: see Base::TypedText.
+    static std::string ShapeTyped(std::string_view text);
 
     static void UpdateAllLabels();
     // The numbers that were asked for and that the loaded table lacks.

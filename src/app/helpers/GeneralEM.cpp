@@ -4,6 +4,7 @@
 
 #include "app/content/GameStringTable.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Markup.h"
 #include "engine/text/PersianShaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -58,10 +59,30 @@ std::string GetPersianDateTime(support::DateTime dateTime) {
 
 // Lines are fixed here only where the width and the size of the letters are. A label that may yet shrink or be laid
 // out breaks its lines itself, also from the right.
+namespace {
+
+bool IsSettled(const Label& label) {
+    return label.Wraps() && !label.Shrinks() && !label.GetComponentInParent<LayoutDriver>(true);
+}
+
+}  // namespace
+
 void SetText(Label& label, std::string text) {
-    const bool isSettled = label.Wraps() && !label.Shrinks() && !label.GetComponentInParent<LayoutDriver>(true);
-    if (isSettled && GameStringTable::IsRtlMode()) return SetTextAndWrap(label, text);
+    if (IsSettled(label) && GameStringTable::IsRtlMode()) return SetTextAndWrap(label, text);
     label.SetText(std::move(text));
+}
+
+void SetTypedText(Label& label, std::string_view typed) {
+    const std::string shown = GameStringTable::ShapeTyped(Markup::Escape(typed));
+    const auto typedLines = support::Split(support::Replace(typed, "\r\n", "\n"), '\n');
+    auto lines = support::Split(shown, '\n');
+    if (!IsSettled(label) || shown.empty() || lines.size() != typedLines.size()) return label.SetText(shown);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        lines[index] = PersianShaper::StartsFromTheRight(typedLines[index])
+                           ? WrapLine(lines[index], label.Settings())
+                           : support::Join(TextLayout::BreakFromTheLeft(lines[index], label.Settings()), "\n");
+    }
+    label.SetText(support::Join(lines, "\n"));
 }
 
 // Only shaped Persian stands in display order. An English line, and a Latin one that the shaper left as it was, is

@@ -36,6 +36,9 @@ bool Between(T x, T a, T b) {
 
 // Use this for every text that may be Persian and long enough to wrap.
 void SetText(Label& label, std::string text);
+// What a player typed, shaped as Base::PlayerName does it. Where it is to be broken, each line is broken from the end
+// where its own reading starts, in either interface.
+void SetTypedText(Label& label, std::string_view typed);
 // Breaks every line to the label's width, from the end where its reading starts (PersianShaper::ReadsFromTheRight).
 void SetTextAndWrap(Label& label, std::string_view text);
 // Breaks a shaped line from its right end, where the reading starts. Every line of the result ends with a blank.

@@ -115,6 +115,8 @@ public:
     // The server refused the stored pair that a request of the running game bore. Its box says so once, and the first
     // page waits for the player's login as at the start.
     static void StoredPairRefused();
+    // Tells the server the interface language, as a login does; also when the player changes it.
+    static void SetLanguage();
 
     // Outlives pages and scenes.
     static void DelayCall(float seconds, Base::Callback callback);
@@ -177,7 +179,6 @@ private:
     static bool SM_RegisterCallback(NetRequest& request, const ParseResult& reply);
     static void LoginSucceed();
     static void SM_SaveGameServices();
-    static void SetLanguage();
     static bool LocalUserPassIsValid() { return instance->player.LoggedinWithUserPass(); }
 
     static void ApplyLoader();

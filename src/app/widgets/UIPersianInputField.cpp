@@ -30,7 +30,7 @@ void UIPersianInputField::OnCreate() {
 void UIPersianInputField::ShowText() {
     std::string text = support::Replace(inputField->Text(), "\u064A", "\u06CC");
     if (singleLine) std::erase(text, '\n');
-    GeneralEM::SetText(*inputText, PersianTextIfPersian(support::Trim(text)));
+    GeneralEM::SetText(*inputText, TypedText(support::Trim(text)));
 }
 
 }  // namespace Lumo::Tarvelund

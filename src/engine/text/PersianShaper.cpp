@@ -160,7 +160,17 @@ void KeepSequences(const std::vector<FriBidiChar>& codes, std::vector<FriBidiStr
     }
 }
 
-std::vector<Letter> ToDisplayOrder(std::span<const Letter> line) {
+FriBidiParType ParagraphDirection(Paragraph paragraph) {
+    // Without a letter that has a direction, a typed line reads from the left, as Unicode has it.
+    return paragraph == Paragraph::RightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+}
+
+struct Ordered {
+    std::vector<Placed> shown;  // Their sources index the line.
+    bool rightToLeft = true;
+};
+
+Ordered ToDisplayOrder(std::span<const Letter> line, Paragraph paragraph) {
     const auto size = static_cast<FriBidiStrIndex>(line.size());
     std::vector<FriBidiChar> codes(size);
     std::ranges::transform(line, codes.begin(), &Letter::code);
@@ -168,7 +178,7 @@ std::vector<Letter> ToDisplayOrder(std::span<const Letter> line) {
     std::vector<FriBidiCharType> types(size);
     std::vector<FriBidiBracketType> brackets(size);
     std::vector<FriBidiLevel> levels(size);
-    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    FriBidiParType direction = ParagraphDirection(paragraph);
     fribidi_get_bidi_types(codes.data(), size, types.data());
     AttachSigns(codes, types);
     fribidi_get_bracket_types(codes.data(), size, types.data(), brackets.data());
@@ -185,26 +195,48 @@ std::vector<Letter> ToDisplayOrder(std::span<const Letter> line) {
     // Vowel marks end up to the left of their letter, where a right-to-left font expects to draw them.
     std::vector<FriBidiStrIndex> order(size);
     std::iota(order.begin(), order.end(), 0);
-    if (!fribidi_reorder_line(0, types.data(), size, 0, direction, levels.data(), nullptr, order.data())) {
+    std::vector<FriBidiLevel> lineLevels = levels;
+    if (!fribidi_reorder_line(0, types.data(), size, 0, direction, lineLevels.data(), nullptr, order.data())) {
         throw std::bad_alloc();
     }
     KeepSequences(codes, order);
 
-    std::vector<Letter> shown;
+    Ordered ordered{.rightToLeft = FRIBIDI_IS_RTL(direction) != 0};
     for (const FriBidiStrIndex index : order) {
-        if (!IsSpent(codes[index])) shown.push_back({codes[index], line[index].style});
+        if (IsSpent(codes[index])) continue;
+        auto source = static_cast<std::size_t>(index);
+        // A ligature of lam and alef stands where the alef was typed, and comes from the lam before it.
+        if (source > 0 && codes[source - 1] == FRIBIDI_CHAR_FILL) --source;
+        ordered.shown.push_back({codes[index], source, (lineLevels[index] & 1) != 0});
     }
+    return ordered;
+}
+
+// A line with no letter that reads from the right needs no reordering: a Latin one, and a typed one of signs alone.
+bool StaysAsItIs(std::span<const Letter> line, Paragraph paragraph) {
+    if (std::ranges::any_of(line, IsRightToLeft)) return false;
+    return paragraph == Paragraph::FirstStrong || std::ranges::any_of(line, IsLeftToRight);
+}
+
+std::vector<Letter> ShapeLine(std::span<Letter> line, bool persianDigits, Paragraph paragraph) {
+    if (line.empty() || StaysAsItIs(line, paragraph)) return {line.begin(), line.end()};
+    if (persianDigits) UsePersianDigits(line);
+    std::vector<Letter> shown;
+    for (const Placed& placed : ToDisplayOrder(line, paragraph).shown)
+        shown.push_back({placed.code, line[placed.source].style});
     return shown;
 }
 
-std::vector<Letter> ShapeLine(std::span<Letter> line, bool persianDigits) {
-    const bool isLatin = std::ranges::any_of(line, IsLeftToRight) && std::ranges::none_of(line, IsRightToLeft);
-    if (line.empty() || isLatin) return {line.begin(), line.end()};
-    if (persianDigits) UsePersianDigits(line);
-    return ToDisplayOrder(line);
-}
-
 }  // namespace
+
+bool StartsFromTheRight(std::string_view typed) {
+    for (const char32_t code : support::ToUtf32(typed)) {
+        const FriBidiCharType type = fribidi_get_bidi_type(code);
+        if (type == FRIBIDI_TYPE_LTR) return false;
+        if (type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RTL) return true;
+    }
+    return false;
+}
 
 bool ReadsFromTheRight(std::string_view line, bool wasShaped) {
     bool hasRightToLeft = false;
@@ -217,13 +249,30 @@ bool ReadsFromTheRight(std::string_view line, bool wasShaped) {
     return hasRightToLeft != hasLeftToRight ? hasRightToLeft : wasShaped;
 }
 
-std::string Shape(std::string_view text, bool persianDigits) {
+Arranged Arrange(std::u32string_view line, bool persianDigits) {
+    std::vector<Letter> letters;
+    letters.reserve(line.size());
+    for (const char32_t code : line) letters.push_back({code, 0});
+    Arranged arranged;
+    if (StaysAsItIs(letters, Paragraph::FirstStrong)) {
+        for (std::size_t index = 0; index < line.size(); ++index) arranged.shown.push_back({line[index], index, false});
+    } else {
+        if (persianDigits) UsePersianDigits(letters);
+        Ordered ordered = ToDisplayOrder(letters, Paragraph::FirstStrong);
+        arranged = {std::move(ordered.shown), ordered.rightToLeft};
+    }
+    constexpr char32_t nonJoiner = 0x200C;
+    std::erase_if(arranged.shown, [](const Placed& placed) { return placed.code == nonJoiner; });
+    return arranged;
+}
+
+std::string Shape(std::string_view text, bool persianDigits, Paragraph paragraph) {
     const std::u32string source = support::ToUtf32(support::Replace(text, "\r\n", "\n"));
     Markup markup(source);
     Writer writer;
     for (std::span rest(markup.letters);;) {
         const auto end = std::ranges::find(rest, U'\n', &Letter::code);
-        for (const Letter& letter : ShapeLine({rest.begin(), end}, persianDigits)) {
+        for (const Letter& letter : ShapeLine({rest.begin(), end}, persianDigits, paragraph)) {
             writer.Write(letter.code, markup.styles[letter.style]);
         }
         if (end == rest.end()) return writer.Finish();

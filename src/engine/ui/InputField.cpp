@@ -6,6 +6,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ReadingDirection.h"
 #include "support/Text.h"
 
 namespace engine {
@@ -28,15 +29,18 @@ Vec2 ScrollFor(Vec2 scroll, Vec2 box, const Rect& text, const Rect& caret) {
     return scroll;
 }
 
-std::vector<Rect> Highlight(const TextLayout& layout, std::size_t from, std::size_t to) {
+// A selection of a line that mixes directions may be drawn in several pieces.
+std::vector<Rect> Highlight(const TextLayout& layout, std::span<const std::pair<std::size_t, std::size_t>> ranges) {
     std::vector<Rect> boxes;
-    for (const TextLayout::Line& line : layout.Lines()) {
-        const std::size_t begin = std::max(line.begin, std::min(from, to));
-        const std::size_t end = std::min(line.end, std::max(from, to));
-        if (begin >= end) continue;
-        const float left = layout.CaretPosition(begin).x;
-        const float right = end == line.end ? line.left + line.width : layout.CaretPosition(end).x;
-        boxes.push_back({left, line.bottom, std::max(right - left, 0.f), layout.LineHeight()});
+    for (const auto& [from, to] : ranges) {
+        for (const TextLayout::Line& line : layout.Lines()) {
+            const std::size_t begin = std::max(line.begin, from);
+            const std::size_t end = std::min(line.end, to);
+            if (begin >= end) continue;
+            const float left = layout.CaretPosition(begin).x;
+            const float right = end == line.end ? line.left + line.width : layout.CaretPosition(end).x;
+            boxes.push_back({left, line.bottom, std::max(right - left, 0.f), layout.LineHeight()});
+        }
     }
     return boxes;
 }
@@ -67,6 +71,7 @@ void InputField::SetText(std::string text) {
 void InputField::SetTextSilently(std::string text) {
     overflowed_ = false;
     if (text == text_) return;
+    shownCaret_.reset();
     edit_.SelectAll();
     edit_.Insert(text);
     Commit();
@@ -146,30 +151,33 @@ void InputField::WatchLimit(const Input::Keystroke& stroke) {
 
 void InputField::Apply(const Input::Keystroke& stroke) {
     using enum Input::Key;
+    const std::optional<std::size_t> shown = std::exchange(shownCaret_, std::nullopt);
     switch (stroke.key) {
         case Text: return edit_.Insert(stroke.text);
         case Enter: return Submit();
         case Backspace:
-        case Delete: return edit_.Erase(stroke.key == Backspace);
+        case Delete: shownCaret_ = shown; return EraseBeside(stroke.key == Backspace);
         case Left:
-        case Right: return Step(stroke.key == Right, stroke.shift);
+        case Right: shownCaret_ = shown; return Step(stroke.key == Right, stroke.shift);
         case Up:
         case Down:
             if (!label) return;
-            return edit_.MoveCaret(
-                IndexNear(CaretPosition() + Vec2(0, stroke.key == Up ? 1.5f : -0.5f) * caret_.height), stroke.shift);
-        case Home: return edit_.MoveCaret(0, stroke.shift);
+            shownCaret_ = shown;
+            return MoveTo(CaretNear(CaretPosition() + Vec2(0, stroke.key == Up ? 1.5f : -0.5f) * caret_.height),
+                          stroke.shift);
+        case Home: return MoveTo(Displayed().Start(), stroke.shift);
         case End: return edit_.MoveCaret(edit_.Characters().size(), stroke.shift);
         case SelectAll: return edit_.SelectAll();
         case Copy:
         case Cut:
+            if (stroke.key == Copy) shownCaret_ = shown;
             if (password_ || !edit_.HasSelection()) return;
             Clipboard::SetText(edit_.Selection());
             if (stroke.key == Cut) edit_.Insert("");
             return;
         case Paste: return edit_.Insert(Clipboard::Text());
         case Back:
-        case Tab: return;
+        case Tab: shownCaret_ = shown; return;
     }
 }
 
@@ -179,39 +187,64 @@ void InputField::Submit() {
     if (submit->IsUsable() && IsWithinReach(*submit)) submit->onClick.Invoke();
 }
 
+// By what is drawn: Right goes to the right in a Latin run and in a Persian one alike.
 void InputField::Step(bool right, bool extend) {
-    const bool onwards = right != Displayed().RunsBackwardsAt(edit_.Caret());
+    const DisplayText displayed = Displayed();
     if (edit_.HasSelection() && !extend) {
+        const bool onwards = right != displayed.ReadsFromTheRight(edit_.Caret());
         edit_.MoveCaret(onwards ? edit_.SelectionEnd() : edit_.SelectionBegin(), false);
-    } else if (onwards || edit_.Caret() > 0) {
-        edit_.MoveCaret(onwards ? edit_.Caret() + 1 : edit_.Caret() - 1, extend);
+        shownCaret_.reset();
+        return;
     }
+    MoveTo(displayed.Step(Current(), right), extend);
+}
+
+void InputField::EraseBeside(bool before) {
+    const auto beside = edit_.HasSelection() ? std::nullopt : Displayed().Beside(Current(), before);
+    if (beside) {
+        if (beside->first == beside->second) return;
+        edit_.Remove(beside->first, beside->second);
+        const DisplayText displayed = Displayed();
+        // The caret keeps its place as drawn where it still may stand there.
+        if (!shownCaret_ || !displayed.Fits(edit_.Caret(), *shownCaret_)) shownCaret_.reset();
+        return;
+    }
+    shownCaret_.reset();
+    edit_.Erase(before);
+}
+
+void InputField::MoveTo(DisplayText::Caret caret, bool extend) {
+    edit_.MoveCaret(caret.index, extend);
+    shownCaret_ = caret.shown;
 }
 
 void InputField::PointAt(const PointerEvent& event, bool extend) {
     if (!isFocused_ || !label || !label->editing) return;
     const auto point = event.PositionIn(label->transform());
     if (!point) return;
-    edit_.MoveCaret(IndexNear(*point - label->Area().Min() - label->editing->scroll), extend);
+    MoveTo(CaretNear(*point - label->Area().Min() - label->editing->scroll), extend);
     Show();
 }
 
-std::size_t InputField::IndexNear(Vec2 point) const {
+DisplayText::Caret InputField::CaretNear(Vec2 point) const {
+    return Displayed().At(label->CurrentLayout().CaretIndexAt(point));
+}
+
+DisplayText::Caret InputField::Current() const {
     const DisplayText displayed = Displayed();
-    const std::size_t wanted = label->CurrentLayout().CaretIndexAt(point);
-    const std::size_t count = edit_.Characters().size();
-    for (std::size_t index = 0; index < count; ++index) {
-        if (displayed.ShownIndex(index) == wanted) return index;
-    }
-    return count;
+    const std::size_t index = edit_.Caret();
+    const bool fits = shownCaret_ && displayed.Fits(index, *shownCaret_);
+    return {index, fits ? *shownCaret_ : displayed.ShownIndex(index)};
 }
 
 Vec2 InputField::CaretPosition() const {
-    return label->CurrentLayout().CaretPosition(Displayed().ShownIndex(edit_.Caret()));
+    return label->CurrentLayout().CaretPosition(Current().shown);
 }
 
 DisplayText InputField::Displayed() const {
-    return DisplayText(password_ ? std::u32string(edit_.Characters().size(), PasswordDot) : edit_.Characters());
+    const bool persianDigits = ReadingDirection::IsRightToLeft();
+    return DisplayText(password_ ? std::u32string(edit_.Characters().size(), PasswordDot) : edit_.Characters(),
+                       persianDigits);
 }
 
 bool InputField::Commit() {
@@ -245,8 +278,7 @@ void InputField::Show() {
     const Vec2 scroll =
         ScrollFor(label->editing ? label->editing->scroll : Vec2(0), label->Area().Size(), layout.Bounds(), caret_);
     for (const auto each : labels) each->editing = Label::Editing{.scroll = scroll};
-    label->editing->selection =
-        Highlight(layout, displayed.ShownIndex(edit_.SelectionBegin()), displayed.ShownIndex(edit_.SelectionEnd()));
+    label->editing->selection = Highlight(layout, displayed.ShownRanges(edit_.SelectionBegin(), edit_.SelectionEnd()));
     blinkStart_ = Time::UnscaledNow();
     ShowCaret();
 }

@@ -12,8 +12,9 @@ namespace Input {
 struct Keystroke;
 }
 
-// A text that the player edits. It is kept as typed, and shown shaped where it is Persian. A clone of the label beside
-// it, which may show the text in the label's place, is wrapped and scrolled along with it.
+// A text that the player edits. It is kept as typed, and shown with each line shaped in the direction of its first
+// letter that has one; keys move and erase by what is drawn. A clone of the label beside it, which may show the text
+// in the label's place, is wrapped and scrolled along with it.
 class InputField : public Control, public DragHandler {
 public:
     InputField() { feedback = Feedback::Tint; }
@@ -62,9 +63,13 @@ private:
     void Apply(const Input::Keystroke& stroke);
     void Submit();
     void Step(bool right, bool extend);
+    // Backspace or Delete: the character drawn beside the caret on that side, or the selection.
+    void EraseBeside(bool before);
+    void MoveTo(DisplayText::Caret caret, bool extend);
     void PointAt(const PointerEvent& event, bool extend);
-    // The typed index whose caret is nearest to a point of the label's layout.
-    std::size_t IndexNear(Vec2 point) const;
+    // The caret nearest to a point of the label's layout.
+    DisplayText::Caret CaretNear(Vec2 point) const;
+    DisplayText::Caret Current() const;
     Vec2 CaretPosition() const;
     DisplayText Displayed() const;
     // Takes the edited text over, and tells whether it changed.
@@ -74,6 +79,8 @@ private:
     std::vector<Ref<Label>> Labels() const;
 
     TextEdit edit_;
+    // Where the caret is drawn, where its typed place could be drawn at two: after a step or a press.
+    std::optional<std::size_t> shownCaret_;
     std::string text_;
     bool password_ = false;
     bool overflowed_ = false;

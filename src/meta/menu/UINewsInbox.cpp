@@ -1,5 +1,7 @@
 #include "meta/menu/UINewsInbox.h"
 
+#include <set>
+
 #include "app/content/GameStringTable.h"
 #include "app/dialogs/MessageBoxManager.h"
 #include "app/dialogs/UINotificationBox.h"
@@ -72,6 +74,28 @@ void UINewsInbox::SyncMessages(Callback callback) {
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
     };
     network().GetRecentMessages(ids, {.tag = "SyncNewsMessages", .callback = onReply});
+}
+
+void UINewsInbox::FetchAgain(Callback callback) {
+    LoadCache();
+    std::set<int> read;
+    for (const auto& news : currentMessages) {
+        if (!news->notSeen) read.insert(news->ID);
+    }
+    // Listing no ids asks for all of them.
+    const auto onReply = [callback, read](NetRequest& request, const ParseResult& reply) {
+        if (const auto* fresh = reply.Value<RecentMessageResponse>(); fresh && reply.Succeeded()) {
+            currentMessages.clear();
+            for (const PlayerMessage& message : fresh->RecentMessages) {
+                currentMessages.push_back(Unread(message));
+                currentMessages.back()->notSeen = !read.contains(message.ID);
+            }
+            SaveNewsItems();
+        }
+        if (callback) callback();
+        return request.Return(reply.ErrorType, NetRequest::Result::Handled);
+    };
+    network().GetRecentMessages({}, {.tag = "SyncNewsMessages", .callback = onReply});
 }
 
 int UINewsInbox::NewNews() {

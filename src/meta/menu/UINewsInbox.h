@@ -29,6 +29,9 @@ public:
 
     // Calls back whether or not it succeeded.
     static void SyncMessages(Callback callback = {});
+    // After a change of language: every message again, in the language that the server now has. The messages that
+    // come back under an id that was read stay read.
+    static void FetchAgain(Callback callback = {});
     // How many are unread.
     static int NewNews();
     static void SaveNewsItems();

@@ -44,7 +44,7 @@ void UIProfile::ShowIdentity(const ProfileSummary& summary) {
     playerImage->sprite = HeroManager::GetHeroImage(favourite, Asset::Null);
     playerName->SetText(PlayerName(summary.NickName));
     playerLevel->SetText(GameStringTable::Get(levelText, true, playerXp->UpdateData(support::ToFloat(summary.Xp))));
-    GeneralEM::SetText(*status, PlayerStatus(summary.Status));
+    GeneralEM::SetTypedText(*status, summary.Status);
 }
 
 void UIProfile::ShowLeague(const ProfileSummary& summary) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/root/Game.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/menu/UINewsInbox.h"
 
 namespace Lumo::Tarvelund {
 
@@ -28,6 +30,10 @@ void UISettings_Language::OnClick() {
     const Language& next = languages.at(Index() + 1 < std::ssize(languages) ? Index() + 1 : 0);
     UpdateVisual(next);
     GameStringTable::SetCurrentLanguage(next.language);
+    // The server writes what it sends in the language it was told last, so it is told at once, and what it wrote in
+    // the other one comes again.
+    Game::SetLanguage();
+    UINewsInbox::FetchAgain();
 }
 
 }  // namespace Lumo::Tarvelund

@@ -55,6 +55,32 @@ TEST(PersianShaper, NumbersTurnPersianAndKeepTheirOrder) {
     EXPECT_EQ(Shape("گل 12", false), "12 " + gol);
 }
 
+// What a player typed reads from the side of its first letter that has a direction, in either interface. Digits in a
+// Persian line turn Persian where that is asked for, as in the Persian interface; a line without Persian stays as
+// typed.
+TEST(PersianShaper, ATypedLineReadsFromItsFirstLetterWithADirection) {
+    using engine::PersianShaper::Paragraph;
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[]{
+        // Typed, with Persian digits, with digits as typed.
+        {"yz abc سلام", "yz abc {0}", "yz abc {0}"},
+        {"سلام abc گل", "{1} abc {0}", "{1} abc {0}"},
+        {"12 abc سلام", "۱۲ abc {0}", "12 abc {0}"},
+        {"12 سلام", "{0} ۱۲", "{0} 12"},
+        {"12 + 3 = 15!", "12 + 3 = 15!", "12 + 3 = 15!"},
+        {"(گل)", "({1})", "({1})"},
+        {"😀 abc سلام 👍🏽", "😀 abc {0} 👍🏽", "😀 abc {0} 👍🏽"},
+        {"سلام 😀 abc", "abc 😀 {0}", "abc 😀 {0}"},
+        {"en-e4 abc ۱۲۳ def 456 ۷۸۹ و 12", "en-e4 abc ۱۲۳ def ۴۵۶ ۷۸۹ ۱۲ \uFEED",
+         "en-e4 abc ۱۲۳ def 456 ۷۸۹ 12 \uFEED"},
+        {"abc\nسلام abc", "abc\nabc {0}", "abc\nabc {0}"},
+    };
+    for (const auto& [typed, persian, english] : cases) {
+        EXPECT_EQ(Shape(typed, true, Paragraph::FirstStrong), support::Format(persian, salam, gol)) << typed;
+        EXPECT_EQ(Shape(typed, false, Paragraph::FirstStrong), support::Format(english, salam, gol)) << typed;
+    }
+    EXPECT_EQ(Shape("yz abc سلام"), salam + " yz abc");
+}
+
 TEST(PersianShaper, TagsStayOnTheirWordsAndWellFormed) {
     ExpectShapes({
         {"<b>سلام</b> گل", "{1} <b>{0}</b>"},

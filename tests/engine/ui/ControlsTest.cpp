@@ -2,9 +2,11 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ReadingDirection.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "support/Text.h"
 
 namespace engine {
 namespace {
@@ -253,18 +255,133 @@ TEST_F(UiControlsTest, TheCaretStaysInSightAndMovesLeftwardsInPersian) {
     }
 }
 
-TEST(UiDisplayTextTest, ACaretStandsWhereTheNextTypedCharacterWouldGo) {
+// Where a caret is drawn when nothing says otherwise: beside the character typed before it, on the side where that
+// one's reading ends.
+TEST(UiDisplayTextTest, ACaretStandsBesideTheCharacterTypedBeforeIt) {
     struct Case {
         std::u32string_view typed;
         std::size_t caret, shown;
     };
     const Case cases[]{
-        {U"abc", 1, 1},    {U"سلام", 0, 3},      {U"سلام", 3, 1},        {U"من Ali", 4, 1},
-        {U"من Ali", 6, 0}, {U"من 125 تا", 4, 4}, {U"من 12 34 تا", 5, 6}, {U"ab\nمن", 4, 4},
+        {U"abc", 1, 1},          {U"سلام", 0, 3},      {U"سلام", 3, 1},        {U"من Ali", 4, 1},
+        {U"من Ali", 6, 3},       {U"من 125 تا", 4, 4}, {U"من 12 34 تا", 5, 8}, {U"ab\nمن", 4, 4},
+        {U"xyz abc سلام", 0, 0}, {U"abc سلام", 4, 4},  {U"abc سلام", 8, 4},    {U"a🇮🇷b", 3, 3},
     };
     for (const auto& [typed, caret, shown] : cases) {
-        EXPECT_EQ(DisplayText(typed).ShownIndex(caret), shown) << DisplayText(typed).Text() << " at " << caret;
+        const DisplayText displayed(typed, false);
+        EXPECT_EQ(displayed.ShownIndex(caret), shown) << displayed.Text() << " at " << caret;
     }
+}
+
+// The caret moves by what is drawn, and Backspace, Delete and a selection remove what is drawn beside it or
+// highlighted; a flag, a skin tone, a joined family and a keycap are each one character.
+TEST_F(UiControlsTest, KeysInAMixedLineDoWhatTheCaretShows) {
+    const auto field = AddField("");
+    struct Case {
+        std::string_view typed;
+        std::vector<Key> keys;
+        std::string_view then;  // Typed after the keys.
+        std::string_view expected;
+    };
+    const Case cases[]{
+        {"abc سلام", {Key::Home, Key::Right, Key::Right}, "Z", "abZc سلام"},
+        {"xyz abc سلام", {Key::Home, Key::Delete}, "", "yz abc سلام"},
+        {"abc سلام", {Key::End, Key::Backspace}, "", "abc سلا"},
+        {"abc سلام", {Key::Home, Key::Right, Key::Right, Key::Right, Key::Right, Key::Delete}, "", "abc سلا"},
+        {"abc سلام", {Key::End, Key::Right, Key::Backspace}, "", "abc سلم"},
+        {"سلام abc", {Key::End, Key::Left, Key::Left}, "Z", "سلام aZbc"},
+        {"سلام abc", {Key::Home, Key::Left, Key::Delete}, "", "سام abc"},
+        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣", {Key::Backspace}, "", "a🇮🇷👍🏽👨‍👩‍👧"},
+        {"a🇮🇷👍🏽👨‍👩‍👧", {Key::Backspace}, "", "a🇮🇷👍🏽"},
+        {"a🇮🇷👍🏽", {Key::Backspace}, "", "a🇮🇷"},
+        {"a🇮🇷", {Key::Backspace}, "", "a"},
+        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣",
+         {Key::Home, Key::Right, Key::Right},
+         "Z",
+         "a🇮🇷Z👍🏽👨‍👩‍👧1️⃣"},
+        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣",
+         {Key::End, Key::Left, Key::Left, Key::Backspace},
+         "",
+         "a🇮🇷👨‍👩‍👧1️⃣"},
+        {"a🇮🇷👍🏽👨‍👩‍👧1️⃣",
+         {Key::Home, Key::Delete, Key::Delete},
+         "",
+         "👍🏽👨‍👩‍👧1️⃣"},
+        {"سلام 🇮🇷👍🏽", {Key::Backspace}, "", "سلام 🇮🇷"},
+        {"سلام 🇮🇷👍🏽", {Key::End, Key::Right}, "Z", "سلام 🇮🇷Z👍🏽"},
+        {"بِ", {Key::Backspace}, "", "ب"},
+    };
+    for (const auto& [typed, keys, then, expected] : cases) {
+        robot.Fill("Field", typed);
+        for (const Key key : keys) robot.PressKey(key);
+        if (!then.empty()) robot.Type(then);
+        EXPECT_EQ(field->Text(), expected) << typed;
+    }
+
+    // After Home the caret is drawn at the left end of a line that starts in Latin.
+    robot.Fill("Field", "xyz abc سلام");
+    robot.PressKey(Key::Home);
+    const TextLayout& layout = field->label->CurrentLayout();
+    EXPECT_LT(field->label->editing->caret.value().Center().x, layout.CaretPosition(1).x);
+}
+
+// Right moves the caret to the right, one character as drawn at a time (a flag and a ligature are one), whatever
+// runs it crosses, up to the right end.
+TEST_F(UiControlsTest, RightGoesRightThroughEveryRun) {
+    const auto field = AddField("");
+    const auto caretX = [&] { return field->label->editing->caret.value().Center().x; };
+    const std::pair<const char*, int> cases[]{
+        {"abc سلام", 7}, {"سلام abc 12", 10}, {"a🇮🇷 سلام 👍🏽 b", 10}, {"من 12 34 تا", 11}};
+    for (const auto& [typed, characters] : cases) {
+        robot.Fill("Field", typed);
+        for (int step = 0; step <= characters; ++step) robot.PressKey(Key::Left);
+        float place = caretX();
+        EXPECT_NEAR(place, field->label->CurrentLayout().CaretPosition(0).x, 0.01f) << typed;
+        for (int step = 0; step < characters; ++step) {
+            robot.PressKey(Key::Right);
+            EXPECT_GT(caretX(), place) << typed << " at step " << step;
+            place = caretX();
+        }
+        robot.PressKey(Key::Right);
+        EXPECT_EQ(caretX(), place) << typed;
+        const auto drawn = support::ToUtf32(field->label->Text()).size();
+        EXPECT_NEAR(place, field->label->CurrentLayout().CaretPosition(drawn).x, 0.01f) << typed;
+    }
+}
+
+// A highlighted selection is what goes, even where it is drawn in two pieces.
+TEST_F(UiControlsTest, ASelectionGoesWholeAsHighlighted) {
+    const auto field = AddField("");
+    const auto label = field->label;
+    robot.Fill("Field", "سلام field 😀 abc ★ → 漢");
+    robot.PressKey(Key::Home);
+    for (int step = 0; step < 5; ++step) robot.PressKey(Key::Left, true);
+
+    const TextLayout& layout = label->CurrentLayout();
+    const std::u32string shown = support::ToUtf32(label->Text());
+    std::u32string highlighted;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const float middle = (layout.CaretPosition(index).x + layout.CaretPosition(index + 1).x) / 2;
+        const bool lit = std::ranges::any_of(
+            label->editing->selection, [&](const Rect& box) { return box.x <= middle && middle <= box.x + box.width; });
+        if (lit) highlighted += shown[index];
+    }
+    EXPECT_EQ(support::ToUtf8(highlighted), support::Replace(label->Text(), "漢", ""));
+    EXPECT_EQ(label->editing->selection.size(), 2U);
+    robot.PressKey(Key::Delete);
+    EXPECT_EQ(field->Text(), "漢");
+}
+
+// The Persian interface writes the digits of a Persian line in Persian; the English one draws them as typed.
+TEST_F(UiControlsTest, AFieldDrawsTypedDigitsInTheEnglishInterface) {
+    const auto field = AddField("");
+    const std::string typed = "en-e4 abc ۱۲۳ def 456 ۷۸۹ و 12";
+    robot.Fill("Field", typed);
+    EXPECT_TRUE(support::Contains(field->label->Text(), "en-e4 abc ۱۲۳ def 456 ۷۸۹ 12 ")) << field->label->Text();
+    ReadingDirection::SetRightToLeft(true);
+    robot.Fill("Field", typed + " ");
+    EXPECT_TRUE(support::Contains(field->label->Text(), "en-e4 abc ۱۲۳ def ۴۵۶ ۷۸۹ ۱۲ ")) << field->label->Text();
+    ReadingDirection::SetRightToLeft(false);
 }
 
 }  // namespace

@@ -134,10 +134,10 @@ DESCRIBE_COMPONENT(Popup_FriendlyChat, GUI_Popup) {
 
 void UIFriendlyChatItem::UpdateData(const ChatElement& line) {
     number = line.number;
-    const std::string text = PlayerName(AsTyped(line.message));
-    const float growth = GeneralEM::GetTextHeight(*body, text) - body->rectTransform()->Size().y;
+    const std::string typed = AsTyped(line.message);
+    const float growth = GeneralEM::GetTextHeight(*body, PlayerName(typed)) - body->rectTransform()->Size().y;
     TransformEM::SetAnchordHeight(*rectTransform(), rectTransform()->Size().y + growth);
-    GeneralEM::SetText(*body, text);
+    GeneralEM::SetTypedText(*body, typed);
 
     const auto time = GameStringTable::IsRtlMode() ? support::DateTime::TryParse(line.DT) : std::nullopt;
     footer->SetText(time ? PersianText(GeneralEM::GetPersianDateTime(*time)) : line.DT);
