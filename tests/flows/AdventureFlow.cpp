@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "battle/screens/hud/GUI_SelectTarget.h"
 #include "battle/screens/result/GUI_WinLoss.h"
+#include "engine/ui/Pointer.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
@@ -406,6 +407,7 @@ FLOW_ON(AdventureFlow, Adventure, ScrollsTheMapOnlyForADragOnTheMap) {
     EXPECT_EQ(land->transform().LocalPosition(), before);
     robot.Back();
     robot.WaitUntilGone("Popup_AdventurePopup");
+    robot.WaitUntil(engine::EventSystem::TakesTouches, "the screen takes touches again");
     drag();
     EXPECT_NE(land->transform().LocalPosition(), before);
 }
