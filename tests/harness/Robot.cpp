@@ -103,7 +103,8 @@ Spot SpotOn(const Target& target, bool mustTakePress) {
 
 // Why a touch on the item would not reach it at this moment, though nothing stands in its way; empty if it would.
 std::string NotYet(SceneItem& item) {
-    if (!EventSystem::TakesTouches()) return "is not to be touched yet, for the screen has just changed under the finger";
+    if (!EventSystem::TakesTouches())
+        return "is not to be touched yet, for the screen has just changed under the finger";
     const auto taker = EventSystem::PressTarget(item);
     const auto control = taker ? taker->GetComponent<Control>() : nullptr;
     return control && !Presses::IsFree(control->Id()) ? "is still taken by its last press" : "";

@@ -127,9 +127,7 @@ protected:
                     Add("Then: {size: 100, Button: {}}");
                     Count("Then");
                 });
-            case Change::Nothing:
-                Add("First: {size: 100, Button: {}}");
-                return Count("First");
+            case Change::Nothing: Add("First: {size: 100, Button: {}}"); return Count("First");
         }
     }
 
@@ -152,17 +150,16 @@ TEST_P(UiTouchTest, ATouchGoesOnlyToWhatWasThereWhenTheFingerCameDown) {
     EXPECT_EQ(clicks, touch.clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ui, UiTouchTest,
-    testing::Values(TouchCase{"BoxClosedTwoTaps", Change::CloseBox, {quick}, 0},
-                    TouchCase{"BoxClosedThreeTaps", Change::CloseBox, {0.15f, 0.15f}, 0},
-                    TouchCase{"BoxClosedAMomentAgo", Change::CloseBox, {aMomentLater}, 1},
-                    TouchCase{"LayoutMirrored", Change::Mirror, {quick, 0.04f}, 0},
-                    TouchCase{"LayoutMirroredAMomentAgo", Change::Mirror, {aMomentLater}, 1},
-                    TouchCase{"ControlReplaced", Change::Replace, {quick}, 0},
-                    TouchCase{"ControlReplacedAMomentAgo", Change::Replace, {aMomentLater}, 1},
-                    TouchCase{"NothingChanged", Change::Nothing, {0.04f, 0.04f}, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ui, UiTouchTest,
+                         testing::Values(TouchCase{"BoxClosedTwoTaps", Change::CloseBox, {quick}, 0},
+                                         TouchCase{"BoxClosedThreeTaps", Change::CloseBox, {0.15f, 0.15f}, 0},
+                                         TouchCase{"BoxClosedAMomentAgo", Change::CloseBox, {aMomentLater}, 1},
+                                         TouchCase{"LayoutMirrored", Change::Mirror, {quick, 0.04f}, 0},
+                                         TouchCase{"LayoutMirroredAMomentAgo", Change::Mirror, {aMomentLater}, 1},
+                                         TouchCase{"ControlReplaced", Change::Replace, {quick}, 0},
+                                         TouchCase{"ControlReplacedAMomentAgo", Change::Replace, {aMomentLater}, 1},
+                                         TouchCase{"NothingChanged", Change::Nothing, {0.04f, 0.04f}, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
