@@ -14,11 +14,16 @@ struct Taken {
     float freeAt = 0;                       // After the last hold went.
 };
 
-std::map<ObjectId, Taken> taken;
+// Kept for the whole process: a hold may be let go as late as the destruction of what captured it.
+std::map<ObjectId, Taken>& TakenControls() {
+    static auto* const controls = new std::map<ObjectId, Taken>;
+    return *controls;
+}
+
 std::shared_ptr<PressHold::Press> current;
 
 const FrameService forgetAtStop(Phase::Stop, [] {
-    taken.clear();
+    TakenControls().clear();
     current.reset();
 });
 
@@ -39,7 +44,7 @@ private:
 };
 
 void ForgetFreeControls() {
-    std::erase_if(taken, [](const auto& entry) { return !IsTaken(entry.second); });
+    std::erase_if(TakenControls(), [](const auto& entry) { return !IsTaken(entry.second); });
 }
 
 }  // namespace
@@ -53,13 +58,13 @@ struct PressHold::Press {
     Press(const Press&) = delete;
     Press& operator=(const Press&) = delete;
     ~Press() {
-        if (isHeld) taken[control].freeAt = Time::UnscaledNow() + DoubleTapSeconds;
+        if (isHeld) TakenControls()[control].freeAt = Time::UnscaledNow() + DoubleTapSeconds;
     }
 };
 
 bool Presses::Handle(ObjectId control, FunctionRef<void()> action) {
     ForgetFreeControls();
-    if (const auto found = taken.find(control); found != taken.end()) {
+    if (const auto found = TakenControls().find(control); found != TakenControls().end()) {
         // A tap of a burst keeps the burst going, as a double tap does.
         found->second.freeAt = std::max(found->second.freeAt, Time::UnscaledNow() + DoubleTapSeconds);
         return false;
@@ -70,14 +75,14 @@ bool Presses::Handle(ObjectId control, FunctionRef<void()> action) {
 }
 
 bool Presses::IsFree(ObjectId control) {
-    const auto found = taken.find(control);
-    return found == taken.end() || !IsTaken(found->second);
+    const auto found = TakenControls().find(control);
+    return found == TakenControls().end() || !IsTaken(found->second);
 }
 
 PressHold Presses::Hold() {
     if (!current) return {};
     current->isHeld = true;
-    taken[current->control].press = current;
+    TakenControls()[current->control].press = current;
     return PressHold(current);
 }
 
