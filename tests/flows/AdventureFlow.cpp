@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Pointer.h"
 #include "meta/adventure/GUI_Adventure.h"
 #include "meta/adventure/GUI_Cinema.h"
 #include "meta/adventure/Popup_AdventurePopup.h"
@@ -406,6 +407,7 @@ FLOW_ON(AdventureFlow, Adventure, ScrollsTheMapOnlyForADragOnTheMap) {
     EXPECT_EQ(land->transform().LocalPosition(), before);
     robot.Back();
     robot.WaitUntilGone("Popup_AdventurePopup");
+    robot.WaitUntil(engine::EventSystem::TakesTouches, "the screen takes touches again");
     drag();
     EXPECT_NE(land->transform().LocalPosition(), before);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Press.h"
 #include "engine/ui/ScrollView.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -98,6 +99,15 @@ Spot SpotOn(const Target& target, bool mustTakePress) {
         foundActive |= item->ActiveInHierarchy();
     }
     return best;
+}
+
+// Why a touch on the item would not reach it at this moment, though nothing stands in its way; empty if it would.
+std::string NotYet(SceneItem& item) {
+    if (!EventSystem::TakesTouches())
+        return "is not to be touched yet, for the screen has just changed under the finger";
+    const auto taker = EventSystem::PressTarget(item);
+    const auto control = taker ? taker->GetComponent<Control>() : nullptr;
+    return control && !Presses::IsFree(control->Id()) ? "is still taken by its last press" : "";
 }
 
 void StepUntilFed() {
@@ -270,6 +280,7 @@ Vec2 Robot::Reach(const Target& target, Aim aim) {
     Spot spot{.obstacle = "was not looked for"};
     const auto isReady = [&] {
         const Spot before = std::exchange(spot, SpotOn(target, aim == Aim::Press));
+        if (const auto item = Find(target); item && spot.obstacle.empty()) spot.obstacle = NotYet(*item);
         return before.obstacle.empty() && spot.obstacle.empty() &&
                glm::distance(before.point, spot.point) < stillWithin;
     };

@@ -130,7 +130,11 @@ Ref<GUI_Popup> GUIManager::OpenPopup(Ref<SceneItem> protoform) {
 
 int GUIManager::ClosePopup(Ref<GUI_Popup> popup) {
     std::erase_if(popupStack, [&](Ref<GUI_Popup> open) { return !open || open == popup; });
-    if (popup) Destroy(popup->sceneItem());
+    if (popup) {
+        Destroy(popup->sceneItem());
+        // What lay beneath the box is not to catch the second tap of the one that closed it.
+        EventSystem::HoldOffTouches();
+    }
     Assets::ReleaseUnused();
     return static_cast<int>(popupStack.size());
 }

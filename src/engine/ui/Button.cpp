@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Press.h"
 
 namespace engine {
 namespace {
@@ -64,7 +65,7 @@ void Control::LetGo() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsUsable()) onClick.Invoke();
+    if (IsUsable()) Presses::Handle(Id(), [this] { onClick.Invoke(); });
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include "engine/core/Contain.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Press.h"
 
 namespace engine {
 namespace {
@@ -65,6 +67,7 @@ public:
         event_.delta = position - event_.position;
         event_.position = position;
         event_.wheel = Input::Wheel();
+        WatchUnderFinger();
         const bool isPresent = !Input::PointerIsTouch() || Input::ButtonHeld() || Input::ButtonUp();
         if (!isPresent) return Hover({});
         if (MayBeOverSomethingElse()) Hover(EventSystem::Raycast(position));
@@ -84,7 +87,19 @@ public:
         mayDrag_ = false;
     }
 
+    void HoldOff() { quietUntil_ = std::max(quietUntil_, Time::UnscaledNow() + DoubleTapSeconds); }
+    bool TakesTouches() const { return Time::UnscaledNow() >= quietUntil_; }
+
 private:
+    // What takes a press where the finger last came down. When that changes, because a box closed or opened there or
+    // the layout moved, the next tap of a double tap would land on something that the player never saw there.
+    void WatchUnderFinger() {
+        if (std::exchange(watchedStructure_, Scene::StructureVersion()) == Scene::StructureVersion()) return;
+        if (!watchesFinger_) return;
+        const auto now = EventSystem::PressTarget(EventSystem::Raycast(event_.pressPosition).item);
+        if (std::exchange(underFinger_, now) != now) HoldOff();
+    }
+
     // A pointer at rest costs no ray cast.
     bool MayBeOverSomethingElse() {
         const bool treeChanged = std::exchange(seenStructure_, Scene::StructureVersion()) != Scene::StructureVersion();
@@ -107,12 +122,17 @@ private:
     }
 
     void Press() {
-        isDown_ = mayDrag_ = true;
+        isDown_ = true;
         event_.delta = Vec2(0);
         event_.pressPosition = event_.position;
         event_.pressHit = event_.hit;
-        pressed_ = EventSystem::PressTarget(event_.hit.item);
-        mayClick_ = true;
+        watchesFinger_ = true;
+        underFinger_ = EventSystem::PressTarget(event_.hit.item);
+        // A touch that is given to nothing is still a touch: it goes on to its release, and no further.
+        isIgnored_ = !TakesTouches();
+        mayDrag_ = mayClick_ = !isIgnored_;
+        if (isIgnored_) return;
+        pressed_ = underFinger_;
         EventSystem::SetSelected(SelectedAfterPressOf(pressed_));
         for (const auto item : Lineage(event_.hit.item)) Tell(item, &DragHandler::OnGrab, event_);
         Tell(pressed_, &PointerHandler::OnPointerDown, event_);
@@ -136,6 +156,8 @@ private:
 
     void Release() {
         isDown_ = false;
+        // The taps of a burst keep it going, as they do a double tap.
+        if (std::exchange(isIgnored_, false)) HoldOff();
         const auto pressed = std::exchange(pressed_, nullptr);
         const bool clicked = mayClick_ && EventSystem::PressTarget(event_.hit.item) == pressed;
         Tell(pressed, &PointerHandler::OnPointerUp, event_);
@@ -149,6 +171,11 @@ private:
     Ref<SceneItem> pressed_;
     Ref<SceneItem> dragged_;
     std::uint64_t seenStructure_ = 0;
+    std::uint64_t watchedStructure_ = 0;
+    Ref<SceneItem> underFinger_;
+    float quietUntil_ = 0;
+    bool watchesFinger_ = false;
+    bool isIgnored_ = false;
     bool isDown_ = false;
     bool mayDrag_ = false;
     bool mayClick_ = false;
@@ -158,6 +185,8 @@ Dispatcher dispatcher;
 Ref<SceneItem> selected;
 
 const FrameService deliverPointer(Phase::Events, [] { dispatcher.Step(); });
+// The next run's clock starts afresh, and so does what this one knew of the finger.
+const FrameService forgetThePointerAtStop(Phase::Stop, [] { dispatcher = Dispatcher(); });
 
 }  // namespace
 
@@ -192,6 +221,14 @@ void EventSystem::SetSelected(Ref<SceneItem> item) {
 
 void EventSystem::CancelDrag() {
     dispatcher.CancelDrag();
+}
+
+void EventSystem::HoldOffTouches() {
+    dispatcher.HoldOff();
+}
+
+bool EventSystem::TakesTouches() {
+    return dispatcher.TakesTouches();
 }
 
 }  // namespace engine

@@ -83,5 +83,12 @@ void SetSelected(Ref<SceneItem> item);
 // Forgets the drag in progress; its handler hears nothing more of it.
 void CancelDrag();
 
+// For a double tap's time from now, a touch that begins is given to nothing, as it is after a box has closed or the
+// layout has moved where the finger last came down: the second tap of a double tap would land on what it never aimed
+// at. Taps that come meanwhile keep it going.
+void HoldOffTouches();
+// Whether a touch that began now would go to what lies under it.
+bool TakesTouches();
+
 }  // namespace EventSystem
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,8 @@ bool ReadingDirection::IsRightToLeft() {
 
 void ReadingDirection::SetRightToLeft(bool rightToLeft) {
     if (std::exchange(readsFromTheRight, rightToLeft) == rightToLeft) return;
+    // What stood under the finger now stands on the other side.
+    EventSystem::HoldOffTouches();
     for (const auto component : Scene::FindAll<Component>()) {
         auto* follower = dynamic_cast<Follower*>(component.Get());
         if (follower && component->IsActiveAndEnabled()) follower->OnDirectionChanged();

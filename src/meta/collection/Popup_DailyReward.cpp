@@ -81,7 +81,9 @@ bool Popup_DailyReward::OnPreview(NetRequest& request, const ParseResult& reply)
     if (const auto* received = CalendarIn(reply)) {
         DailyRewardPackage calendar = *received;
         calendar.ConsecutiveDayCount = -1;
-        guiManager().OpenPopup<Popup_DailyReward>()->Setup(calendar);
+        const auto popup = guiManager().OpenPopup<Popup_DailyReward>();
+        popup->claimsWhenDue_ = false;
+        popup->Setup(calendar);
     }
     return request.Return(reply.ErrorType, NetRequest::Result::Handled);
 }
@@ -117,8 +119,8 @@ void Popup_DailyReward::Setup(const DailyRewardPackage& data) {
 
 void Popup_DailyReward::OnFrame() {
     if (!countsDown_) return;
-    if (const int remaining = RemainingSeconds(); remaining > 0) {
-        return footer->SetText(GameStringTable::Get(101982, true, GetTimeFromSeconds(remaining, true)));
+    if (const int remaining = RemainingSeconds(); remaining > 0 || !claimsWhenDue_) {
+        return footer->SetText(GameStringTable::Get(101982, true, GetTimeFromSeconds(std::max(remaining, 0), true)));
     }
     Back();
     Display(false);

@@ -48,6 +48,8 @@ private:
     void OnFrame() override;
 
     bool countsDown_ = true;
+    // A calendar that was opened to be looked at claims nothing when its countdown runs out.
+    bool claimsWhenDue_ = true;
 };
 
 }  // namespace Lumo::Tarvelund

@@ -6,6 +6,7 @@
 #include "app/root/Game.h"
 #include "bridge/glue/AnalyticsManager.h"
 #include "bridge/quillbay/Billing.h"
+#include "engine/ui/Press.h"
 #include "meta/shop/ShopItemManager.h"
 #include "meta/shop/popups/Popup_ShopReceivedItems.h"
 #include "meta/shop/popups/Popup_SuspiciousPurchase.h"
@@ -169,7 +170,12 @@ void StartStorePurchase() {
     const bool isGlobal = GameStringTable::CurrentDomain() == GameStringTable::Domain::COM;
     const std::string sku = isGlobal ? support::ToLower(PackId.Get()) : PackId.Get();
     Trace("[3] Send purchase request to store. packId:{0}, payload:{1}", sku, Mask(Payload.Get()));
-    Billing::StartPurchase(sku, DispatchPurchaseCallback, Payload.Get());
+    // The store's sheet is a part of the player's press: a second press of it waits until the store has answered and
+    // the game has told the server what came of it.
+    const auto onStore = [press = Presses::Hold()](Billing::PurchaseStatus status, const std::string& token) {
+        Presses::Resume(press, [&] { DispatchPurchaseCallback(status, token); });
+    };
+    Billing::StartPurchase(sku, onStore, Payload.Get());
 }
 
 bool OnPayload(NetRequest& request, const ParseResult& reply) {

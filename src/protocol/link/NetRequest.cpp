@@ -85,6 +85,10 @@ bool AnswersUnprompted(const ParseResult& data) {
     return number && unprompted.contains(*number);
 }
 
+bool IsAwaited(int number) {
+    return awaited.contains(number);
+}
+
 bool IsRepeat(const ParseResult& data) {
     const std::optional<int> number = NumberOf(data);
     return number && firstSent && *number >= *firstSent && *number <= lastSent && !awaited.contains(*number);

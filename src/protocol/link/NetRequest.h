@@ -67,6 +67,9 @@ void SentUnprompted(int number);
 // player's doing. Ask it before the reply is handled, which uses its number up.
 bool AnswersUnprompted(const ParseResult& data);
 
+// Whether the answer to the request that went out under this number has yet to come.
+bool IsAwaited(int number);
+
 // Whether the reply bears the number of a request that went out earlier in this run and is no longer awaited: a copy
 // of an answer that came before, or an old answer under a number that is used up. Such a frame is dropped.
 bool IsRepeat(const ParseResult& data);

@@ -93,7 +93,7 @@ void NetResultParser::OnFrame() {
     if (IsNewsOfTheMatch(*message)) WaitWatch::Heard();
     if (const auto board = Board::Instance(); board && Game::IsInGame()) board->waitForRespond = false;
     LogMessage(*message);
-    ConvertToCommand(*message);
+    network().AnswerPress(*message, [&] { ConvertToCommand(*message); });
 }
 
 void NetResultParser::ConvertToCommand(const ParseResult& data) {

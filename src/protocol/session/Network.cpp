@@ -292,8 +292,21 @@ std::optional<int> Network::SendMessageToServer(MessageRecord record, std::optio
     std::optional<std::string> frame = GameClient::CreateMessage(record);
     const std::optional<int> number = frame ? support::TryParse<int>(record.Text(Field::Numb)) : std::nullopt;
     if (number) NetRequestManager::Sent(*number, answerCode);
+    if (number && answerCode) HoldPress(*number);
     GameClient::AsyncSendMessage(std::move(frame));
     return number;
+}
+
+void Network::HoldPress(int number) {
+    if (PressHold hold = Presses::Hold()) heldPresses_.insert_or_assign(number, std::move(hold));
+}
+
+void Network::AnswerPress(const ParseResult& reply, FunctionRef<void()> handle) {
+    const std::optional<int> number = reply.MessageNumber ? support::TryParse<int>(*reply.MessageNumber) : std::nullopt;
+    const auto held = number ? heldPresses_.find(*number) : heldPresses_.end();
+    const PressHold press = held != heldPresses_.end() ? held->second : PressHold();
+    press ? Presses::Resume(press, handle) : handle();
+    std::erase_if(heldPresses_, [](const auto& entry) { return !NetRequestManager::IsAwaited(entry.first); });
 }
 
 void Network::SendDebugMessage(std::string_view processCode, std::string_view desc) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <mutex>
 
 #include "app/Tarvelund.h"
 #include "app/helpers/Stored.h"
+#include "engine/ui/Press.h"
 #include "protocol/link/Message.h"
 #include "protocol/link/NetRequest.h"
 #include "protocol/payloads/ParseResult.h"
@@ -120,6 +122,9 @@ public:
     // the request names one, is awaited under that number whether a callback waits for it or not.
     std::optional<int> SendMessageToServer(MessageRecord record, std::optional<ProcessCode> answerCode = std::nullopt);
     void SendDebugMessage(std::string_view processCode, std::string_view desc);
+    // Handles a reply as a part of the player's press that asked for it, if one did, so that what the reply asks of the
+    // server next holds that press as well. A press is let go once every answer that it waits for has been handled.
+    void AnswerPress(const ParseResult& reply, FunctionRef<void()> handle);
 
     // Account.
 
@@ -267,6 +272,8 @@ private:
     void ReadServer(const XmlReader& element);
     void ReceiveMessage(const std::string& frame);
     void Enqueue(ParseResult message);
+    // A request with an answer of its own, sent while a press is handled, keeps that press taken until the answer.
+    void HoldPress(int number);
 
     MessageRecord Request(ProcessCode code, std::string_view desc = {}) const;
     // For a request whose answer has no code of its own: whatever comes first under its number answers it.
@@ -279,6 +286,7 @@ private:
 
     mutable std::mutex messageQueueLock;
     std::deque<ParseResult> messageQueue;
+    std::map<int, PressHold> heldPresses_;  // By the number of the request.
     Ref<SceneItem> disconnectedMessageObject;
     bool lastConnectionState = true;
     bool canGetTurn = false;
