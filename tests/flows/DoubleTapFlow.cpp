@@ -188,7 +188,11 @@ const std::vector<Burst> bursts{
      {ReportAdvisorNickname, GetPreviousLeagueStanding, GetStockOfPackages},
      {}},
     {"APackPreviewsGreat", nullptr, [](DoubleTapFlow& flow) { return flow.OpenPackPreview(); }, {}, {}},
-    {"TheLanguageButton", nullptr, [](DoubleTapFlow& flow) { return flow.OpenSettings(); }, {}, {}},
+    {"TheLanguageButton",
+     nullptr,
+     [](DoubleTapFlow& flow) { return flow.OpenSettings(); },
+     {SetLanguage, GetRecentMessages},
+     {}},
 };
 
 const bool registered = [] {
