@@ -225,9 +225,11 @@ Font::Picture Rasterise(FT_Face face, unsigned index, Font::Raster raster) {
 
 struct Font::Face {
     std::unique_ptr<FT_FaceRec, Releaser<FT_Done_Face>> handle;
+    std::filesystem::path file;
     const Font* bolder = nullptr;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, Picture> pictures;
+    std::unordered_map<unsigned, Rect> inks;
     std::unique_ptr<hb_font_t, Releaser<hb_font_destroy>> shaper;  // Made when a run is first shaped.
 };
 
@@ -250,6 +252,7 @@ std::shared_ptr<Font> Font::Open(std::string name, const std::filesystem::path& 
     if (FT_New_Face(Library(), file.c_str(), 0, &handle) != 0) return nullptr;
     auto face = std::make_unique<Face>();
     face->handle.reset(handle);
+    face->file = file;
     return std::shared_ptr<Font>(new Font(std::move(name), std::move(face)));
 }
 
@@ -281,6 +284,21 @@ Font::Glyph Font::Find(char32_t character) const {
     return found != face_->glyphs.end() ? found->second : face_->glyphs[character] = Search(character);
 }
 
+Rect Font::Ink(unsigned index) const {
+    const auto [entry, isNew] = face_->inks.try_emplace(index);
+    const FT_Face face = face_->handle.get();
+    if (!isNew || IsColourBitmap(face) || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points == 0) {
+        return entry->second;
+    }
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&face->glyph->outline, &box);
+    const auto units = static_cast<float>(face->units_per_EM);
+    entry->second = {static_cast<float>(box.xMin) / units, static_cast<float>(box.yMin) / units,
+                     static_cast<float>(box.xMax - box.xMin) / units, static_cast<float>(box.yMax - box.yMin) / units};
+    return entry->second;
+}
+
 bool Font::Coloured() const {
     return IsColourBitmap(face_->handle.get());
 }
@@ -299,7 +317,10 @@ const Font::Picture& Font::PictureOf(unsigned index, Raster raster) const {
 std::vector<Font::Shaped> Font::Shape(std::u32string_view run, bool rightToLeft) const {
     const FT_Face face = face_->handle.get();
     if (!face_->shaper) {
-        hb_face_t* tables = hb_ft_face_create_referenced(face);
+        // The file is mapped, so that the shaper keeps of its tables only the pages that it reads.
+        hb_blob_t* file = hb_blob_create_from_file_or_fail(face_->file.c_str());
+        hb_face_t* tables = file ? hb_face_create(file, 0) : hb_ft_face_create_referenced(face);
+        hb_blob_destroy(file);
         face_->shaper.reset(hb_font_create(tables));
         const auto units = static_cast<int>(hb_face_get_upem(tables));
         hb_font_set_scale(face_->shaper.get(), units, units);

@@ -146,7 +146,8 @@ private:
     static std::vector<std::string> BreakWords(std::string_view line, const TextSettings& settings, bool fromTheRight);
     void ReadLetters();
     void ShapeClusters();
-    bool ShapeRun(std::size_t begin, std::size_t end, const Font& font, bool rightToLeft);
+    void ShapeRun(std::size_t begin, std::size_t end, const Font& font, bool rightToLeft);
+    void PlaceMarks(std::size_t begin, std::size_t letter);
     bool SplitsCluster(std::size_t index) const;
     std::size_t UnitsBefore(std::size_t index) const;
     float BestSize();

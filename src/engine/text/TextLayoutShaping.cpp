@@ -47,9 +47,9 @@ void TextLayout::ReadLetters() {
     ShapeClusters();
 }
 
-// Most text is drawn a character at a time, as each font has it. Only the runs that a font joins or moves are shaped
-// by it: emoji sequences, and Persian letters with marks. Shaped Persian is in display order, each letter's marks to
-// its left, so such a run is handed to the font from its right end, where the reading starts.
+// Most text is drawn a character at a time, as each font has it. Emoji sequences are shaped by their font, which
+// joins them into pictures, and Persian marks are put on their letters. Shaped Persian is in display order, with each
+// letter's marks to its left.
 void TextLayout::ShapeClusters() {
     const std::size_t count = letters_.size();
     auto code = [&](std::size_t at) { return at < count ? letters_[at].code : char32_t{0}; };
@@ -57,7 +57,7 @@ void TextLayout::ShapeClusters() {
         std::size_t end = begin;
         while (IsArabicMark(code(end))) ++end;
         if (end > begin && IsArabicLetter(code(end)) && letters_[end].glyph.font) {
-            ShapeRun(begin, end + 1, *letters_[end].glyph.font, true);
+            PlaceMarks(begin, end);
             begin = end + 1;
             continue;
         }
@@ -66,7 +66,8 @@ void TextLayout::ShapeClusters() {
         bool joins = false;
         for (end = begin; end < count; ++end) {
             const char32_t at = code(end);
-            const bool keycap = IsKeycapBase(at) && (code(end + 1) == 0xFE0F || code(end + 1) == 0x20E3);
+            const bool keycap =
+                IsKeycapBase(at) && (code(end + 1) == 0x20E3 || (code(end + 1) == 0xFE0F && code(end + 2) == 0x20E3));
             const Font* font = letters_[end].glyph.font;
             const bool coloured = font && font->Coloured();
             if (!coloured && !keycap && !IsSequencePart(at)) break;
@@ -80,12 +81,12 @@ void TextLayout::ShapeClusters() {
 
 // Gives the letters from `begin` to `end` the glyphs that `font` makes of them, in clusters. Leaves them as they were
 // where the font lacks a glyph, or makes more glyphs of a cluster than it has characters.
-bool TextLayout::ShapeRun(std::size_t begin, std::size_t end, const Font& font, bool rightToLeft) {
+void TextLayout::ShapeRun(std::size_t begin, std::size_t end, const Font& font, bool rightToLeft) {
     const std::size_t size = end - begin;
     std::u32string run(size, 0);
     for (std::size_t at = 0; at < size; ++at) run[at] = letters_[rightToLeft ? end - 1 - at : begin + at].code;
     const std::vector<Font::Shaped> glyphs = font.Shape(run, rightToLeft);
-    if (std::ranges::any_of(glyphs, [](const Font::Shaped& glyph) { return glyph.index == 0; })) return false;
+    if (std::ranges::any_of(glyphs, [](const Font::Shaped& glyph) { return glyph.index == 0; })) return;
 
     // Each cluster's characters, as letters in display order, and its glyphs.
     struct Piece {
@@ -105,7 +106,7 @@ bool TextLayout::ShapeRun(std::size_t begin, std::size_t end, const Font& font, 
         const std::size_t from = glyphs[at].cluster;
         const Piece piece =
             rightToLeft ? Piece{end - after, end - from, at, next} : Piece{begin + from, begin + after, at, next};
-        if (piece.last - piece.first < next - at) return false;
+        if (piece.last - piece.first < next - at) return;
         pieces.push_back(piece);
         at = next;
     }
@@ -120,7 +121,36 @@ bool TextLayout::ShapeRun(std::size_t begin, std::size_t end, const Font& font, 
             letter.continues = at > piece.first;
         }
     }
-    return true;
+}
+
+// A mark is drawn from the same pen as its letter, which the marks from `begin` precede, centred on the letter's ink
+// and clear of it: over it or under it, as the font draws the mark, and one above the other when there are several.
+// Where the letter leaves room, the mark stays at the height that the font gives it, so that the marks of a line line
+// up; a tall letter lifts it, and a deep one, such as reh, lowers a mark below it out of its tail.
+void TextLayout::PlaceMarks(std::size_t begin, std::size_t letter) {
+    constexpr float Gap = 0.04f;  // Of the font size, between a mark and the ink below or above it.
+    const Font::Glyph& base = letters_[letter].glyph;
+    const Rect ink = base.font->Ink(base.index);
+    if (ink.width <= 0) return;
+    float top = ink.Max().y;
+    float bottom = ink.y;
+    // The marks nearest the letter were typed first, and come last in display order.
+    for (std::size_t at = letter; at-- > begin;) {
+        Letter& mark = letters_[at];
+        const Rect shape = mark.glyph.font ? mark.glyph.font->Ink(mark.glyph.index) : Rect{};
+        if (shape.width <= 0) continue;
+        mark.glyph.advance = 0;
+        mark.offset.x = ink.Center().x - shape.Center().x;
+        // The font draws the marks that go under a letter below the baseline.
+        if (shape.Center().y > 0) {
+            mark.offset.y = std::max(0.f, top + Gap - shape.y);
+            top = shape.Max().y + mark.offset.y;
+        } else {
+            mark.offset.y = std::min(0.f, bottom - Gap - shape.Max().y);
+            bottom = shape.y + mark.offset.y;
+        }
+    }
+    for (std::size_t at = begin + 1; at <= letter; ++at) letters_[at].continues = true;
 }
 
 bool TextLayout::SplitsCluster(std::size_t index) const {

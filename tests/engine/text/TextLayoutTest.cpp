@@ -269,7 +269,7 @@ TEST(TextLayout, DrawsEachPersianMarkOnItsLetter) {
     const std::pair<char32_t, bool> marks[]{
         {U'\u064E', true}, {U'\u064F', true},  {U'\u0650', false}, {U'\u064B', true},
         {U'\u064C', true}, {U'\u064D', false}, {U'\u0651', true},  {U'\u0652', true},
-        {U'\u0654', true}, {U'\u0655', false}, {U'\u0670', true},
+        {U'\u0654', true}, {U'\u0655', false}, {U'\u0670', true},  {U'\u0653', true},
     };
     constexpr float Size = 40;
     for (const char32_t letter : letters) {
