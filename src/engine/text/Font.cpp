@@ -314,7 +314,7 @@ const Font::Picture& Font::PictureOf(unsigned index, Raster raster) const {
     return entry->second;
 }
 
-std::vector<Font::Shaped> Font::Shape(std::u32string_view run, bool rightToLeft) const {
+std::vector<Font::Shaped> Font::Shape(std::u32string_view run) const {
     const FT_Face face = face_->handle.get();
     if (!face_->shaper) {
         // The file is mapped, so that the shaper keeps of its tables only the pages that it reads.
@@ -330,8 +330,7 @@ std::vector<Font::Shaped> Font::Shape(std::u32string_view run, bool rightToLeft)
     hb_buffer_clear_contents(buffer.get());
     const auto length = static_cast<int>(run.size());
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), length, 0, length);
-    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-    if (rightToLeft) hb_buffer_set_language(buffer.get(), hb_language_from_string("fa", -1));
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
     hb_shape(face_->shaper.get(), buffer.get(), nullptr, 0);
 

@@ -59,10 +59,9 @@ public:
     // What this font lacks is taken from the default family in the same weight, and then from the device's fonts.
     // A character that none has is the default family's replacement mark.
     Glyph Find(char32_t character) const;
-    // Shapes a run by the font's own rules, as an emoji sequence that the font draws as one picture becomes that
-    // picture. The run is in reading order; the glyphs come in the order in which they are drawn from the left, each
-    // cluster's glyphs together.
-    std::vector<Shaped> Shape(std::u32string_view run, bool rightToLeft) const;
+    // Shapes a run that reads from the left by the font's own rules, as an emoji sequence that the font draws as one
+    // picture becomes that picture. Each cluster's glyphs come together.
+    std::vector<Shaped> Shape(std::u32string_view run) const;
     // Where a glyph of outlines has ink, in font sizes from its origin. Empty for a blank or a picture.
     Rect Ink(unsigned index) const;
     // Whether its glyphs bring their own colours, which a text's colour must not change.

@@ -63,8 +63,8 @@ struct TextLook {
 };
 
 // A text set in lines. Characters always run from left to right, so Persian must have been shaped for display; a
-// paragraph of it that is too long is broken from its right end, where the reading starts. The fonts shape what they
-// draw as one picture, such as a flag or a family of emoji, and put a letter's marks on it.
+// paragraph of it that is too long is broken from its right end, where the reading starts. The emoji font shapes what
+// it draws as one picture, such as a flag or a family, and a Persian letter's marks are put on the letter.
 // Indices count the code points of the text without its tags.
 class TextLayout {
 public:
@@ -125,7 +125,8 @@ public:
 
     // The cluster that holds the character `index`. Past the end, it is an empty one there.
     Cluster ClusterAt(std::size_t index) const;
-    // Everything that the text draws, blanks and controls left out.
+    // Every glyph that the text draws, blanks included. Controls, joiners, selectors and the rest of a ligature have
+    // none.
     std::vector<Drawn> Glyphs() const;
 
     // The bottom of a caret that stands before the character `index`; an index past the end is after the last one.
@@ -146,7 +147,7 @@ private:
     static std::vector<std::string> BreakWords(std::string_view line, const TextSettings& settings, bool fromTheRight);
     void ReadLetters();
     void ShapeClusters();
-    void ShapeRun(std::size_t begin, std::size_t end, const Font& font, bool rightToLeft);
+    void ShapeRun(std::size_t begin, std::size_t end, const Font& font);
     void PlaceMarks(std::size_t begin, std::size_t letter);
     bool SplitsCluster(std::size_t index) const;
     std::size_t UnitsBefore(std::size_t index) const;

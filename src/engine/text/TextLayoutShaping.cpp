@@ -74,21 +74,21 @@ void TextLayout::ShapeClusters() {
             if (coloured && !pictures) pictures = font;
             joins = joins || keycap || IsSequencePart(at) || IsRegionalIndicator(at);
         }
-        if (pictures && joins && end - begin > 1) ShapeRun(begin, end, *pictures, false);
+        if (pictures && joins && end - begin > 1) ShapeRun(begin, end, *pictures);
         begin = std::max(end, begin + 1);
     }
 }
 
 // Gives the letters from `begin` to `end` the glyphs that `font` makes of them, in clusters. Leaves them as they were
 // where the font lacks a glyph, or makes more glyphs of a cluster than it has characters.
-void TextLayout::ShapeRun(std::size_t begin, std::size_t end, const Font& font, bool rightToLeft) {
+void TextLayout::ShapeRun(std::size_t begin, std::size_t end, const Font& font) {
     const std::size_t size = end - begin;
     std::u32string run(size, 0);
-    for (std::size_t at = 0; at < size; ++at) run[at] = letters_[rightToLeft ? end - 1 - at : begin + at].code;
-    const std::vector<Font::Shaped> glyphs = font.Shape(run, rightToLeft);
+    for (std::size_t at = 0; at < size; ++at) run[at] = letters_[begin + at].code;
+    const std::vector<Font::Shaped> glyphs = font.Shape(run);
     if (std::ranges::any_of(glyphs, [](const Font::Shaped& glyph) { return glyph.index == 0; })) return;
 
-    // Each cluster's characters, as letters in display order, and its glyphs.
+    // Each cluster's characters and its glyphs.
     struct Piece {
         std::size_t first;
         std::size_t last;
@@ -104,8 +104,7 @@ void TextLayout::ShapeRun(std::size_t begin, std::size_t end, const Font& font, 
             if (glyph.cluster > glyphs[at].cluster) after = std::min(after, glyph.cluster);
         }
         const std::size_t from = glyphs[at].cluster;
-        const Piece piece =
-            rightToLeft ? Piece{end - after, end - from, at, next} : Piece{begin + from, begin + after, at, next};
+        const Piece piece{begin + from, begin + after, at, next};
         if (piece.last - piece.first < next - at) return;
         pieces.push_back(piece);
         at = next;
