@@ -2,7 +2,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name fmt icu-i18n libcrypto fribidi freetype2 sdl2 glesv2 egl stb imgui pugixml yaml-cpp sqlite3
+foreach(name fmt icu-i18n libcrypto fribidi freetype2 harfbuzz sdl2 glesv2 egl stb imgui pugixml yaml-cpp sqlite3
         libcurl cpp-httplib gtest gmock)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
 endforeach()

@@ -90,5 +90,43 @@ BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsAMixedLineAsTypedInABubbleAndInTheFiel
     EXPECT_EQ(copies, 1);
 }
 
+// The pictures that a label draws from the emoji font.
+int EmojiPictures(SceneItem& item) {
+    int count = 0;
+    for (const TextLayout::Drawn& drawn : item.GetComponent<Label>()->CurrentLayout().Glyphs()) {
+        count += drawn.glyph.font->Coloured();
+    }
+    return count;
+}
+
+// A flag, a skin tone, a family joined from three faces and a keycap are each one picture, in the friend's name, in
+// the bubble and in the field, whichever way the line around them reads.
+BILINGUAL_FLOW_ON(FriendsFlow, Chat, ShowsEachEmojiSequenceAsOnePicture) {
+    constexpr std::string_view Sequences = "🇮🇷 👍🏽 👨‍👩‍👧 1️⃣";
+    const std::string name = std::string(isEnglish ? "Sohrab" : "سهراب") + " 🇮🇷";
+    SignIn();
+    Other& sohrab = Befriended(name);
+    OpenFriends();
+    Say(sohrab, isEnglish ? std::string(Sequences) : "سلام " + std::string(Sequences));
+    OpenChat(name);
+    robot.WaitForText(Sequences);
+    robot.Fill("Popup_FriendlyChat/Message", std::string(Sequences));
+    Picture("Popup_FriendlyChat_EmojiSequences");
+
+    const auto bubble = gui().CurrentPopup()->GetComponentsInChildren<UIFriendlyChatItem>().at(0);
+    EXPECT_EQ(EmojiPictures(*robot.Find(bubble->sceneItem().Find("Bubble/Body"))), 4) << "in the bubble";
+    const auto field = robot.Find("Popup_FriendlyChat/Message")->GetComponent<InputField>();
+    EXPECT_EQ(EmojiPictures(field->label->sceneItem()), 4) << "in the field";
+    int inNames = 0;
+    for (const auto& label : gui().CurrentPopup()->GetComponentsInChildren<Label>()) {
+        // The friend's name, wherever it shows, and not the lines that hold all four.
+        const std::string& text = label->Text();
+        if (text.find("🇮🇷") == std::string::npos || text.find("👍🏽") != std::string::npos) continue;
+        inNames += 1;
+        EXPECT_EQ(EmojiPictures(label->sceneItem()), 1) << text;
+    }
+    EXPECT_GT(inNames, 0) << "the name shows";
+}
+
 }  // namespace
 }  // namespace Lumo::Tarvelund

@@ -11,6 +11,8 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <hb-ft.h>
+#include <hb.h>
 
 #include "engine/platform/SystemFonts.h"
 #include "engine/templates/Assets.h"
@@ -223,9 +225,12 @@ Font::Picture Rasterise(FT_Face face, unsigned index, Font::Raster raster) {
 
 struct Font::Face {
     std::unique_ptr<FT_FaceRec, Releaser<FT_Done_Face>> handle;
+    std::filesystem::path file;
     const Font* bolder = nullptr;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, Picture> pictures;
+    std::unordered_map<unsigned, Rect> inks;
+    std::unique_ptr<hb_font_t, Releaser<hb_font_destroy>> shaper;  // Made when a run is first shaped.
 };
 
 Font::Font(std::string name, std::unique_ptr<Face> face) : name_(std::move(name)), face_(std::move(face)) {}
@@ -247,6 +252,7 @@ std::shared_ptr<Font> Font::Open(std::string name, const std::filesystem::path& 
     if (FT_New_Face(Library(), file.c_str(), 0, &handle) != 0) return nullptr;
     auto face = std::make_unique<Face>();
     face->handle.reset(handle);
+    face->file = file;
     return std::shared_ptr<Font>(new Font(std::move(name), std::move(face)));
 }
 
@@ -278,6 +284,21 @@ Font::Glyph Font::Find(char32_t character) const {
     return found != face_->glyphs.end() ? found->second : face_->glyphs[character] = Search(character);
 }
 
+Rect Font::Ink(unsigned index) const {
+    const auto [entry, isNew] = face_->inks.try_emplace(index);
+    const FT_Face face = face_->handle.get();
+    if (!isNew || IsColourBitmap(face) || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points == 0) {
+        return entry->second;
+    }
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&face->glyph->outline, &box);
+    const auto units = static_cast<float>(face->units_per_EM);
+    entry->second = {static_cast<float>(box.xMin) / units, static_cast<float>(box.yMin) / units,
+                     static_cast<float>(box.xMax - box.xMin) / units, static_cast<float>(box.yMax - box.yMin) / units};
+    return entry->second;
+}
+
 bool Font::Coloured() const {
     return IsColourBitmap(face_->handle.get());
 }
@@ -291,6 +312,44 @@ const Font::Picture& Font::PictureOf(unsigned index, Raster raster) const {
     const auto [entry, isNew] = face_->pictures.try_emplace(key);
     if (isNew) entry->second = Rasterise(face_->handle.get(), index, raster);
     return entry->second;
+}
+
+std::vector<Font::Shaped> Font::Shape(std::u32string_view run) const {
+    const FT_Face face = face_->handle.get();
+    if (!face_->shaper) {
+        // The file is mapped, so that the shaper keeps of its tables only the pages that it reads.
+        hb_blob_t* file = hb_blob_create_from_file_or_fail(face_->file.c_str());
+        hb_face_t* tables = file ? hb_face_create(file, 0) : hb_ft_face_create_referenced(face);
+        hb_blob_destroy(file);
+        face_->shaper.reset(hb_font_create(tables));
+        const auto units = static_cast<int>(hb_face_get_upem(tables));
+        hb_font_set_scale(face_->shaper.get(), units, units);
+        hb_face_destroy(tables);
+    }
+    static const std::unique_ptr<hb_buffer_t, Releaser<hb_buffer_destroy>> buffer(hb_buffer_create());
+    hb_buffer_clear_contents(buffer.get());
+    const auto length = static_cast<int>(run.size());
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), length, 0, length);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(face_->shaper.get(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    const auto units = static_cast<float>(hb_face_get_upem(hb_font_get_face(face_->shaper.get())));
+    std::vector<Shaped> glyphs;
+    glyphs.reserve(count);
+    for (unsigned at = 0; at < count; ++at) {
+        const hb_glyph_position_t& position = positions[at];
+        Shaped& glyph = glyphs.emplace_back(Shaped{.index = infos[at].codepoint,
+                                                   .advance = static_cast<float>(position.x_advance) / units,
+                                                   .offset = Vec2(position.x_offset, position.y_offset) / units,
+                                                   .cluster = infos[at].cluster});
+        // A font of pictures is measured as its glyphs are when they stand alone.
+        if (IsColourBitmap(face) && glyph.advance != 0) glyph.advance = BitmapAdvance(face, glyph.index);
+    }
+    return glyphs;
 }
 
 Font::Glyph Font::Search(char32_t character) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -28,6 +29,14 @@ public:
         bool shape = false;  // Of a coloured glyph: its shape in white, for an outline or a shadow.
     };
 
+    // One glyph of a shaped run.
+    struct Shaped {
+        unsigned index = 0;       // 0 where the font has no glyph.
+        float advance = 0;        // In font sizes.
+        Vec2 offset{0};           // Where it is drawn from the pen, in font sizes.
+        std::size_t cluster = 0;  // The first of the characters that it stands for, counted from the run's start.
+    };
+
     // White with the glyph's shape in its alpha, or a coloured glyph's own colours. A blank has no texture.
     // Colours are premultiplied.
     struct Picture {
@@ -50,6 +59,11 @@ public:
     // What this font lacks is taken from the default family in the same weight, and then from the device's fonts.
     // A character that none has is the default family's replacement mark.
     Glyph Find(char32_t character) const;
+    // Shapes a run that reads from the left by the font's own rules, as an emoji sequence that the font draws as one
+    // picture becomes that picture. Each cluster's glyphs come together.
+    std::vector<Shaped> Shape(std::u32string_view run) const;
+    // Where a glyph of outlines has ink, in font sizes from its origin. Empty for a blank or a picture.
+    Rect Ink(unsigned index) const;
     // Whether its glyphs bring their own colours, which a text's colour must not change.
     bool Coloured() const;
     const Picture& PictureOf(unsigned index, Raster raster) const;

@@ -134,23 +134,14 @@ std::size_t TextLayout::CaretIndexAt(Vec2 point) const {
     const auto line =
         std::find_if(lines_.begin(), lines_.end() - 1, [&](const Line& l) { return point.y >= l.bottom; });
     std::size_t index = line->begin;
-    for (float x = line->left; index < line->end; ++index) {
-        const float advance = Width(index, index + 1);
+    for (float x = line->left; index < line->end;) {
+        const std::size_t next = std::min(ClusterAt(index).end, line->end);
+        const float advance = Width(index, next);
         if (point.x < x + advance / 2) break;
         x += advance;
+        index = next;
     }
     return index;
-}
-
-void TextLayout::ReadLetters() {
-    const bool bold = settings_.style == FontStyle::Bold || settings_.style == FontStyle::BoldAndItalic;
-    const bool italic = settings_.style == FontStyle::Italic || settings_.style == FontStyle::BoldAndItalic;
-    letters_.clear();
-    for (const Markup::Character& character : Markup::Parse(text_, settings_.richText)) {
-        const Font& font = settings_.font ? *settings_.font : Font::Default();
-        letters_.push_back({character, (bold || character.bold ? font.Bolder() : font).Find(character.code)});
-        letters_.back().italic |= italic;
-    }
 }
 
 float TextLayout::BestSize() {
@@ -224,6 +215,8 @@ void TextLayout::BreakParagraph(std::size_t begin, std::size_t end, float room) 
         return step;
     };
 
+    // A word is cut between the pictures that it is drawn as, never inside one.
+    auto splits = [&](std::size_t step) { return SplitsCluster(backwards ? end - step : begin + step); };
     std::size_t first = backwards ? skipBlanks(0) : 0;
     do {
         std::size_t last = first;
@@ -231,7 +224,7 @@ void TextLayout::BreakParagraph(std::size_t begin, std::size_t end, float room) 
         for (float width = 0; last < count; ++last) {
             width += at(last).glyph.advance * size_;
             if (!IsBlank(at(last).code)) {
-                if (width > room && last > first) break;
+                if (width > room && last > first && !splits(last)) break;
             } else if (last > first && !IsBlank(at(last - 1).code)) {
                 wordEnd = last;
             }

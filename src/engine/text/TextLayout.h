@@ -63,10 +63,23 @@ struct TextLook {
 };
 
 // A text set in lines. Characters always run from left to right, so Persian must have been shaped for display; a
-// paragraph of it that is too long is broken from its right end, where the reading starts.
+// paragraph of it that is too long is broken from its right end, where the reading starts. The emoji font shapes what
+// it draws as one picture, such as a flag or a family, and a Persian letter's marks are put on the letter.
 // Indices count the code points of the text without its tags.
 class TextLayout {
 public:
+    // The characters that one picture stands for, in the order in which they are drawn: a flag's two letters, an emoji
+    // with its skin tone, joiners, selectors or keycap frame, or a Persian letter with the marks that are drawn on it
+    // (in display order the marks come first). Every other character is a cluster of its own. A caret goes around a
+    // cluster, never into it.
+    struct Cluster {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        // The same characters in UTF-16 units of the text without its tags.
+        std::size_t unitsBegin = 0;
+        std::size_t unitsEnd = 0;
+    };
+
     struct Line {
         std::size_t begin = 0;
         std::size_t end = 0;  // Before the line feed, or the blanks at which it was broken.
@@ -102,6 +115,20 @@ public:
     // The characters that no font could supply.
     std::u32string MissingGlyphs() const;
 
+    // A glyph as it is drawn, line by line from the left.
+    struct Drawn {
+        Font::Glyph glyph;
+        Vec2 origin{0};   // Where the glyph's own origin lies, on its line's baseline or moved off it as a mark is.
+        Cluster cluster;  // What it stands for. Each of a cluster's glyphs has it, such as a letter and its marks.
+        std::size_t index = 0;  // The character in whose place it is drawn, the first of a ligature's.
+    };
+
+    // The cluster that holds the character `index`. Past the end, it is an empty one there.
+    Cluster ClusterAt(std::size_t index) const;
+    // Every glyph that the text draws, blanks included. Controls, joiners, selectors and the rest of a ligature have
+    // none.
+    std::vector<Drawn> Glyphs() const;
+
     // The bottom of a caret that stands before the character `index`; an index past the end is after the last one.
     Vec2 CaretPosition(std::size_t index) const;
     std::size_t CaretIndexAt(Vec2 point) const;
@@ -112,11 +139,18 @@ public:
 
 private:
     struct Letter : Markup::Character {
-        Font::Glyph glyph;
+        Font::Glyph glyph;       // What is drawn of its cluster where it stands. None for the rest of a ligature.
+        Vec2 offset{0};          // From the pen, in font sizes, as a mark is moved onto its letter.
+        bool continues = false;  // It belongs to the cluster of the letter before it.
     };
 
     static std::vector<std::string> BreakWords(std::string_view line, const TextSettings& settings, bool fromTheRight);
     void ReadLetters();
+    void ShapeClusters();
+    void ShapeRun(std::size_t begin, std::size_t end, const Font& font);
+    void PlaceMarks(std::size_t begin, std::size_t letter);
+    bool SplitsCluster(std::size_t index) const;
+    std::size_t UnitsBefore(std::size_t index) const;
     float BestSize();
     void BreakLines();
     void BreakParagraph(std::size_t begin, std::size_t end);

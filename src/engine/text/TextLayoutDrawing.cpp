@@ -45,25 +45,45 @@ void TextLayout::MakeStamps() {
     AddStamps(0, Vec2(0), look_.color, true);
 }
 
+std::vector<TextLayout::Drawn> TextLayout::Glyphs() const {
+    std::vector<std::size_t> units(letters_.size() + 1, 0);
+    for (std::size_t index = 0; index < letters_.size(); ++index) {
+        units[index + 1] = units[index] + (letters_[index].code > 0xFFFF ? 2 : 1);
+    }
+    std::vector<Drawn> glyphs;
+    for (const Line& line : lines_) {
+        float pen = line.left;
+        for (std::size_t index = line.begin; index < line.end; ++index) {
+            const Letter& letter = letters_[index];
+            if (letter.glyph.font) {
+                std::size_t begin = index;
+                while (SplitsCluster(begin)) --begin;
+                std::size_t end = index + 1;
+                while (SplitsCluster(end)) ++end;
+                const Vec2 origin = Vec2(pen, line.bottom + Baseline * size_) + letter.offset * size_;
+                glyphs.push_back({letter.glyph, origin, {begin, end, units[begin], units[end]}, index});
+            }
+            pen += letter.glyph.advance * size_;
+        }
+    }
+    return glyphs;
+}
+
 void TextLayout::AddStamps(float outline, Vec2 offset, Color color, bool ownColors) {
     const float unitsPerPixel = size_ / static_cast<float>(rasterSize_);
     const auto quarters = static_cast<int>(std::lround(std::clamp(outline, 0.f, size_) / unitsPerPixel * 4));
-    for (const Line& line : lines_) {
-        Vec2 pen = offset + Vec2(line.left, line.bottom + Baseline * size_);
-        for (const Letter& letter : std::span(letters_).subspan(line.begin, line.end - line.begin)) {
-            if (!letter.glyph.font) continue;
-            // A coloured glyph keeps its colours, and lends only its shape to an outline or a shadow.
-            const bool coloured = letter.glyph.font->Coloured();
-            const auto& picture = letter.glyph.font->PictureOf(
-                letter.glyph.index,
-                {.size = rasterSize_, .outline = quarters, .italic = letter.italic, .shape = !ownColors});
-            if (const Texture* texture = picture.texture.get()) {
-                const Vec2 corner = pen + picture.corner * unitsPerPixel;
-                const Vec2 size = Vec2(texture->Width(), texture->Height()) * unitsPerPixel;
-                const Color tint = !ownColors ? color : coloured ? Colors::White : letter.color.value_or(color);
-                stamps_.push_back({{corner.x, corner.y, size.x, size.y}, texture, tint});
-            }
-            pen.x += letter.glyph.advance * size_;
+    for (const Drawn& drawn : Glyphs()) {
+        const Letter& letter = letters_[drawn.index];
+        // A coloured glyph keeps its colours, and lends only its shape to an outline or a shadow.
+        const bool coloured = drawn.glyph.font->Coloured();
+        const auto& picture = drawn.glyph.font->PictureOf(
+            drawn.glyph.index,
+            {.size = rasterSize_, .outline = quarters, .italic = letter.italic, .shape = !ownColors});
+        if (const Texture* texture = picture.texture.get()) {
+            const Vec2 corner = offset + drawn.origin + picture.corner * unitsPerPixel;
+            const Vec2 size = Vec2(texture->Width(), texture->Height()) * unitsPerPixel;
+            const Color tint = !ownColors ? color : coloured ? Colors::White : letter.color.value_or(color);
+            stamps_.push_back({{corner.x, corner.y, size.x, size.y}, texture, tint});
         }
     }
 }

@@ -190,6 +190,138 @@ TEST(TextLayout, MarksWhatNoFontHas) {
         testing::ExitedWithCode(0), "^marked");
 }
 
+// Each emoji sequence that the emoji font draws as one picture is that one picture, in a line read from the left and
+// in one read from the right, and stands for all of its characters: a caret goes around it, never into it.
+TEST(TextLayout, DrawsAnEmojiSequenceAsItsOnePicture) {
+    struct Case {
+        std::string sequence;
+        std::size_t characters;
+        std::size_t units;
+    };
+    for (const auto& [sequence, characters, units] : {
+             Case{"🇮🇷", 2, 4},
+             Case{"👍🏽", 2, 4},
+             Case{"👨‍👩‍👧", 5, 8},
+             Case{"1️⃣", 3, 3},
+         }) {
+        for (const bool persian : {false, true}) {
+            const std::string line =
+                persian ? PersianShaper::Shape("سلام " + sequence + " دنیا") : "ab " + sequence + " cd";
+            const std::size_t begin = support::ToUtf32(line).find(support::ToUtf32(sequence));
+            ASSERT_NE(begin, std::u32string::npos) << line;
+            const TextLayout layout(line, {.fontSize = 20});
+            const std::string what = sequence + (persian ? " in Persian" : " in English");
+
+            std::vector<TextLayout::Drawn> pictures;
+            for (const TextLayout::Drawn& drawn : layout.Glyphs()) {
+                if (drawn.cluster.end > begin && drawn.cluster.begin < begin + characters) pictures.push_back(drawn);
+            }
+            ASSERT_EQ(pictures.size(), 1u) << what;
+            const TextLayout::Drawn& picture = pictures.front();
+            EXPECT_EQ(picture.glyph.font->Name(), "NotoColorEmoji") << what;
+            EXPECT_EQ(picture.cluster.begin, begin) << what;
+            EXPECT_EQ(picture.cluster.end, begin + characters) << what;
+            EXPECT_EQ(picture.cluster.unitsEnd - picture.cluster.unitsBegin, units) << what;
+            EXPECT_EQ(layout.ClusterAt(begin + characters - 1).begin, begin) << what;
+            EXPECT_THAT(picture.glyph.advance, AllOf(Gt(1.f), Lt(1.5f))) << what;
+            EXPECT_TRUE(picture.glyph.font->PictureOf(picture.glyph.index, {.size = 24}).texture) << what;
+
+            // A caret put anywhere on it stands at one side of it.
+            for (const float share : {0.2f, 0.8f}) {
+                const Vec2 left = layout.CaretPosition(begin);
+                const float x = left.x + share * picture.glyph.advance * 20;
+                EXPECT_EQ(layout.CaretIndexAt({x, left.y + 5}), share < 0.5f ? begin : begin + characters) << what;
+            }
+        }
+    }
+
+    // The rest of a mixed line keeps its order, each picture after the one before it.
+    const TextLayout mixed("a 🇮🇷 b 👍🏽 c 👨‍👩‍👧 d 1️⃣ e", {.fontSize = 20});
+    std::u32string drawn;
+    float right = -1;
+    for (const TextLayout::Drawn& glyph : mixed.Glyphs()) {
+        EXPECT_GT(glyph.origin.x, right);
+        right = glyph.origin.x;
+        drawn += glyph.glyph.font->Coloured()
+                     ? U'*'
+                     : support::ToUtf32(
+                           Markup::Strip("a 🇮🇷 b 👍🏽 c 👨‍👩‍👧 d 1️⃣ e"))[glyph.index];
+    }
+    EXPECT_TRUE(drawn == U"a * b * c * d * e") << support::ToUtf8(drawn);
+}
+
+// Where a glyph's ink lies, in the layout's units.
+Rect InkOf(const TextLayout::Drawn& drawn, float fontSize) {
+    constexpr int Pixels = 96;
+    const auto& picture = drawn.glyph.font->PictureOf(drawn.glyph.index, {.size = Pixels});
+    if (!picture.texture) return {drawn.origin.x, drawn.origin.y, 0, 0};
+    const float scale = fontSize / Pixels;
+    // Less the clear pixel around it.
+    return {drawn.origin.x + (picture.corner.x + 1) * scale, drawn.origin.y + (picture.corner.y + 1) * scale,
+            static_cast<float>(picture.texture->Width() - 2) * scale,
+            static_cast<float>(picture.texture->Height() - 2) * scale};
+}
+
+// Every mark that a Persian keyboard types is drawn on its own letter, over or under it, wherever the letter stands in
+// its word. Under ر, the kasra used to hide in the letter's tail.
+TEST(TextLayout, DrawsEachPersianMarkOnItsLetter) {
+    const std::u32string letters = U"اآبپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیءئؤأ";
+    const std::pair<char32_t, bool> marks[]{
+        {U'\u064E', true}, {U'\u064F', true},  {U'\u0650', false}, {U'\u064B', true},
+        {U'\u064C', true}, {U'\u064D', false}, {U'\u0651', true},  {U'\u0652', true},
+        {U'\u0654', true}, {U'\u0655', false}, {U'\u0670', true},  {U'\u0653', true},
+    };
+    constexpr float Size = 40;
+    for (const char32_t letter : letters) {
+        for (const auto& [mark, above] : marks) {
+            for (const std::u32string& word :
+                 {std::u32string{letter, mark}, std::u32string{U'ب', letter, mark, U'ب'}}) {
+                const std::string what = support::ToUtf8(word);
+                const TextLayout layout(PersianShaper::Shape(support::ToUtf8(word)), {.fontSize = Size});
+                const auto glyphs = layout.Glyphs();
+                const auto drawnMark =
+                    std::ranges::find_if(glyphs, [](const TextLayout::Drawn& d) { return d.glyph.advance == 0; });
+                ASSERT_NE(drawnMark, glyphs.end()) << what;
+                // In display order, a mark comes before its letter.
+                const auto base = std::find_if(drawnMark + 1, glyphs.end(),
+                                               [](const TextLayout::Drawn& d) { return d.glyph.advance > 0; });
+                ASSERT_NE(base, glyphs.end()) << what;
+                const Rect markInk = InkOf(*drawnMark, Size);
+                const Rect baseInk = InkOf(*base, Size);
+                // Over the letter's middle, or wholly under its ink; within its width, give or take a twentieth of the
+                // size for a mark that is wider than an alef.
+                const float slack = Size / 20;
+                EXPECT_THAT(markInk.Center().x, AllOf(Gt(baseInk.x - slack), Lt(baseInk.Max().x + slack))) << what;
+                if (above) {
+                    EXPECT_GT(markInk.y, baseInk.Center().y) << what;
+                } else {
+                    EXPECT_LT(markInk.Max().y, baseInk.y + slack) << what;
+                }
+                // The two are one cluster, which a caret goes around.
+                EXPECT_EQ(base->cluster.begin, drawnMark->cluster.begin) << what;
+                EXPECT_EQ(base->cluster.end, drawnMark->cluster.end) << what;
+                const std::size_t caret =
+                    layout.CaretIndexAt({baseInk.x + baseInk.width / 3, layout.CaretPosition(0).y + 5});
+                EXPECT_TRUE(caret == base->cluster.begin || caret == base->cluster.end) << what;
+            }
+        }
+    }
+}
+
+// A word too long for its box is cut between the pictures that it is drawn as, from whichever end it is read.
+TEST(TextLayout, CutsAWordBetweenItsPictures) {
+    using PersianShaper::Shape;
+    for (const std::string& word : {std::string("👨‍👩‍👧👍🏽🇮🇷1️⃣👍🏽"),
+                                    Shape("گل👍🏽👨‍👩‍👧👍🏽"), Shape("بِبُرِبَّبٍ")}) {
+        const TextLayout layout(word, RoomFor("n"));
+        ASSERT_GT(layout.Lines().size(), 2u) << word;
+        for (const TextLayout::Line& line : layout.Lines()) {
+            EXPECT_EQ(layout.ClusterAt(line.begin).begin, line.begin) << word;
+            EXPECT_EQ(layout.ClusterAt(line.end).begin, line.end) << word;
+        }
+    }
+}
+
 TEST(TextLayout, FindsTheCaretAndIsRedoneOnlyAfterAChange) {
     TextLayout layout("nnn nnn nn\n", RoomFor("nnn nnn"));
     for (std::size_t index = 0; index <= 11; ++index) {
