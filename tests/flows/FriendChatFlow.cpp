@@ -616,8 +616,8 @@ FLOW_ON(ChatFlow, Chat, ALineThatTheServerHadAlreadyIsNotSentAgain) {
 
 // What the player wrote is on the device until the server has stored it. The game was killed while the server held
 // back the answer to a line that it had stored, and before the line behind it had gone: after a restart both go under
-// the account that wrote them, the first under what it first went out under, so that the server knows it, and both
-// are the player's own in the chat, once each.
+// the account that wrote them, the first under what it first went out under, so that the server knows it by the
+// answer that it keeps with the line, and both are the player's own in the chat, once each, in both histories.
 FLOW_ON(ChatFlow, Chat, KeepsWhatWasWrittenUntilTheServerHasStoredIt) {
     CreateAccount();
     standin::TestOptions();  // Sets the key that the other player needs before the client has started.
@@ -636,8 +636,6 @@ FLOW_ON(ChatFlow, Chat, KeepsWhatWasWrittenUntilTheServerHasStoredIt) {
     const std::vector<std::string> heardBefore = sohrab.Heard(ProcessCode::AddChatResponse);
     ASSERT_THAT(Texts(heardBefore), ElementsAre("Stored before the quit"));
     ASSERT_EQ(server.Requests(ProcessCode::AddChat).size(), 1);
-    // As a server that remembers what it answered, also across a restart of its own.
-    server.AnswerNext(ProcessCode::AddChat, {ProcessCode::AddChatResponse, heardBefore.front()});
 
     StartClient();
     WaitForPage("GUI_MainMenu");
@@ -650,11 +648,19 @@ FLOW_ON(ChatFlow, Chat, KeepsWhatWasWrittenUntilTheServerHasStoredIt) {
     EXPECT_EQ(sent[1].payload, sent[0].payload);
     EXPECT_NE(sent[2].number, sent[0].number);
     for (const standin::Received& request : sent) EXPECT_EQ(request.account, account.id);
+    EXPECT_FALSE(sent[1].resent) << "Carried out again, its frame long forgotten: the line's own memory knows it";
 
     OpenFriends();
     OpenChat("Sohrab");
     EXPECT_THAT(OwnBubbles(), ElementsAre("Stored before the quit", "Never sent"));
     EXPECT_EQ(Bubbles(), 2);
+    // The friend's history is what the server keeps for the friend.
+    std::vector<std::string> theirs;
+    for (const ChatElement& line :
+         sohrab.Ask(ProcessCode::GetChat, standin::Fields("#", -1, -1, account.id, 1))
+             .As<std::vector<ChatElement>>())
+        theirs.push_back(line.message);
+    EXPECT_THAT(theirs, ElementsAre("Stored before the quit", "Never sent"));
 }
 
 // Lines that the phone will not let be kept go with the run; as it stops, the log names what is lost.
