@@ -601,6 +601,39 @@ FLOW_ON(ChatFlow, Chat, CanBeTypedInAndClosedWhileItsHistoryIsOnItsWay) {
     EXPECT_THAT(OwnBubbles(), ElementsAre("Typed meanwhile"));
 }
 
+// The server forgets what is confirmed, so a page shows before it is confirmed: a chat that is closed while the
+// answer to that confirmation waits has shown the player every line that the server no longer counts unread, and
+// shows each once when it is opened again.
+FLOW_ON(ChatFlow, Chat, ShowsAPageBeforeItIsConfirmed) {
+    CreateAccount();
+    standin::TestOptions();  // Sets the key that the other player needs before the client has started.
+    Other& sohrab = Befriended("Sohrab");
+    std::vector<std::string> said;
+    for (int line = 1; line <= 3; ++line) said.push_back("Line " + std::to_string(line));
+    for (const std::string& text : said) Say(sohrab, text);
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    robot.WaitUntil([] { return Chat::TotolNews() == 3; }, "the lines to be counted");
+    OpenFriends();
+    ASSERT_THAT(History(sohrab.id), testing::IsEmpty()) << "Only the server has them";
+    server.DelayNext(ProcessCode::GetChatConfirm, std::chrono::seconds(20));
+    Press("Sohrab", "Chat");
+    robot.WaitUntil([&] { return server.Requests(ProcessCode::GetChatConfirm).size() == 1; }, "the confirmation");
+    Frames::Step();
+    ASSERT_FALSE(gui().CurrentPopup().As<Chat>()->ShowsHistory());
+    EXPECT_THAT(Shown(), ElementsAreArray(said)) << "Confirmed, and so no longer unread";
+    robot.Back();
+    Frames::StepSeconds(1);
+    ASSERT_FALSE(gui().CurrentPopup().As<Chat>());
+    EXPECT_EQ(Chat::TotolNews(), 0);
+
+    Frames::StepSeconds(20);
+    OpenChat("Sohrab");
+    robot.WaitUntil([] { return gui().CurrentPopup().As<Chat>()->ShowsHistory(); }, "the history");
+    EXPECT_THAT(Shown(), ElementsAreArray(said));
+    EXPECT_THAT(History(sohrab.id), ElementsAreArray(said));
+}
+
 // A server that had a line already may say no more than that: the line is not put back in the field to be sent again,
 // and the next goes.
 FLOW_ON(ChatFlow, Chat, ALineThatTheServerHadAlreadyIsNotSentAgain) {
