@@ -634,6 +634,30 @@ FLOW_ON(ChatFlow, Chat, ShowsAPageBeforeItIsConfirmed) {
     EXPECT_THAT(History(sohrab.id), ElementsAreArray(said));
 }
 
+// While the link is down, what the player writes waits on the device, so nothing covers an open chat meanwhile: Enter
+// and the Send button send as ever, the field keeps every letter typed after them, and each line goes once the link is
+// back, on its own.
+FLOW_ON(ChatFlow, Chat, TakesLinesWhileTheLinkIsDown) {
+    Other& sohrab = TypingToSohrab();
+    const engine::Vec2 send = robot.Reach("Popup_FriendlyChat/Send");
+    DropLink();
+    TypeAtPace("Returned while away\n");
+    TypeAtPace("Sent with the button");
+    robot.PressAt(send);
+    TypeAtPace("Typed after the button\n");
+    TypeAtPace("Still here");
+    EXPECT_EQ(Field(), "Still here");
+    EXPECT_THAT(OwnBubbles(), ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
+    server.SetReachable(true);
+    robot.WaitUntilGone("Disconnected");
+    robot.WaitUntil([&] { return History(sohrab.id).size() == 3; }, "the lines to be stored");
+    EXPECT_THAT(History(sohrab.id), ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
+    EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)),
+                ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
+    EXPECT_EQ(Field(), "Still here");
+    EXPECT_TRUE(gui().CurrentPopup().As<Chat>()->inputField->IsFocused());
+}
+
 // A server that had a line already may say no more than that: the line is not put back in the field to be sent again,
 // and the next goes.
 FLOW_ON(ChatFlow, Chat, ALineThatTheServerHadAlreadyIsNotSentAgain) {

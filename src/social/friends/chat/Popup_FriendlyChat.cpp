@@ -20,6 +20,7 @@
 #include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
 #include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "protocol/session/Network.h"
@@ -130,6 +131,13 @@ DESCRIBE_COMPONENT(UIFriendlyChatItem, Base) {
 DESCRIBE_COMPONENT(Popup_FriendlyChat, GUI_Popup) {
     FIELDS(title, inputField, container, OwnBaseItem, OppBaseItem);
     OPERATIONS(SendChat);
+}
+
+DESCRIBE_COMPONENT(LetsTheChatThrough, Base) {}
+
+void LetsTheChatThrough::OnFrame() {
+    const bool isChatting = GUIManager::Instance() && guiManager().CurrentPopup().As<Popup_FriendlyChat>();
+    if (const auto group = GetComponent<CanvasGroup>()) group->touchable = !isChatting;
 }
 
 void UIFriendlyChatItem::UpdateData(const ChatElement& line) {

@@ -104,4 +104,11 @@ private:
 };
 DESCRIBE_RECORD(Popup_FriendlyChat::ChatData, profileId, news, list);
 
+// On what covers the screen while the link is down, beside a group of its own: an open chat is left in the player's
+// hands meanwhile, for what is written then waits on the device and goes once the link is back. The word that the
+// link is down still shows.
+class LetsTheChatThrough : public Base {
+    void OnFrame() override;
+};
+
 }  // namespace Lumo::Tarvelund
