@@ -651,7 +651,8 @@ FLOW_ON(ChatFlow, Chat, TakesLinesWhileTheLinkIsDown) {
     server.SetReachable(true);
     robot.WaitUntilGone("Disconnected");
     robot.WaitUntil([&] { return History(sohrab.id).size() == 3; }, "the lines to be stored");
-    EXPECT_THAT(History(sohrab.id), ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
+    EXPECT_THAT(History(sohrab.id),
+                ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
     EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)),
                 ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
     EXPECT_EQ(Field(), "Still here");
@@ -714,8 +715,7 @@ FLOW_ON(ChatFlow, Chat, KeepsWhatWasWrittenUntilTheServerHasStoredIt) {
     // The friend's history is what the server keeps for the friend.
     std::vector<std::string> theirs;
     for (const ChatElement& line :
-         sohrab.Ask(ProcessCode::GetChat, standin::Fields("#", -1, -1, account.id, 1))
-             .As<std::vector<ChatElement>>())
+         sohrab.Ask(ProcessCode::GetChat, standin::Fields("#", -1, -1, account.id, 1)).As<std::vector<ChatElement>>())
         theirs.push_back(line.message);
     EXPECT_THAT(theirs, ElementsAre("Stored before the quit", "Never sent"));
 }
