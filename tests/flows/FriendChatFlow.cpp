@@ -601,6 +601,64 @@ FLOW_ON(ChatFlow, Chat, CanBeTypedInAndClosedWhileItsHistoryIsOnItsWay) {
     EXPECT_THAT(OwnBubbles(), ElementsAre("Typed meanwhile"));
 }
 
+// The server forgets what is confirmed, so a page shows before it is confirmed: a chat that is closed while the
+// answer to that confirmation waits has shown the player every line that the server no longer counts unread, and
+// shows each once when it is opened again.
+FLOW_ON(ChatFlow, Chat, ShowsAPageBeforeItIsConfirmed) {
+    CreateAccount();
+    standin::TestOptions();  // Sets the key that the other player needs before the client has started.
+    Other& sohrab = Befriended("Sohrab");
+    std::vector<std::string> said;
+    for (int line = 1; line <= 3; ++line) said.push_back("Line " + std::to_string(line));
+    for (const std::string& text : said) Say(sohrab, text);
+    StartClient();
+    WaitForPage("GUI_MainMenu");
+    robot.WaitUntil([] { return Chat::TotolNews() == 3; }, "the lines to be counted");
+    OpenFriends();
+    ASSERT_THAT(History(sohrab.id), testing::IsEmpty()) << "Only the server has them";
+    server.DelayNext(ProcessCode::GetChatConfirm, std::chrono::seconds(20));
+    Press("Sohrab", "Chat");
+    robot.WaitUntil([&] { return server.Requests(ProcessCode::GetChatConfirm).size() == 1; }, "the confirmation");
+    Frames::Step();
+    ASSERT_FALSE(gui().CurrentPopup().As<Chat>()->ShowsHistory());
+    EXPECT_THAT(Shown(), ElementsAreArray(said)) << "Confirmed, and so no longer unread";
+    robot.Back();
+    Frames::StepSeconds(1);
+    ASSERT_FALSE(gui().CurrentPopup().As<Chat>());
+    EXPECT_EQ(Chat::TotolNews(), 0);
+
+    Frames::StepSeconds(20);
+    OpenChat("Sohrab");
+    robot.WaitUntil([] { return gui().CurrentPopup().As<Chat>()->ShowsHistory(); }, "the history");
+    EXPECT_THAT(Shown(), ElementsAreArray(said));
+    EXPECT_THAT(History(sohrab.id), ElementsAreArray(said));
+}
+
+// While the link is down, what the player writes waits on the device, so nothing covers an open chat meanwhile: Enter
+// and the Send button send as ever, the field keeps every letter typed after them, and each line goes once the link is
+// back, on its own.
+FLOW_ON(ChatFlow, Chat, TakesLinesWhileTheLinkIsDown) {
+    Other& sohrab = TypingToSohrab();
+    const engine::Vec2 send = robot.Reach("Popup_FriendlyChat/Send");
+    DropLink();
+    TypeAtPace("Returned while away\n");
+    TypeAtPace("Sent with the button");
+    robot.PressAt(send);
+    TypeAtPace("Typed after the button\n");
+    TypeAtPace("Still here");
+    EXPECT_EQ(Field(), "Still here");
+    EXPECT_THAT(OwnBubbles(), ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
+    server.SetReachable(true);
+    robot.WaitUntilGone("Disconnected");
+    robot.WaitUntil([&] { return History(sohrab.id).size() == 3; }, "the lines to be stored");
+    EXPECT_THAT(History(sohrab.id),
+                ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
+    EXPECT_THAT(Texts(Sent(ProcessCode::AddChat)),
+                ElementsAre("Returned while away", "Sent with the button", "Typed after the button"));
+    EXPECT_EQ(Field(), "Still here");
+    EXPECT_TRUE(gui().CurrentPopup().As<Chat>()->inputField->IsFocused());
+}
+
 // A server that had a line already may say no more than that: the line is not put back in the field to be sent again,
 // and the next goes.
 FLOW_ON(ChatFlow, Chat, ALineThatTheServerHadAlreadyIsNotSentAgain) {
@@ -616,8 +674,8 @@ FLOW_ON(ChatFlow, Chat, ALineThatTheServerHadAlreadyIsNotSentAgain) {
 
 // What the player wrote is on the device until the server has stored it. The game was killed while the server held
 // back the answer to a line that it had stored, and before the line behind it had gone: after a restart both go under
-// the account that wrote them, the first under what it first went out under, so that the server knows it, and both
-// are the player's own in the chat, once each.
+// the account that wrote them, the first under what it first went out under, so that the server knows it by the
+// answer that it keeps with the line, and both are the player's own in the chat, once each, in both histories.
 FLOW_ON(ChatFlow, Chat, KeepsWhatWasWrittenUntilTheServerHasStoredIt) {
     CreateAccount();
     standin::TestOptions();  // Sets the key that the other player needs before the client has started.
@@ -636,8 +694,6 @@ FLOW_ON(ChatFlow, Chat, KeepsWhatWasWrittenUntilTheServerHasStoredIt) {
     const std::vector<std::string> heardBefore = sohrab.Heard(ProcessCode::AddChatResponse);
     ASSERT_THAT(Texts(heardBefore), ElementsAre("Stored before the quit"));
     ASSERT_EQ(server.Requests(ProcessCode::AddChat).size(), 1);
-    // As a server that remembers what it answered, also across a restart of its own.
-    server.AnswerNext(ProcessCode::AddChat, {ProcessCode::AddChatResponse, heardBefore.front()});
 
     StartClient();
     WaitForPage("GUI_MainMenu");
@@ -650,11 +706,18 @@ FLOW_ON(ChatFlow, Chat, KeepsWhatWasWrittenUntilTheServerHasStoredIt) {
     EXPECT_EQ(sent[1].payload, sent[0].payload);
     EXPECT_NE(sent[2].number, sent[0].number);
     for (const standin::Received& request : sent) EXPECT_EQ(request.account, account.id);
+    EXPECT_FALSE(sent[1].resent) << "Carried out again, its frame long forgotten: the line's own memory knows it";
 
     OpenFriends();
     OpenChat("Sohrab");
     EXPECT_THAT(OwnBubbles(), ElementsAre("Stored before the quit", "Never sent"));
     EXPECT_EQ(Bubbles(), 2);
+    // The friend's history is what the server keeps for the friend.
+    std::vector<std::string> theirs;
+    for (const ChatElement& line :
+         sohrab.Ask(ProcessCode::GetChat, standin::Fields("#", -1, -1, account.id, 1)).As<std::vector<ChatElement>>())
+        theirs.push_back(line.message);
+    EXPECT_THAT(theirs, ElementsAre("Stored before the quit", "Never sent"));
 }
 
 // Lines that the phone will not let be kept go with the run; as it stops, the log names what is lost.

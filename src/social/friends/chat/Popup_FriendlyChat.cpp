@@ -20,6 +20,7 @@
 #include "engine/core/Loop.h"
 #include "engine/platform/Folder.h"
 #include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "protocol/session/Network.h"
@@ -132,6 +133,13 @@ DESCRIBE_COMPONENT(Popup_FriendlyChat, GUI_Popup) {
     OPERATIONS(SendChat);
 }
 
+DESCRIBE_COMPONENT(LetsTheChatThrough, Base) {}
+
+void LetsTheChatThrough::OnFrame() {
+    const bool isChatting = GUIManager::Instance() && guiManager().CurrentPopup().As<Popup_FriendlyChat>();
+    if (const auto group = GetComponent<CanvasGroup>()) group->touchable = !isChatting;
+}
+
 void UIFriendlyChatItem::UpdateData(const ChatElement& line) {
     number = line.number;
     const std::string typed = AsTyped(line.message);
@@ -190,7 +198,9 @@ void Popup_FriendlyChat::OnChatReceived(const ParseResult& message) {
     RefreshBadge(line->senderProfileID);
 }
 
-// Nothing covers the chat while its history is on its way: the player may type, send and close meanwhile.
+// Nothing covers the chat while its history is on its way: the player may type, send and close meanwhile. What the
+// device holds shows at once, and each page that comes shows before it is confirmed, so that a chat which is closed
+// meanwhile leaves nothing confirmed that the player has not seen.
 void Popup_FriendlyChat::Setup(const ClientFriend& entry) {
     title->SetText(PlayerName(entry.NickName));
     chatData = LoadChatData(entry.profileID);
@@ -198,6 +208,7 @@ void Popup_FriendlyChat::Setup(const ClientFriend& entry) {
     // At once, or a fetch that fails would leave the same lines to be subtracted again.
     SaveChatData(chatData);
     TakeOverOutbox();
+    ShowLines(chatData.list);
     GetRemainedChats(mostPages);
 }
 
@@ -211,7 +222,13 @@ void Popup_FriendlyChat::GetRemainedChats(int pagesLeft) {
             if (reply.Succeeded() && page) popup->HasShownAll();
             popup->ShowHistory();
         } else {
+            std::vector<ChatElement> fresh;
+            for (const ChatElement& line : *page) {
+                if (!Holds(popup->chatData, line) && std::ranges::count(fresh, line.number, &ChatElement::number) == 0)
+                    fresh.push_back(line);
+            }
             popup->chatData = Record(popup->chatData.profileId, *page);
+            popup->ShowLines(std::move(fresh));
             popup->ConfirmPage(page->back().number, pagesLeft - 1);
         }
         return request.Return(reply.ErrorType, NetRequest::Result::Handled);
@@ -229,9 +246,20 @@ void Popup_FriendlyChat::ConfirmPage(std::int64_t lastNumber, int pagesLeft) {
 
 void Popup_FriendlyChat::ShowHistory() {
     showsHistory_ = true;
-    std::ranges::stable_sort(chatData.list, {}, &ChatElement::number);
-    for (const ChatElement& line : chatData.list) AddChatVisualItem(line);
+}
+
+// In the server's order, behind the lines on their way, which were written after all of these.
+void Popup_FriendlyChat::ShowLines(std::vector<ChatElement> lines) {
+    std::ranges::stable_sort(lines, {}, &ChatElement::number);
+    for (const ChatElement& line : lines) AddChatVisualItem(line);
     ShowSending();
+    // No more than the history keeps, though pages bring more.
+    std::vector<Ref<SceneItem>> older;
+    for (const Ref<SceneItem>& child : container->sceneItem().Children()) {
+        const auto bubble = child->GetComponent<UIFriendlyChatItem>();
+        if (bubble && bubble->number != 0 && !Holds(chatData, {.number = bubble->number})) older.push_back(child);
+    }
+    for (const Ref<SceneItem>& child : older) Destroy(child);
 }
 
 Ref<UIFriendlyChatItem> Popup_FriendlyChat::AddChatVisualItem(const ChatElement& line) {
@@ -243,9 +271,9 @@ Ref<UIFriendlyChatItem> Popup_FriendlyChat::AddChatVisualItem(const ChatElement&
     return bubble;
 }
 
-// A line that comes while the history is being fetched shows with the rest of it.
+// A line that comes while the history is being fetched shows at once, and is confirmed with its page.
 void Popup_FriendlyChat::Add(const ChatElement& line) {
-    if (showsHistory_ && !Holds(chatData, line)) AddChatVisualItem(line);
+    if (!Holds(chatData, line)) AddChatVisualItem(line);
     chatData = Record(chatData.profileId, {&line, 1});
 }
 
@@ -584,13 +612,11 @@ void Popup_FriendlyChat::OnAnswer(const std::string& file, const ChatElement* st
         outbox.lines.pop_front();
         if (!outbox.chat) {
             Record(file, outbox.profileId, {stored, 1});
-        } else if (bubble && outbox.chat->showsHistory_) {
+        } else if (bubble) {
             bubble->UpdateData(*stored);
             outbox.chat->Place(bubble);
             outbox.chat->chatData = Record(file, outbox.profileId, {stored, 1});
         } else {
-            // Before the history has come, the line is one of its lines, and shows with them in the server's order.
-            if (bubble) Destroy(bubble->sceneItem());
             outbox.chat->Add(*stored);
         }
         Keep(file);

@@ -55,7 +55,8 @@ public:
     static void SendWhatWasKept();
 
     void Setup(const ClientFriend& entry);
-    // Once the lines that came meanwhile have been fetched. Nothing covers the chat before.
+    // Once the lines that came meanwhile have been fetched. Nothing covers the chat before, and the lines show as they
+    // come.
     bool ShowsHistory() const { return showsHistory_; }
     // Takes the line out of the field at once, so that what is typed next belongs to the next line, and sends it
     // after the lines before it. A line that fails comes back to the field, in front of what was typed since.
@@ -66,6 +67,7 @@ private:
     void GetRemainedChats(int pagesLeft);
     void ConfirmPage(std::int64_t lastNumber, int pagesLeft);
     void ShowHistory();
+    void ShowLines(std::vector<ChatElement> lines);
     Ref<UIFriendlyChatItem> AddChatVisualItem(const ChatElement& line);
     void Add(const ChatElement& line);
     void Read(const ChatElement& line);
@@ -101,5 +103,12 @@ private:
     int typedLimit_ = 0;  // The field's own limit, which what comes back to it may exceed.
 };
 DESCRIBE_RECORD(Popup_FriendlyChat::ChatData, profileId, news, list);
+
+// On what covers the screen while the link is down, beside a group of its own: an open chat is left in the player's
+// hands meanwhile, for what is written then waits on the device and goes once the link is back. The word that the
+// link is down still shows.
+class LetsTheChatThrough : public Base {
+    void OnFrame() override;
+};
 
 }  // namespace Lumo::Tarvelund
