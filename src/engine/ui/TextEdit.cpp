@@ -12,6 +12,20 @@ int UnitsOf(char32_t character) {
     return character > 0xFFFF ? 2 : 1;
 }
 
+// As much of `added` as `room` UTF-16 units hold (all of it when `room` is negative), in whole characters: a limit that
+// falls inside a flag or a keycap keeps none of it, rather than a letter or a digit that was never typed alone.
+std::u32string KeptWithin(const std::u32string& added, int room) {
+    if (room < 0) return added;
+    std::size_t fits = 0;
+    for (int units = 0; fits < added.size(); ++fits) {
+        units += UnitsOf(added[fits]);
+        if (units > room) break;
+    }
+    const auto bounds = support::CharacterBounds(added);
+    const auto whole = std::ranges::upper_bound(bounds, fits);
+    return added.substr(0, whole == bounds.begin() ? 0 : *std::prev(whole));
+}
+
 }  // namespace
 
 std::string TextEdit::Selection() const {
@@ -37,12 +51,11 @@ void TextEdit::Insert(std::string_view text) {
     for (const char32_t character : support::ToUtf32(text)) {
         const bool isControl = character < ' ' || character == 0x7F;
         if (isControl && !(character == '\n' && multiline)) continue;
-        units += UnitsOf(character);
-        if (limit > 0 && units > limit) break;
         added += character;
     }
-    characters_.insert(SelectionBegin(), added);
-    MoveCaret(SelectionBegin() + added.size(), false);
+    const std::u32string kept = KeptWithin(added, limit > 0 ? std::max(0, limit - units) : -1);
+    characters_.insert(SelectionBegin(), kept);
+    MoveCaret(SelectionBegin() + kept.size(), false);
 }
 
 // A vowel mark typed last goes alone, as a Persian keyboard's user expects; the rest of a character goes whole.

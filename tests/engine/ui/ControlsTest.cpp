@@ -173,6 +173,19 @@ TEST_F(UiControlsTest, AFieldEditsWithinItsLimit) {
     EXPECT_EQ(field->Text(), "<b>");
 }
 
+// A limit that falls inside a flag or a keycap keeps none of it, rather than the letter or the digit that it starts
+// with.
+TEST_F(UiControlsTest, AFieldsLimitKeepsWholeCharacters) {
+    AddField("limit: 6");
+    for (const auto& [pasted, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"abcd🇮🇷", "abcd"}, {"abcd1️⃣", "abcd"}, {"ab1️⃣", "ab1️⃣"}, {"abcd👍🏽", "abcd"}, {"abcdef🇮🇷", "abcdef"}}) {
+        robot.Fill("Field", "");
+        Clipboard::SetText(pasted);
+        robot.PressKey(Key::Paste);
+        EXPECT_EQ(robot.TextOf("Field"), kept) << pasted;
+    }
+}
+
 // As a finger would: not while something lies over the button, which a request that is on its way puts there.
 TEST_F(UiControlsTest, EnterPressesTheFieldsButtonOnlyWhereAFingerCould) {
     Add("Go: {at: [0, -100], size: 80, Image: {}, Button: {}}");
