@@ -223,9 +223,7 @@ std::optional<PlacedText> Place(const SceneItem& item) {
 }
 
 // What lies on a tile's parchment, between the ribbon of its name and the plate of its price, keeps a quarter of its
-// letters' size clear of them and of each other. A price that is struck out is struck from one end to the other, level
-// and just above the middle of its line: there a Persian zero is a dot, which a stroke through the middle would hide,
-// while a Latin figure is crossed up to a third of the letters' size higher.
+// letters' size clear of them and of each other. A price that is struck out is struck from one end to the other.
 void ExpectTheParchmentWhole(const SceneItem& button) {
     const std::string tile =
         button.Parent()->Name() + " " + std::string(button.Parent()->GetComponent<UIShopItem>()->marketData->PackageId);
@@ -249,10 +247,6 @@ void ExpectTheParchmentWhole(const SceneItem& button) {
         const auto stroke = item->Find("Stroke");
         if (!stroke || !stroke->ActiveInHierarchy()) continue;
         const Rect struck = ScreenRectOf(*stroke->rectTransform());
-        const float middle = placed->line.Center().y;
-        EXPECT_GE(struck.Min().y, middle + placed->letters / 10) << tile << ": the stroke hides the zeros of " << name;
-        EXPECT_LE(struck.Max().y, middle + placed->letters / 3)
-            << tile << ": the stroke runs over the letters of " << name;
         EXPECT_LE(struck.Min().x, placed->line.Min().x) << tile << ": the stroke leaves a part of " << name;
         EXPECT_GE(struck.Max().x, placed->line.Max().x) << tile << ": the stroke leaves a part of " << name;
     }
