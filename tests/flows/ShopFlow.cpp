@@ -9,6 +9,7 @@
 #include "meta/shop/popups/Popup_ShopPreview.h"
 #include "meta/shop/popups/Popup_ShopReceivedItems.h"
 #include "meta/shop/tiles/UIShopItemVideo.h"
+#include "tests/flows/StruckPrice.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -223,9 +224,8 @@ std::optional<PlacedText> Place(const SceneItem& item) {
 }
 
 // What lies on a tile's parchment, between the ribbon of its name and the plate of its price, keeps a quarter of its
-// letters' size clear of them and of each other. A price that is struck out is struck from one end to the other, level
-// and just above the middle of its line: there a Persian zero is a dot, which a stroke through the middle would hide,
-// while a Latin figure is crossed up to a third of the letters' size higher.
+// letters' size clear of them and of each other. A price that is struck out is struck from one end to the other; what
+// the stroke leaves of its letters is seen on the screen (ExpectStruckOutWhole).
 void ExpectTheParchmentWhole(const SceneItem& button) {
     const std::string tile =
         button.Parent()->Name() + " " + std::string(button.Parent()->GetComponent<UIShopItem>()->marketData->PackageId);
@@ -249,10 +249,6 @@ void ExpectTheParchmentWhole(const SceneItem& button) {
         const auto stroke = item->Find("Stroke");
         if (!stroke || !stroke->ActiveInHierarchy()) continue;
         const Rect struck = ScreenRectOf(*stroke->rectTransform());
-        const float middle = placed->line.Center().y;
-        EXPECT_GE(struck.Min().y, middle + placed->letters / 10) << tile << ": the stroke hides the zeros of " << name;
-        EXPECT_LE(struck.Max().y, middle + placed->letters / 3)
-            << tile << ": the stroke runs over the letters of " << name;
         EXPECT_LE(struck.Min().x, placed->line.Min().x) << tile << ": the stroke leaves a part of " << name;
         EXPECT_GE(struck.Max().x, placed->line.Max().x) << tile << ": the stroke leaves a part of " << name;
     }
@@ -261,6 +257,7 @@ void ExpectTheParchmentWhole(const SceneItem& button) {
 BILINGUAL_FLOW_ON(ShopFlow, Shop, ShowsEveryPriceAndDescriptionWhole) {
     SignIn(Enrich);
     EnterShop();
+    int struck = 0;
     for (const char* stall : {"Free", "Packs", "Resources", "Stickers", "CardBacks", "Heroes"}) {
         robot.Press(std::string("Stalls/") + stall);
         robot.WaitUntil(
@@ -271,11 +268,21 @@ BILINGUAL_FLOW_ON(ShopFlow, Shop, ShowsEveryPriceAndDescriptionWhole) {
             std::string("the tiles of ") + stall);
         Frames::StepSeconds(1);
         for (const auto tile : GUI_Shop::Instance()->GetComponentsInChildren<UIShopItem>()) {
-            if (const auto button = tile->sceneItem().Find("Button"); button && button->Find("Niche/Name"))
-                ExpectTheParchmentWhole(*button);
+            const auto button = tile->sceneItem().Find("Button");
+            if (!button || !button->Find("Niche/Name")) continue;
+            ExpectTheParchmentWhole(*button);
+            for (const char* name : {"OldPrice", "Price"}) {
+                const auto price = button->Find(name);
+                const auto stroke = price ? price->Find("Stroke") : nullptr;
+                if (!stroke || !stroke->ActiveInHierarchy() || price->GetComponent<Label>()->Text().empty()) continue;
+                robot.ScrollTo(button);
+                ExpectStruckOutWhole(*price, std::string(stall) + " " + std::string(tile->marketData->PackageId));
+                ++struck;
+            }
         }
         robot.Back();
     }
+    EXPECT_EQ(struck, 7) << "The stand-in's shop has seven discounted packages";
 }
 
 FLOW_ON(ShopFlow, Shop, OpensWithEmptyStallsWhenTheListIsRefused) {
@@ -340,6 +347,7 @@ BILINGUAL_FLOW_ON(ShopFlow, Offers, OpenByThemselvesOnceAndThenFromTheMenu) {
     const int stones = player().Stone();
     robot.WaitFor("Popup_ShopPopup");
     Picture("Popup_ShopPopup");
+    ExpectStruckOutWhole(*robot.Find("Popup_ShopPopup/Context/Price"), "the timed offer");
     robot.Press("Popup_ShopPopup/Buy");
     robot.WaitFor("Popup_ShopReceivedItems");
     Picture("Popup_ShopReceivedItems", 4);
@@ -350,10 +358,14 @@ BILINGUAL_FLOW_ON(ShopFlow, Offers, OpenByThemselvesOnceAndThenFromTheMenu) {
     robot.WaitForText(Text(101092, 20));
     robot.Press("Offer/Special");
     Picture("Popup_ShopPopup-Stock");
+    ExpectStruckOutWhole(*robot.Find("Popup_ShopPopup/Context/Price"), "the offer in stock");
     robot.Back();
 
     robot.Press("Offer/Starter");
     Picture("Popup_ShopStarterPack");
+    for (const char* pack : {"First", "Second"}) {
+        ExpectStruckOutWhole(*robot.Find(std::string("Two/") + pack + "/OldPrice"), std::string("the starter ") + pack);
+    }
     const bool persian = GameStringTable::IsRtlMode();
     EXPECT_EQ(robot.TextOf("Two/Second/Items/Item[0]/Count"), persian ? Base::PersianText("1.2") + " K" : "1.2 K");
     robot.Press("Two/First/Buy");

@@ -1,6 +1,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "meta/shop/tiles/UIShopItem.h"
 #include "protocol/session/Network.h"
 #include "social/ticket/TicketLeagueManager.h"
 #include "standin/server/World.h"
@@ -8,6 +9,7 @@
 #include "standin/server/player/Profile.h"
 #include "tests/flows/Duellist.h"
 #include "tests/flows/Flow.h"
+#include "tests/flows/StruckPrice.h"
 
 namespace Lumo::Tarvelund {
 namespace {
@@ -157,6 +159,15 @@ BILINGUAL_FLOW_ON(TicketFlow, TicketLeague, SellsTicketsOnlyOnceItHasStarted) {
     EXPECT_TRUE(robot.Find("Panel/Shop")) << "The last tab is remembered";
     player().SetAssetValue(Asset::TicketToken_36, 4);
     Picture("GUI_TicketLeague-Shop");
+    int struck = 0;
+    for (const auto tile : robot.Find("Panel/Shop")->GetComponentsInChildren<UIShopItem>()) {
+        const auto price = tile->sceneItem().Find("Button/OldPrice");
+        if (!price || !price->ActiveInHierarchy()) continue;
+        robot.ScrollTo(price);
+        ExpectStruckOutWhole(*price, "the ticket tile " + std::string(tile->marketData->PackageId));
+        ++struck;
+    }
+    EXPECT_EQ(struck, 1) << "One package of tickets is discounted";
     EXPECT_FALSE(robot.Find("Shelf/Tile[0]/Tokens")) << "It is not sold for money";
     EXPECT_EQ(robot.TextOf("Shelf/Tile[1]/Tokens"), Base::PersianText(4));
     const int tickets = Owned(Asset::Ticket_35);

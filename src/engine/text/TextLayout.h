@@ -108,6 +108,8 @@ public:
     const std::vector<Line>& Lines() const { return lines_; }
     float FontSize() const { return size_; }
     float LineHeight() const { return size_ * TextSettings::LineHeight; }
+    // How high the letters of a line stand on its bottom.
+    float BaselineHeight() const;
     // Around all the lines.
     Rect Bounds() const { return bounds_; }
     // Whether the text reaches out of its box, or was cut short by it.

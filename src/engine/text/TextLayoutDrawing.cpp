@@ -20,6 +20,10 @@ int RasterSizeFor(float pixels) {
 
 }  // namespace
 
+float TextLayout::BaselineHeight() const {
+    return Baseline * size_;
+}
+
 void TextLayout::Draw(DrawList& list, const Mat4& toWorld, const TextLook& look, const Paint& paint) {
     const float margin = size_ / 2 + look.outlineWidth + glm::length(look.shadowOffset);
     const Rect reach{bounds_.x - margin, bounds_.y - margin, bounds_.width + 2 * margin, bounds_.height + 2 * margin};
