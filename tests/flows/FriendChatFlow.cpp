@@ -289,6 +289,22 @@ FLOW_ON(ChatFlow, Chat, SendsWhatWasWrittenWhenTheChatIsClosed) {
     EXPECT_THAT(History(sohrab.id), ElementsAre("Lost once", "Behind it", "Last", "Sure"));
 }
 
+// Return sends the line in the field as a tap of Send does, and a Return that follows at once finds the field empty. A
+// chat sends lines, not a name or a code: the next line, typed and sent while the first is still on its way, goes too,
+// behind it.
+FLOW_ON(ChatFlow, Chat, ReturnSendsEachLineOnceAndInTheirOrder) {
+    Other& sohrab = TypingToSohrab();
+    server.DelayNext(ProcessCode::AddChat, 1s);
+    TypeAtPace("First");
+    robot.Type("\n");
+    Frames::StepSeconds(0.04f);
+    robot.Type("\n");
+    TypeAtPace("Second\n");
+    EXPECT_EQ(Field(), "");
+    EXPECT_THAT(HeardLines(sohrab, 2), ElementsAre("First", "Second"));
+    EXPECT_THAT(History(sohrab.id), ElementsAre("First", "Second"));
+}
+
 // A line goes under the account that wrote it, and into that account's history, though the player logs in to another
 // while it waits: what has not gone by then waits in the field of that account's chat.
 FLOW_ON(ChatFlow, Chat, KeepsEachLineWithTheAccountThatWroteIt) {

@@ -41,5 +41,9 @@ PressHold Hold();
 // Runs `action` as a part of the held press, so that what it holds holds that press too.
 void Resume(const PressHold& hold, FunctionRef<void()> action);
 
+// Runs `action` apart from any press, so that what it asks for holds none: for a press that may rightly come again at
+// once with something new, as a chat's next line does.
+void Apart(FunctionRef<void()> action);
+
 }  // namespace Presses
 }  // namespace engine
