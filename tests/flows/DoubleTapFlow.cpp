@@ -83,9 +83,10 @@ public:
         return "Popup_AdvisorName/Ok";
     }
 
+    // With a name that the server refuses, so that the box stays and says why under the field.
     tests::Target OpenNamingBox() {
         gui().OpenPopup<Popup_ChangeUsername>();
-        robot.Fill("Popup_ChangeUsername/Name", "Zal");
+        robot.Fill("Popup_ChangeUsername/Name", "Zal_");
         return "Popup_ChangeUsername/Send";
     }
 
@@ -209,7 +210,7 @@ const std::vector<Burst> bursts{
      nullptr,
      [](DoubleTapFlow& flow) { return flow.OpenNamingBox(); },
      {SetNickName},
-     {"Popup_MessageBox"},
+     {},
      nullptr,
      {0, 1, 2},
      By::Return},
