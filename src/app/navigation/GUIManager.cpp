@@ -161,10 +161,9 @@ void GUIManager::BackButton() {
     if (currentPage) currentPage->Back();
 }
 
-// The key is one control, whatever screen it goes back on: after a Back that sent, a second press of it is the same
-// press, though the box that sent has closed meanwhile.
+// After a Back that sent, a second press of the key is the same press, though the box that sent has closed meanwhile.
 void GUIManager::PressBack() {
-    Presses::Handle(Id(), [this] { BackButton(); });
+    Presses::Handle(Presses::BackKey, [this] { BackButton(); });
 }
 
 bool GUIManager::HandleInputs() const {

@@ -29,6 +29,9 @@ private:
 // and does nothing. A press that holds nothing leaves the control free at once. Time is unscaled game time.
 namespace Presses {
 
+// The back key is one control, whatever it goes back on: an identity that no object has.
+inline constexpr ObjectId BackKey = ~ObjectId{0};
+
 // Runs the control's action as its press, unless an earlier press of it is still taken. Gives whether it ran.
 bool Handle(ObjectId control, FunctionRef<void()> action);
 
