@@ -268,7 +268,9 @@ FLOW_ON(ChatFlow, Chat, PutsARefusedLineBackInFrontOfWhatWasTypedSince) {
 // What was sent goes on when the chat is closed, also after an answer that the link had to ask for again; what fails
 // meanwhile is in the field when the chat is opened again.
 FLOW_ON(ChatFlow, Chat, SendsWhatWasWrittenWhenTheChatIsClosed) {
-    GameClient::SetTransportTimes({.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms});
+    GameClient::SetTransportTimes(
+        {.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms, .WaitTimeReceiveKeepAlivePacket = 30s});
+    awaitsLostAnswers = true;
     Other& sohrab = TypingToSohrab();
     server.LoseNext(ProcessCode::AddChat);
     TypeAtPace("Lost once\nBehind it\nLast");
