@@ -104,11 +104,12 @@ TEST_F(UiPressTest, EnterInAFieldIsATapOfTheButtonThatItSubmits) {
     Add("Field: {at: [0, 150], size: [200, 60], InputField: {label: ./Text}, children: {Text: {anchor: fill, Label: {}}}}")
         ->GetComponent<InputField>()
         ->submit = buy;
+    const Vec2 spot = robot.Reach("Buy");
     robot.Fill("Field", "a");
     robot.PressKey(Input::Key::Enter);
     StepSeconds(0.04f);
     robot.PressKey(Input::Key::Enter);
-    robot.PressAt(robot.Reach("Buy"));
+    robot.PressAt(spot);
     EXPECT_EQ(clicks, 1);
     Answer();
     StepSeconds(quick);
