@@ -1,6 +1,6 @@
 // An impatient player taps twice or three times at one point on what asks the server for something, or on what closes
-// a box or turns the screen round, or presses Return or the back key so. The first press counts; the others neither send
-// it again nor land on what comes to lie under the finger.
+// a box or turns the screen round, or presses Return or the back key so. The first press counts; the others neither
+// send it again nor land on what comes to lie under the finger.
 
 #include <ranges>
 #include <set>

@@ -58,7 +58,7 @@ public:
 
     // Back on the top popup, or else on the page.
     void BackButton();
-    // The back key, taken once as a tap is (Press.h): a Back that sends something, as the referrer box's does, goes once.
+    // The back key, taken once as a tap is (Press.h): a Back that sends, as the referrer box's does, goes once.
     void PressBack();
     bool IsEmpty() const { return !currentPage && !CurrentPopup() && pageStack.empty(); }
     bool IsSwitching() const { return isSwitching; }

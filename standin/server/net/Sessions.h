@@ -66,7 +66,7 @@ private:
         Credentials proof;
         std::string answer;
         ConnectionId answeredOn = 0;
-        Timer hold;  // A late answer is late on every connection that the request comes on.
+        Timer hold;           // A late answer is late on every connection that the request comes on.
         bool isLost = false;  // Its answer was lost on the way, and the request has not come again since.
     };
 

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Press.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/ReadingDirection.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -101,7 +101,7 @@ TEST_F(UiPressTest, WhatAnAnswerAsksForHoldsThePressItAnswers) {
 // Enter in a field is a press of the button that it submits, the same press as a tap of it.
 TEST_F(UiPressTest, EnterInAFieldIsATapOfTheButtonThatItSubmits) {
     const auto buy = AddBuy(true);
-    Add("Field: {at: [0, 150], size: [200, 60], InputField: {label: ./Text}, children: {Text: {anchor: fill, Label: {}}}}")
+    Add("Field: {at: [0, 150], size: [200, 60], InputField: {label: ./Text}, children: {Text: {Label: {}}}}")
         ->GetComponent<InputField>()
         ->submit = buy;
     const Vec2 spot = robot.Reach("Buy");
