@@ -82,6 +82,10 @@ int Server::FramesSent() {
     return Do([&](World&) { return parts_->sessions.FramesSent(); });
 }
 
+int Server::AnswersLost() {
+    return Do([&](World&) { return parts_->sessions.AnswersLost(); });
+}
+
 int Server::Connections() {
     return Do([&](World&) { return static_cast<int>(parts_->link.Connections().size()); });
 }

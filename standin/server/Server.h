@@ -78,6 +78,8 @@ public:
     std::vector<Received> Requests(ProcessCode code);
     // How many frames have been written to clients, keep-alives aside.
     int FramesSent();
+    // The answers that LoseNext lost, of requests that their clients have not sent again since.
+    int AnswersLost();
     // Leaves out of that count the frames to a second player, for which a flow must not wait.
     void LeaveUncounted(AccountId account);
     int Connections();

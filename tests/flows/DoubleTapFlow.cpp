@@ -1,16 +1,18 @@
 // An impatient player taps twice or three times at one point on what asks the server for something, or on what closes
-// a box or turns the screen round. The first tap counts; the others neither send it again nor land on what comes to lie
-// under the finger.
+// a box or turns the screen round, or presses Return or the back key so. The first press counts; the others neither
+// send it again nor land on what comes to lie under the finger.
 
 #include <ranges>
 #include <set>
 
 #include "app/dialogs/UINotificationBox.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Press.h"
 #include "meta/collection/Popup_DailyReward.h"
+#include "meta/menu/Popup_ChangeUsername.h"
 #include "protocol/session/Network.h"
 #include "standin/server/player/Profile.h"
 #include "tests/flows/ShopFlow.h"
@@ -21,6 +23,9 @@ namespace {
 using namespace std::chrono_literals;
 
 class DoubleTapFlow;
+
+// How the player presses: a finger at one point, Return in the field that has the focus, or the back key.
+enum class By { Tap, Return, Back };
 
 // Seconds from one tap's touch to the next.
 const std::vector<std::vector<float>> rhythms{{0.15f}, {0.04f, 0.04f}, {0.15f, 0.15f}};
@@ -38,6 +43,7 @@ struct Burst {
     // Those of the rhythms above that it is tapped in. A free item is locked once it has been taken, and the busy
     // indicator soon covers a real-money one, so that only some rhythms could take them twice.
     std::vector<int> rhythms{0, 1, 2};
+    By by = By::Tap;
 };
 
 class DoubleTapFlow : public ShopFlow {
@@ -77,20 +83,32 @@ public:
         return "Popup_AdvisorName/Ok";
     }
 
+    // With a name that the server refuses, so that the box stays and says why under the field.
+    tests::Target OpenNamingBox() {
+        gui().OpenPopup<Popup_ChangeUsername>();
+        robot.Fill("Popup_ChangeUsername/Name", "Zal_");
+        return "Popup_ChangeUsername/Send";
+    }
+
     tests::Target OpenSettings() {
         robot.Press("GUI_MainMenu/Settings");
         return "InMenu/Language";
     }
 
 private:
-    // Taps at one point, each touch the given time after the one before.
-    void TapAt(Vec2 spot, const std::vector<float>& gaps) {
+    // Presses at one point, or with a key, each press the given time after the one before.
+    void PressAt(Vec2 spot, const std::vector<float>& gaps) {
         for (int tap = 0; tap <= std::ssize(gaps); ++tap) {
             if (tap > 0) {
                 const float due = lastTouch_ + gaps.at(tap - 1);
                 robot.WaitUntil([&] { return Time::UnscaledNow() >= due - 0.001f; }, "the next tap's moment");
             }
             lastTouch_ = Time::UnscaledNow();
+            if (burst_.by != By::Tap) {
+                robot.PressKey(burst_.by == By::Return ? Input::Key::Enter : Input::Key::Back);
+                Look();
+                continue;
+            }
             robot.PutDown(spot);
             Look();
             robot.Lift();
@@ -139,7 +157,7 @@ void DoubleTapFlow::TestBody() {
     shown_.clear();
     const size_t before = server.Requests().size();
 
-    TapAt(spot, rhythm_);
+    PressAt(spot, rhythm_);
     Settle(2);
     EXPECT_THAT(SentSince(before), testing::ElementsAreArray(burst_.sends));
     EXPECT_THAT(shown_, testing::ElementsAreArray(burst_.shows));
@@ -188,6 +206,31 @@ const std::vector<Burst> bursts{
      {ReportAdvisorNickname, GetPreviousLeagueStanding, GetStockOfPackages},
      {}},
     {"APackPreviewsGreat", nullptr, [](DoubleTapFlow& flow) { return flow.OpenPackPreview(); }, {}, {}},
+    {"TheNamingBoxByReturn",
+     nullptr,
+     [](DoubleTapFlow& flow) { return flow.OpenNamingBox(); },
+     {SetNickName},
+     {},
+     nullptr,
+     {0, 1, 2},
+     By::Return},
+    {"TheReferrerBoxByReturn",
+     [](standin::Account& made) { made.Edit<standin::Identity>().advisorSettled = false; },
+     [](DoubleTapFlow& flow) { return flow.OpenAdvisorName(); },
+     {ReportAdvisorNickname, GetPreviousLeagueStanding, GetStockOfPackages},
+     {},
+     nullptr,
+     {0, 1, 2},
+     By::Return},
+    // The box's back key declines the offer, and sends that.
+    {"TheReferrerBoxsBackKey",
+     [](standin::Account& made) { made.Edit<standin::Identity>().advisorSettled = false; },
+     [](DoubleTapFlow& flow) { return flow.OpenAdvisorName(); },
+     {ReportAdvisorNickname, GetPreviousLeagueStanding, GetStockOfPackages},
+     {},
+     nullptr,
+     {0, 1, 2},
+     By::Back},
     {"TheLanguageButton",
      nullptr,
      [](DoubleTapFlow& flow) { return flow.OpenSettings(); },
@@ -199,8 +242,9 @@ const bool registered = [] {
     for (const Burst& burst : bursts) {
         for (const int index : burst.rhythms) {
             const auto& rhythm = rhythms.at(index);
-            const std::string name = fmt::format("DoubleTap_{}_{}Taps{}ms", burst.name, rhythm.size() + 1,
-                                                 std::lround(rhythm.front() * 1000));
+            const std::string name =
+                fmt::format("DoubleTap_{}_{}{}{}ms", burst.name, rhythm.size() + 1,
+                            burst.by == By::Tap ? "Taps" : "Presses", std::lround(rhythm.front() * 1000));
             Flow::Register(name, false, __FILE__, __LINE__, [&] { return new DoubleTapFlow(burst, rhythm); });
         }
     }

@@ -199,7 +199,8 @@ void Flow::StartClient() {
     phone();
     outside_.emplace(IsEarlierLife() ? tests::Outside::Server(TickRemoteServer)
                                      : [this, before = server.FramesSent()](auto elapsed) {
-                                           return TickServer(server, elapsed) - before;
+                                           const int owed = awaitsLostAnswers ? server.AnswersLost() : 0;
+                                           return TickServer(server, elapsed) - before + owed;
                                        });
     Frames::SetBeforeEachFrame([this] {
         phone().WaitUntilAnswered();

@@ -89,6 +89,9 @@ protected:
     bool showsHints = false;
     bool showsOffers = false;  // Whether the main menu opens the special offer and the daily reward by itself.
     bool isEnglish = false;
+    // Whether an answer that the server lost is awaited, as one that is on its way: the frames then wait for the client
+    // to send the request again, which it does in real time, rather than let the game's time run out meanwhile.
+    bool awaitsLostAnswers = false;
     std::vector<std::string> openedLinks;
 
 private:

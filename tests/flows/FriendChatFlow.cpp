@@ -268,7 +268,9 @@ FLOW_ON(ChatFlow, Chat, PutsARefusedLineBackInFrontOfWhatWasTypedSince) {
 // What was sent goes on when the chat is closed, also after an answer that the link had to ask for again; what fails
 // meanwhile is in the field when the chat is opened again.
 FLOW_ON(ChatFlow, Chat, SendsWhatWasWrittenWhenTheChatIsClosed) {
-    GameClient::SetTransportTimes({.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms});
+    GameClient::SetTransportTimes(
+        {.ThreadSleepTime = 2ms, .WaitTimeTotalSecound = 150ms, .WaitTimeReceiveKeepAlivePacket = 30s});
+    awaitsLostAnswers = true;
     Other& sohrab = TypingToSohrab();
     server.LoseNext(ProcessCode::AddChat);
     TypeAtPace("Lost once\nBehind it\nLast");
@@ -287,6 +289,22 @@ FLOW_ON(ChatFlow, Chat, SendsWhatWasWrittenWhenTheChatIsClosed) {
     OpenChat("Sohrab");
     EXPECT_EQ(Field(), "Not sure");
     EXPECT_THAT(History(sohrab.id), ElementsAre("Lost once", "Behind it", "Last", "Sure"));
+}
+
+// Return sends the line in the field as a tap of Send does, and a Return that follows at once finds the field empty. A
+// chat sends lines, not a name or a code: the next line, typed and sent while the first is still on its way, goes too,
+// behind it.
+FLOW_ON(ChatFlow, Chat, ReturnSendsEachLineOnceAndInTheirOrder) {
+    Other& sohrab = TypingToSohrab();
+    server.DelayNext(ProcessCode::AddChat, 1s);
+    TypeAtPace("First");
+    robot.Type("\n");
+    Frames::StepSeconds(0.04f);
+    robot.Type("\n");
+    TypeAtPace("Second\n");
+    EXPECT_EQ(Field(), "");
+    EXPECT_THAT(HeardLines(sohrab, 2), ElementsAre("First", "Second"));
+    EXPECT_THAT(History(sohrab.id), ElementsAre("First", "Second"));
 }
 
 // A line goes under the account that wrote it, and into that account's history, though the player logs in to another

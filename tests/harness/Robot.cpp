@@ -218,6 +218,11 @@ void Robot::Fill(const Target& field, std::string_view text) {
     Type(text);
 }
 
+void Robot::Back() {
+    WaitUntil([] { return Presses::IsFree(Presses::BackKey); }, "the back key is free of its last press");
+    PressKey(Input::Key::Back);
+}
+
 void Robot::PressKey(Input::Key key, bool shift) {
     Input::Feed::KeyPress(key, shift);
     StepUntilFed();

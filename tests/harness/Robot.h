@@ -59,7 +59,8 @@ public:
     // Presses the field and replaces its text.
     void Fill(const Target& field, std::string_view text);
     void PressKey(engine::Input::Key key, bool shift = false);
-    void Back() { PressKey(engine::Input::Key::Back); }
+    // Waits until the key is free of its last press, as a press of a control does.
+    void Back();
 
     // The steps of a gesture, at screen positions and without any check.
     void PressAt(engine::Vec2 position);

@@ -12,6 +12,7 @@
 #include "engine/templates/DescribeComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Press.h"
 #include "protocol/session/Network.h"
 #include "support/Log.h"
 
@@ -37,7 +38,7 @@ void GUIManager::OnStart() {
 
 void GUIManager::OnFrame() {
     if (Input::KeyDown(Input::Key::Back) && Game::Door().IsOpen() && !Game::ShowLoader() && Network::IsConnected()) {
-        BackButton();
+        PressBack();
     }
 
     std::erase(popupStack, nullptr);
@@ -158,6 +159,11 @@ Ref<GUI_Popup> GUIManager::CurrentPopup() const {
 void GUIManager::BackButton() {
     if (const auto popup = CurrentPopup()) return popup->Back();
     if (currentPage) currentPage->Back();
+}
+
+// After a Back that sent, a second press of the key is the same press, though the box that sent has closed meanwhile.
+void GUIManager::PressBack() {
+    Presses::Handle(Presses::BackKey, [this] { BackButton(); });
 }
 
 bool GUIManager::HandleInputs() const {

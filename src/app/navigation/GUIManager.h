@@ -58,6 +58,8 @@ public:
 
     // Back on the top popup, or else on the page.
     void BackButton();
+    // The back key, taken once as a tap is (Press.h): a Back that sends, as the referrer box's does, goes once.
+    void PressBack();
     bool IsEmpty() const { return !currentPage && !CurrentPopup() && pageStack.empty(); }
     bool IsSwitching() const { return isSwitching; }
     // Whether a touch went down on the interface in this frame, so that the board should leave it alone.

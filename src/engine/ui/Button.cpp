@@ -64,8 +64,12 @@ void Control::LetGo() {
     if (isHeld_ && isUnderPointer_) releasedAt_ = Time::UnscaledNow();
 }
 
+bool Button::Press() {
+    return IsUsable() && Presses::Handle(Id(), [this] { onClick.Invoke(); });
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsUsable()) Presses::Handle(Id(), [this] { onClick.Invoke(); });
+    Press();
 }
 
 }  // namespace engine

@@ -47,6 +47,9 @@ class Button : public Control {
 public:
     Event<> onClick;
 
+    // Presses it as a tap does, under the same rule (Press.h): Enter in a field that it submits is a tap of it. Gives
+    // whether its action ran.
+    bool Press();
     void OnPointerClick(const PointerEvent& event) override;
 };
 

@@ -184,7 +184,7 @@ void InputField::Apply(const Input::Keystroke& stroke) {
 void InputField::Submit() {
     if (edit_.multiline) return edit_.Insert("\n");
     if (!submit) return EventSystem::SetSelected(nullptr);
-    if (submit->IsUsable() && IsWithinReach(*submit)) submit->onClick.Invoke();
+    if (IsWithinReach(*submit)) submit->Press();
 }
 
 // By what is drawn: Right goes to the right in a Latin run and in a Persian one alike.

@@ -91,4 +91,9 @@ void Presses::Resume(const PressHold& hold, FunctionRef<void()> action) {
     action();
 }
 
+void Presses::Apart(FunctionRef<void()> action) {
+    const Carrying none(nullptr);
+    action();
+}
+
 }  // namespace engine

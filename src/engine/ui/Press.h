@@ -29,6 +29,9 @@ private:
 // and does nothing. A press that holds nothing leaves the control free at once. Time is unscaled game time.
 namespace Presses {
 
+// The back key is one control, whatever it goes back on: an identity that no object has.
+inline constexpr ObjectId BackKey = ~ObjectId{0};
+
 // Runs the control's action as its press, unless an earlier press of it is still taken. Gives whether it ran.
 bool Handle(ObjectId control, FunctionRef<void()> action);
 
@@ -40,6 +43,10 @@ PressHold Hold();
 
 // Runs `action` as a part of the held press, so that what it holds holds that press too.
 void Resume(const PressHold& hold, FunctionRef<void()> action);
+
+// Runs `action` apart from any press, so that what it asks for holds none: for a press that may rightly come again at
+// once with something new, as a chat's next line does.
+void Apart(FunctionRef<void()> action);
 
 }  // namespace Presses
 }  // namespace engine

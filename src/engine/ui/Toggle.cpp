@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/templates/DescribeComponent.h"
+#include "engine/ui/Press.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,8 @@ void Toggle::SetOnSilently(bool on) {
 void Toggle::OnPointerClick(const PointerEvent&) {
     const auto group = GroupOf(*this);
     const bool mustStayOn = isOn_ && group && !group->allowOff;
-    if (IsUsable() && !mustStayOn) SetOn(!isOn_);
+    // A toggle whose change asks the server for something is pressed once, as a button is.
+    if (IsUsable() && !mustStayOn) Presses::Handle(Id(), [this] { SetOn(!isOn_); });
 }
 
 void Toggle::ShowMarks() const {

@@ -55,12 +55,17 @@ void Sessions::OnClosed(ConnectionId id) {
 // The client plays every copy of an answer that it gets, so one connection carries it once. A copy that comes on
 // another connection, as one does once the client has given the first up, is held as long as the first was.
 void Sessions::Repeat(ConnectionId id, Exchange& exchange) {
+    exchange.isLost = false;
     exchange.request.resent = true;
     Record(exchange.request);
     if (exchange.sender) Bind(id, *exchange.sender, exchange.proof);
     if (std::exchange(exchange.answeredOn, id) == id) return;
     Hold(id, exchange);
     sessions_[id].queued.push_back(exchange.answer);
+}
+
+int Sessions::AnswersLost() const {
+    return static_cast<int>(std::ranges::count_if(latest_, [](const auto& entry) { return entry.second.isLost; }));
 }
 
 // Until the exchange's answer is due, nothing is let out on that connection, so that nothing overtakes it.
@@ -83,6 +88,7 @@ void Sessions::Serve(ConnectionId id, const wire::MessageRecord& record, Exchang
         const bool isDuplicate = mishap.duplicate && reply.error == Error::NoError;
         const Reply sent = isDuplicate ? Reply{reply.code, "", Error::RequestIsDuplicated} : reply;
         exchange.answer = envelope_.Seal(sent, world_.clock.Now(), record.Text(Field::Numb));
+        exchange.isLost = mishap.lost;
         if (mishap.lost) return;
         exchange.answeredOn = id;
         sessions_[id].queued.push_back(exchange.answer);

@@ -43,6 +43,8 @@ public:
     void DropNextPush(ProcessCode code) { droppedPushes_.push_back(code); }
     const std::vector<Received>& Log() const { return log_; }
     int FramesSent() const { return framesSent_; }
+    // The answers that were lost on their way, of requests that have not come again since.
+    int AnswersLost() const;
     void LeaveUncounted(AccountId account) { uncounted_.insert(account); }
 
 private:
@@ -64,7 +66,8 @@ private:
         Credentials proof;
         std::string answer;
         ConnectionId answeredOn = 0;
-        Timer hold;  // A late answer is late on every connection that the request comes on.
+        Timer hold;           // A late answer is late on every connection that the request comes on.
+        bool isLost = false;  // Its answer was lost on the way, and the request has not come again since.
     };
 
     void Repeat(ConnectionId id, Exchange& exchange);

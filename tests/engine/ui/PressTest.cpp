@@ -1,7 +1,10 @@
 #include "UiTest.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Press.h"
 #include "engine/ui/ReadingDirection.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -93,6 +96,46 @@ TEST_F(UiPressTest, WhatAnAnswerAsksForHoldsThePressItAnswers) {
     second = {};
     StepSeconds(aMomentLater);
     EXPECT_TRUE(Presses::IsFree(buy->Id()));
+}
+
+// Enter in a field is a press of the button that it submits, the same press as a tap of it.
+TEST_F(UiPressTest, EnterInAFieldIsATapOfTheButtonThatItSubmits) {
+    const auto buy = AddBuy(true);
+    Add("Field: {at: [0, 150], size: [200, 60], InputField: {label: ./Text}, children: {Text: {Label: {}}}}")
+        ->GetComponent<InputField>()
+        ->submit = buy;
+    const Vec2 spot = robot.Reach("Buy");
+    robot.Fill("Field", "a");
+    robot.PressKey(Input::Key::Enter);
+    StepSeconds(0.04f);
+    robot.PressKey(Input::Key::Enter);
+    robot.PressAt(spot);
+    EXPECT_EQ(clicks, 1);
+    Answer();
+    StepSeconds(quick);
+    robot.PressKey(Input::Key::Enter);
+    EXPECT_EQ(clicks, 1) << "a double tap's time after the answer";
+    StepSeconds(aMomentLater);
+    robot.PressKey(Input::Key::Enter);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiPressTest, AToggleWhoseChangeWaitsForAnAnswerIsSwitchedOnce) {
+    const auto toggle = Add("Switch: {size: 120, Toggle: {}}")->GetComponent<Toggle>();
+    toggle->onChange.AddListener([this](bool) {
+        ++clicks;
+        waiting.push_back(Presses::Hold());
+    });
+    const Vec2 spot = robot.Reach("Switch");
+    robot.PressAt(spot);
+    StepSeconds(quick);
+    robot.PressAt(spot);
+    EXPECT_TRUE(toggle->IsOn());
+    Answer();
+    StepSeconds(aMomentLater);
+    robot.PressAt(spot);
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(clicks, 2);
 }
 
 // What the first tap does to the screen, so that something else stands under the finger.

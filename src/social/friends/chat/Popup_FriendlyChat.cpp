@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Press.h"
 #include "protocol/session/Network.h"
 #include "social/friends/FriendRows.h"
 #include "social/friends/GUI_Friendly.h"
@@ -566,7 +567,8 @@ void Popup_FriendlyChat::SendChat() {
     inputField->SetLimit(typedLimit_);
     Outbox& outbox = Showing(Ref(this), chatData.profileId);
     outbox.lines.push_back({text, ShowSending(text)});
-    SendNext(GetFileName(chatData.profileId));
+    // A chat sends lines, not a name or a code: the next one may follow at once, while this one is on its way.
+    Presses::Apart([&] { SendNext(GetFileName(chatData.profileId)); });
     // One that goes at once was kept as it went; one that waits behind another is kept now.
     if (!outbox.lines.empty() && !outbox.lines.back().stamp) Keep(GetFileName(chatData.profileId));
 }
