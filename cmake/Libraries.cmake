@@ -18,3 +18,7 @@ get_filename_component(jdk ${javac_file}/../.. ABSOLUTE)
 find_library(JVM jvm PATHS ${jdk}/lib/server NO_DEFAULT_PATH REQUIRED)
 add_library(jni_headers INTERFACE)
 target_include_directories(jni_headers SYSTEM INTERFACE ${jdk}/include ${jdk}/include/linux)
+
+# The shaper is opened while the game runs, the first time a text needs it, so only its headers are used here.
+add_library(harfbuzz_headers INTERFACE)
+target_include_directories(harfbuzz_headers SYSTEM INTERFACE ${harfbuzz_INCLUDE_DIRS})

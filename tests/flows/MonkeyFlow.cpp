@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Press.h"
 #include "protocol/payloads/TicketLeagueRecords.h"
 #include "protocol/session/Network.h"
 #include "protocol/wire/CryptographicAlgorithm.h"
@@ -238,7 +239,11 @@ private:
                support::ContainsIgnoreCase(item.Name(), "Back");
     }
 
+    // Judged once the back key is free: a Back that is still on its way, as one that fetches before it leaves a
+    // page, may yet reach the main menu, where one more would ask to quit.
     void Back() {
+        if (GUIManager::Instance())
+            robot.WaitUntil([] { return Presses::IsFree(Presses::BackKey); }, "the back key is free of its last press");
         const bool wouldQuit = GUIManager::Instance() && !gui().CurrentPopup() && robot.Find("GUI_MainMenu");
         const bool wouldLeave = PlaysTheTournament() && GUIManager::Instance() && !gui().CurrentPopup() &&
                                 gui().CurrentPage<GUI_Tournament>();

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
+#include <dlfcn.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
@@ -29,6 +32,64 @@ constexpr char32_t Mark = 0xFFFD;
 template <auto Release>
 struct Releaser {
     void operator()(auto* object) const { Release(object); }
+};
+
+// The shaper is opened when a text first holds an emoji sequence, which most runs of the game never show, so that
+// they do not carry it and what it brings in. Without it, a sequence is drawn a picture a character.
+#define SHAPER_FUNCTIONS(X)               \
+    X(hb_blob_create_from_file_or_fail)   \
+    X(hb_blob_destroy)                    \
+    X(hb_ft_face_create_referenced)       \
+    X(hb_face_create)                     \
+    X(hb_face_destroy)                    \
+    X(hb_face_get_upem)                   \
+    X(hb_font_create)                     \
+    X(hb_font_destroy)                    \
+    X(hb_font_get_face)                   \
+    X(hb_font_set_scale)                  \
+    X(hb_buffer_create)                   \
+    X(hb_buffer_clear_contents)           \
+    X(hb_buffer_add_utf32)                \
+    X(hb_buffer_set_direction)            \
+    X(hb_buffer_guess_segment_properties) \
+    X(hb_buffer_get_glyph_infos)          \
+    X(hb_buffer_get_glyph_positions)      \
+    X(hb_shape)
+
+struct Shaper {
+#define SHAPER_MEMBER(name) decltype(&::name) name = nullptr;
+    SHAPER_FUNCTIONS(SHAPER_MEMBER)
+#undef SHAPER_MEMBER
+    hb_buffer_t* buffer = nullptr;
+
+    // Null when the library or one of its functions is missing.
+    static const Shaper* Open() {
+        static const std::optional<Shaper> shaper = []() -> std::optional<Shaper> {
+            void* library = dlopen("libharfbuzz.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!library) return std::nullopt;
+            Shaper made;
+            bool complete = true;
+            const auto find = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+                complete = complete && function;
+            };
+#define SHAPER_FIND(name) find(made.name, #name);
+            SHAPER_FUNCTIONS(SHAPER_FIND)
+#undef SHAPER_FIND
+            if (!complete) {
+                dlclose(library);
+                return std::nullopt;
+            }
+            made.buffer = made.hb_buffer_create();
+            return made;
+        }();
+        return shaper ? &*shaper : nullptr;
+    }
+};
+#undef SHAPER_FUNCTIONS
+
+struct FontShaperReleaser {
+    void operator()(hb_font_t* font) const { Shaper::Open()->hb_font_destroy(font); }
 };
 
 FT_Library Library() {
@@ -230,7 +291,7 @@ struct Font::Face {
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, Picture> pictures;
     std::unordered_map<unsigned, Rect> inks;
-    std::unique_ptr<hb_font_t, Releaser<hb_font_destroy>> shaper;  // Made when a run is first shaped.
+    std::unique_ptr<hb_font_t, FontShaperReleaser> shaper;  // Made when a run is first shaped.
 };
 
 Font::Font(std::string name, std::unique_ptr<Face> face) : name_(std::move(name)), face_(std::move(face)) {}
@@ -315,29 +376,31 @@ const Font::Picture& Font::PictureOf(unsigned index, Raster raster) const {
 }
 
 std::vector<Font::Shaped> Font::Shape(std::u32string_view run) const {
+    const Shaper* const hb = Shaper::Open();
+    if (!hb) return {};
     const FT_Face face = face_->handle.get();
     if (!face_->shaper) {
         // The file is mapped, so that the shaper keeps of its tables only the pages that it reads.
-        hb_blob_t* file = hb_blob_create_from_file_or_fail(face_->file.c_str());
-        hb_face_t* tables = file ? hb_face_create(file, 0) : hb_ft_face_create_referenced(face);
-        hb_blob_destroy(file);
-        face_->shaper.reset(hb_font_create(tables));
-        const auto units = static_cast<int>(hb_face_get_upem(tables));
-        hb_font_set_scale(face_->shaper.get(), units, units);
-        hb_face_destroy(tables);
+        hb_blob_t* file = hb->hb_blob_create_from_file_or_fail(face_->file.c_str());
+        hb_face_t* tables = file ? hb->hb_face_create(file, 0) : hb->hb_ft_face_create_referenced(face);
+        hb->hb_blob_destroy(file);
+        face_->shaper.reset(hb->hb_font_create(tables));
+        const auto units = static_cast<int>(hb->hb_face_get_upem(tables));
+        hb->hb_font_set_scale(face_->shaper.get(), units, units);
+        hb->hb_face_destroy(tables);
     }
-    static const std::unique_ptr<hb_buffer_t, Releaser<hb_buffer_destroy>> buffer(hb_buffer_create());
-    hb_buffer_clear_contents(buffer.get());
+    hb_buffer_t* const buffer = hb->buffer;
+    hb->hb_buffer_clear_contents(buffer);
     const auto length = static_cast<int>(run.size());
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), length, 0, length);
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-    hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(face_->shaper.get(), buffer.get(), nullptr, 0);
+    hb->hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()), length, 0, length);
+    hb->hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb->hb_buffer_guess_segment_properties(buffer);
+    hb->hb_shape(face_->shaper.get(), buffer, nullptr, 0);
 
     unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
-    const auto units = static_cast<float>(hb_face_get_upem(hb_font_get_face(face_->shaper.get())));
+    const hb_glyph_info_t* infos = hb->hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb->hb_buffer_get_glyph_positions(buffer, &count);
+    const auto units = static_cast<float>(hb->hb_face_get_upem(hb->hb_font_get_face(face_->shaper.get())));
     std::vector<Shaped> glyphs;
     glyphs.reserve(count);
     for (unsigned at = 0; at < count; ++at) {

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <gmock/gmock.h>
 
@@ -188,6 +189,30 @@ TEST(TextLayout, MarksWhatNoFontHas) {
             std::_Exit(marked ? 0 : 1);
         },
         testing::ExitedWithCode(0), "^marked");
+}
+
+// The shaper is a library that a process opens only when a text first holds an emoji sequence: letters, lone emoji and
+// Persian leave it out, and so out of the board's memory. A process of its own, for the same reason as above.
+TEST(TextLayout, OpensTheShaperOnlyForAnEmojiSequence) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto opened = [] {
+                std::FILE* maps = std::fopen("/proc/self/maps", "r");
+                bool found = false;
+                for (char line[4096]; maps && std::fgets(line, sizeof line, maps);)
+                    found = found || std::strstr(line, "libharfbuzz") != nullptr;
+                if (maps) std::fclose(maps);
+                return found;
+            };
+            const TextLayout plain(PersianShaper::Shape("سلام ab 😀 ۱۲"), {.fontSize = 20});
+            const bool before = opened();
+            const TextLayout sequence("ab 👍🏽", {.fontSize = 20});
+            const bool after = opened();
+            std::fprintf(stderr, "before %d after %d\n", int{before}, int{after});
+            std::_Exit(!before && after ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "before 0 after 1");
 }
 
 // Each emoji sequence that the emoji font draws as one picture is that one picture, in a line read from the left and
