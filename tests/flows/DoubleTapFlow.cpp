@@ -197,7 +197,8 @@ const std::vector<Burst> bursts{
     {"SeeCalendar",
      nullptr,
      [](DoubleTapFlow& flow) { return flow.OpenCalendarButton(); },
-     {GetDailyReward},
+     // Today's reward is due, so the look is its claim, which asks for the goods.
+     {GetDailyReward, GetProfile},
      {"Popup_DailyReward"}},
     {"ClaimReward",
      [](standin::Account& made) { made.Edit<standin::Identity>().advisorSettled = false; },

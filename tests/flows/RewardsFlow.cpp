@@ -2,6 +2,7 @@
 #include "meta/collection/GUI_Achievement.h"
 #include "meta/collection/Popup_DailyReward.h"
 #include "standin/server/adventure/AdventureProgress.h"
+#include "standin/server/player/Inventory.h"
 #include "standin/server/player/Profile.h"
 #include "tests/flows/Flow.h"
 
@@ -87,6 +88,28 @@ BILINGUAL_FLOW(DailyReward, IsClaimedOnceADay) {
     robot.ScrollTo("Tiles/DailyReward/Button");
     robot.Press("Tiles/DailyReward/Button");
     robot.WaitFor("Received[1]");
+}
+
+// The server gives what is due to whoever asks for the calendar, so a look at it while today's reward is due on this
+// phone is that day's claim: one request, and the goods and the time to the next reward at once.
+BILINGUAL_FLOW(DailyReward, ALookWhileTodaysRewardIsDueShowsItsClaim) {
+    SignIn();
+    Settings::SetString(Popup_DailyReward::LastUpdate.key, "");
+    const int stones = player().Stone();
+    robot.Press("GUI_MainMenu/Shop");
+    WaitForPage("GUI_Shop");
+    robot.Press("Stalls/Free");
+    robot.ScrollTo("Tiles/DailyReward/Button");
+    robot.Press("Tiles/DailyReward/Button");
+    robot.WaitFor("Popup_DailyReward");
+    robot.WaitUntil([&] { return player().Stone() == stones + 20; }, "the day's stones on the screen");
+    EXPECT_EQ(server.Read<standin::Inventory>(account.id).Count(Asset::Stone_0), player().Stone());
+    EXPECT_GT(Popup_DailyReward::TotalSeconds.Get(), 60) << "the time to the next reward, as the server said";
+
+    Frames::StepSeconds(2);
+    Popup_DailyReward::Display(false);
+    Frames::StepSeconds(2);
+    EXPECT_EQ(server.Requests(ProcessCode::GetDailyReward).size(), 1);
 }
 
 FLOW(DailyReward, WithNoTimeToTheNextIsNotClaimedAgain) {

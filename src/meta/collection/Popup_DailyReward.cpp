@@ -54,16 +54,20 @@ Ref<RectTransform> UIDailyRewardBox::UpdateData(const DailyReward& data, bool is
 }
 
 void Popup_DailyReward::Display(bool previewMode) {
-    if (previewMode) {
-        Game::SetShowLoader(true);
+    // The server gives what is due to whoever asks for the calendar, looking or claiming, so a look at it while today's
+    // reward is due on this phone is that day's claim, and shows as one: today's box, the time to the next, the goods.
+    const bool due = RemainingSeconds() <= 0;
+    if (previewMode) Game::SetShowLoader(true);
+    if (previewMode && !due) {
         network().GetDailyReward({.tag = "Popup_DailyReward.GetDailyRewardPreview", .callback = OnPreview});
-    } else if (RemainingSeconds() <= 0) {
+    } else if (due) {
         // Stored before sending, so that the claim goes only once. A claim that fails gives the moment back, or the
         // player would wait a whole day for the next and might lose the run of days.
         const std::string before = Settings::GetString(LastUpdate.key);
         LastUpdate.Set(support::DateTime::Now());
         const std::string sent = Settings::GetString(LastUpdate.key);
-        const auto onReply = [before, sent](NetRequest& request, const ParseResult& reply) {
+        const auto onReply = [before, sent, previewMode](NetRequest& request, const ParseResult& reply) {
+            if (previewMode) Game::SetShowLoader(false);
             const bool isOurs = Settings::GetString(LastUpdate.key) == sent;
             if (!CalendarIn(reply) && isOurs) Settings::SetString(LastUpdate.key, before);
             return OnClaim(request, reply);

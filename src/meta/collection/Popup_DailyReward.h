@@ -37,7 +37,7 @@ public:
     Ref<RectTransform> container;  // Its first child is the box to copy.
     Ref<Label> footer;
 
-    // Shows the calendar; or, unless `previewMode`, claims today's reward and shows it, if that is due.
+    // Claims today's reward and shows it, if that is due; a `previewMode` calendar is shown in any case.
     static void Display(bool previewMode);
     void Setup(const DailyRewardPackage& data);
 
