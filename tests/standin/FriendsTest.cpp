@@ -72,6 +72,21 @@ TEST_F(FriendsTest, AcceptingAChallengeEndsTheSearchForARankedMatch) {
     EXPECT_THAT(other.Take(), testing::Not(testing::Contains(testing::Field(&Message::code, GeneralBoardArrangement))));
 }
 
+// A line stays unread until the reader's phone says that it has shown it. Writing back proves nothing: a line that the
+// phone kept while it was away, or while the game was closed, goes once the link is back, after what came meanwhile.
+TEST_F(FriendsTest, ALineStaysUnreadUntilThePhoneHasShownIt) {
+    client.Ask(RequestFriendship, "Sohrab");
+    Set(other, id, FriendRequest::Accepted);
+    other.Ask(AddChat, Fields("#", 0, id, 1, "one"));
+    const auto two = other.Ask(AddChat, Fields("#", 0, id, 1, "two")).As<wire::ChatElement>();
+    client.Ask(AddChat, Fields("#", 0, otherId, 1, "written before they came"));
+    const auto unread = [&] { return client.Ask(GetAllChatNotif, "-1#1").payload; };
+    EXPECT_EQ(unread(), Fields("#", 2, otherId));
+
+    client.Ask(GetChatConfirm, Fields("#", two.number, otherId, 1));
+    EXPECT_EQ(unread(), "");
+}
+
 // What the server answered a line with is stored with the line, so that a request that the client sends again after a
 // restart, its answer lost, is answered as before and not stored again. The same text in a new request is a new line.
 TEST(FriendChat, ALineIsStoredOnceHoweverOftenItsRequestComes) {

@@ -28,11 +28,10 @@ DESCRIBE_RECORD(Answered, request, line);
 
 struct Thread {
     int lastNumber = 0;                  // Counts the lines of both sides.
-    int lastWritten = 0;                 // Whoever writes has read what came before.
-    std::map<int, std::string> waiting;  // The friend's unconfirmed lines, by number.
+    std::map<int, std::string> waiting;  // The friend's lines that the player's phone has not yet shown, by number.
     std::vector<Answered> answered;      // The writer's latest lines, oldest first.
 };
-DESCRIBE_RECORD(Thread, lastNumber, lastWritten, waiting, answered);
+DESCRIBE_RECORD(Thread, lastNumber, waiting, answered);
 
 struct Threads {
     static constexpr std::string_view key = "threads";
@@ -72,7 +71,7 @@ FriendChat::FriendChat(World& owner) : Feature(owner) {
 std::string FriendChat::Post(Account& writer, Account& reader, const std::string& text) {
     Thread& sent = writer.Edit<Threads>().with[reader.Id()];
     Thread& received = reader.Edit<Threads>().with[writer.Id()];
-    const int number = sent.lastWritten = received.lastNumber = ++sent.lastNumber;
+    const int number = received.lastNumber = ++sent.lastNumber;
 
     // The client shows the time as it stands, and runs on this very machine.
     const auto time = support::DateTime::FromUnixSeconds(world.clock.Seconds()).ToLocalTime();
@@ -122,12 +121,14 @@ void FriendChat::Confirm(Request& request) {
     waiting.erase(waiting.begin(), waiting.upper_bound(ReadNumber(fields[0])));
 }
 
-// A former friend's lines are not counted, for the player could never open them.
+// What the phone has not confirmed is unread, also when the player has written since: a line that the phone kept while
+// it was away goes after what came meanwhile. A former friend's lines are not counted, for the player could never open
+// them.
 void FriendChat::CountUnread(Request& request) {
     const Account& player = request.Sender();
     std::vector<std::string> counts;
     for (const auto& [writer, thread] : player.Read<Threads>().with) {
-        const auto unread = std::distance(thread.waiting.upper_bound(thread.lastWritten), thread.waiting.end());
+        const auto unread = thread.waiting.size();
         if (unread > 0 && player.Read<Circle>().With(writer) == FriendRequest::Accepted)
             counts.push_back(Fields("#", unread, writer));
     }
