@@ -80,9 +80,17 @@ int Popup_DailyReward::RemainingSeconds() {
     return GetRemainedSecounds(LastUpdate.Get(), TotalSeconds.Get());
 }
 
+// A look at a calendar that the server answers at another day of the run than the phone last saw was given that day's
+// reward, for the server grants what is due to whoever asks: the phone's clock can be behind the server's midnight.
 bool Popup_DailyReward::OnPreview(NetRequest& request, const ParseResult& reply) {
     Game::SetShowLoader(false);
     if (const auto* received = CalendarIn(reply)) {
+        const int seen = LastDay.Get();
+        LastDay.Set(received->ConsecutiveDayCount);
+        if (seen > 0 && seen != received->ConsecutiveDayCount) {
+            LastUpdate.Set(support::DateTime::Now());
+            return OnClaim(request, reply);
+        }
         DailyRewardPackage calendar = *received;
         calendar.ConsecutiveDayCount = -1;
         const auto popup = guiManager().OpenPopup<Popup_DailyReward>();
@@ -95,6 +103,7 @@ bool Popup_DailyReward::OnPreview(NetRequest& request, const ParseResult& reply)
 bool Popup_DailyReward::OnClaim(NetRequest& request, const ParseResult& reply) {
     if (const auto* calendar = CalendarIn(reply)) {
         TotalSeconds.Set(calendar->TotalSecondsToNext);
+        LastDay.Set(calendar->ConsecutiveDayCount);
         const auto popup = guiManager().OpenPopup<Popup_DailyReward>();
         // With no time to count down, it would claim again and again.
         popup->countsDown_ = RemainingSeconds() > 0;

@@ -33,6 +33,8 @@ public:
     // When the last claim was sent, and how long after that the next one is due.
     static inline const StoredTime LastUpdate{"Popup_DailyReward.LastUpdate"};
     static inline const Stored<int> TotalSeconds{"Popup_DailyReward.TotalSeconds", 60};
+    // The day of the run that the last calendar from the server stood at; 0 before the first.
+    static inline const Stored<int> LastDay{"Popup_DailyReward.LastDay", 0};
 
     Ref<RectTransform> container;  // Its first child is the box to copy.
     Ref<Label> footer;
